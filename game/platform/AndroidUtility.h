@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// What the game knows about its host, and the logging core every game line passes.
+class AndroidUtility {
+public:
+    static AndroidUtility* I();
+    AndroidUtility();
+    ~AndroidUtility();
+
+    // flag 1 marks ad lines; the text reaches the log as data.
+    void debugLog(const std::string& text, int flag);
+
+    static const char* const LogTag;
+
+private:
+    static AndroidUtility* instance;
+};

@@ -1,0 +1,56 @@
+#include "runtime/engine/Image.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+
+namespace eng {
+
+Image::Image(int width, int height) : w(width), h(height), pixels(static_cast<size_t>(width) * height * 4, 0) {}
+
+bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
+    *this = Image();
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, data.data(), data.size())) {
+        if (error) *error = img.message;
+        return false;
+    }
+    const bool sourceHasAlpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, buffer.data(), 0, nullptr)) {
+        if (error) *error = img.message;
+        png_image_free(&img);
+        return false;
+    }
+    w = static_cast<int>(img.width);
+    h = static_cast<int>(img.height);
+    alpha = sourceHasAlpha;
+    pixels = std::move(buffer);
+    return true;
+}
+
+bool Image::savePng(const std::string& path, std::string* error) const {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(w);
+    img.height = static_cast<png_uint_32>(h);
+    img.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&img, path.c_str(), 0, pixels.data(), 0, nullptr)) {
+        if (error) *error = img.message;
+        return false;
+    }
+    return true;
+}
+
+void Image::flipVertically() {
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.begin() + (h - 1 - y) * row);
+}
+
+} // namespace eng

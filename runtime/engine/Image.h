@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// An RGBA image with 8 bits per channel, rows from the top.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height);
+
+    // Decodes a PNG held in memory; false (and an empty image) when it is not one.
+    bool loadPng(const std::vector<uint8_t>& data, std::string* error = nullptr);
+    bool savePng(const std::string& path, std::string* error = nullptr) const;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    bool empty() const { return pixels.empty(); }
+    bool hasAlpha() const { return alpha; }
+    uint8_t* data() { return pixels.data(); }
+    const uint8_t* data() const { return pixels.data(); }
+    uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
+    const uint8_t* pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
+    void flipVertically();
+
+private:
+    int w = 0;
+    int h = 0;
+    bool alpha = true;
+    std::vector<uint8_t> pixels;
+};
+
+} // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace sys {
+
+// The game's two random sources: a 32-bit one (uniform over all 32-bit values)
+// and a 48-bit linear congruential one answering [0, 2^31). Both are seeded
+// together so that a run replays from its seed.
+class Random {
+public:
+    static uint32_t next32();
+    static long next48();
+    static void seed(uint64_t seed);
+    // Tests script the 32-bit draws; an empty function restores the generator.
+    static void override32(std::function<uint32_t()> source);
+};
+
+} // namespace sys

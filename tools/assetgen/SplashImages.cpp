@@ -1,0 +1,42 @@
+#include "tools/assetgen/SplashImages.h"
+
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/GlyphPainter.h"
+
+namespace {
+
+struct Poster {
+    const char* file;
+    int width, height;
+    Rgba background, frame, text;
+    const char* title;
+    const char* subtitle;
+};
+
+// Each image has its own colour so a screenshot tells at a glance which one is up.
+const Poster kPosters[] = {
+    {"AndroidMbSplashscreen.png", 640, 960, {24, 36, 96, 255}, {240, 200, 40, 255}, {255, 255, 255, 255},
+     "PUBLISHER", "splash screen"},
+    {"Default_frondel_retina.png", 640, 960, {20, 120, 90, 255}, {250, 250, 250, 255}, {255, 240, 200, 255},
+     "MAKER LOGO", "river runner"},
+    {"Icon.png", 144, 144, {230, 110, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "ICON", ""},
+};
+
+} // namespace
+
+bool SplashImages::generate(const std::string& outDir, const std::string& fontDir) {
+    GlyphPainter bold(fontDir + "/DejaVuSans-Bold.ttf");
+    bool ok = bold.ok();
+    for (const Poster& p : kPosters) {
+        Canvas canvas(p.width, p.height, p.background);
+        const int border = p.width / 24;
+        canvas.strokeRect(border, border, p.width - 2 * border, p.height - 2 * border, border / 2 + 1, p.frame);
+        canvas.drawLabel(bold, p.title, 2 * border, p.height / 2 - p.height / 10, p.width - 4 * border, p.height / 8,
+                         p.text);
+        if (*p.subtitle)
+            canvas.drawLabel(bold, p.subtitle, 2 * border, p.height / 2 + p.height / 20, p.width - 4 * border,
+                             p.height / 16, p.frame);
+        ok = canvas.save(outDir + "/" + p.file) && ok;
+    }
+    return ok;
+}

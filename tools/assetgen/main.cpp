@@ -1,0 +1,22 @@
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/assetgen/SplashImages.h"
+
+// assetgen OUTDIR: writes every stand-in resource the game opens into OUTDIR.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen OUTDIR\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        std::fprintf(stderr, "assetgen: cannot create %s: %s\n", out.c_str(), error.message().c_str());
+        return 1;
+    }
+    const bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
+    return ok ? 0 : 1;
+}
