@@ -158,7 +158,8 @@ TileMapSplitup* EnvironmentDef::createTileMapSplitup(ENVIRONMENTPIECE piece) {
     auto* splitup = new TileMapSplitup();
     // Unsigned, so negative numbers are unknown too; the empty splitup is cached, so this warns once per number.
     if (static_cast<unsigned int>(piece) > LAST_PIECE) {
-        UtilityController::I()->writeWarning("EnvironmentDef::", "createTileMapSplitup", " tile map was not recognized");
+        UtilityController::I()->writeWarning("EnvironmentDef::", "createTileMapSplitup",
+                                             " tile map was not recognized");
         return splitup;
     }
     splitup->setDebugName(kPieces[piece].debugName);

@@ -13,7 +13,8 @@ void TileMapDefContainer::addTileMapDef(TileMapDef* def) {
 
 TileMapDef* TileMapDefContainer::getRandomTileMap() {
     if (tileMapDefs.empty()) {
-        UtilityController::I()->writeWarning("TileMapDefContainer::", "getRandomTileMap", " CONTAINER IS EMPTY: " + name);
+        UtilityController::I()->writeWarning("TileMapDefContainer::", "getRandomTileMap",
+                                             " CONTAINER IS EMPTY: " + name);
         return nullptr;
     }
     unsigned int x = sys::Random::next32() % 100;

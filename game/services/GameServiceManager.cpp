@@ -2,4 +2,6 @@
 
 #include "game/services/AndroidLocalization.h"
 
-std::string GameServiceManager::getLocalizedString(const std::string& key) { return AndroidLocalization::I()->get(key); }
+std::string GameServiceManager::getLocalizedString(const std::string& key) {
+    return AndroidLocalization::I()->get(key);
+}
