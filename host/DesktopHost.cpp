@@ -7,6 +7,7 @@
 #include "host/LogoScene.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/TextureCache.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
 
@@ -14,7 +15,11 @@ namespace fs = std::filesystem;
 
 DesktopHost::DesktopHost(const HostOptions& o) : options(o) {}
 
-DesktopHost::~DesktopHost() { eng::Director::get()->end(); }
+DesktopHost::~DesktopHost() {
+    eng::Director::get()->end();
+    eng::TextureCache::get()->removeAll();
+    eng::View::shared()->setCanDraw(false);
+}
 
 bool DesktopHost::prepareFolders() {
     std::error_code error;

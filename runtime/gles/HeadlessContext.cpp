@@ -73,7 +73,8 @@ void HeadlessContext::destroy() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context) eglDestroyContext(display, context);
     if (surface) eglDestroySurface(display, surface);
-    eglTerminate(display);
+    // The display stays initialised: terminating it unloads the driver, whose few
+    // process-long allocations would then show up as leaks with no stack.
     display = surface = context = nullptr;
 }
 

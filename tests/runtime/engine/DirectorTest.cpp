@@ -63,6 +63,7 @@ TEST_F(DirectorTest, SceneReplacedInsideAnUpdateTakesOverAfterThatFrame) {
     log.clear();
     runFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"b update"}));
+    director->end(); // while the log still lives
 }
 
 TEST_F(DirectorTest, PauseStopsUpdatesAndEndReleasesTheScene) {
