@@ -121,48 +121,47 @@ TEST_F(DivoduvivTest, SaveWritesBoolsIntsFloatsStringsEachByName) {
     EXPECT_EQ(store()->getString("PA", ""), "U");
 }
 
-TEST_F(DivoduvivTest, LoadOnAnEmptyStoreKeepsTheInitialValues) {
-    bool on = true, off = false;
+// An owner with one bound variable of each type, at its initial values.
+struct Owner {
+    bool music = true;
+    bool sounds = false;
     int count = 5;
     float ratio = 2.5f;
     std::string name = "initial";
-    Divoduviv d;
-    d.setPrefix("GameSettings");
-    d.Add("On", &on);
-    d.Add("Off", &off);
-    d.Add("Count", &count);
-    d.Add("Ratio", &ratio);
-    d.Add("Name", &name);
+    Divoduviv divoduviv;
 
-    d.Load();
+    Owner() {
+        divoduviv.setPrefix("GameSettings");
+        divoduviv.Add("MusicEnabled", &music);
+        divoduviv.Add("SoundsEnabled", &sounds);
+        divoduviv.Add("Count", &count);
+        divoduviv.Add("Ratio", &ratio);
+        divoduviv.Add("Name", &name);
+    }
+};
 
-    EXPECT_TRUE(on);
-    EXPECT_FALSE(off);
-    EXPECT_EQ(count, 5);
-    EXPECT_EQ(ratio, 2.5f);
-    EXPECT_EQ(name, "initial");
+TEST_F(DivoduvivTest, LoadOnAnEmptyStoreKeepsTheInitialValues) {
+    Owner owner;
+    owner.divoduviv.Load();
+    EXPECT_TRUE(owner.music);
+    EXPECT_FALSE(owner.sounds);
+    EXPECT_EQ(owner.count, 5);
+    EXPECT_EQ(owner.ratio, 2.5f);
+    EXPECT_EQ(owner.name, "initial");
     EXPECT_TRUE(keysInWriteOrder().empty());
 }
 
 TEST_F(DivoduvivTest, LoadTakesStoredValuesAndKeepsTheRest) {
     store()->setBool("GameSettingsMusicEnabled", false);
     store()->setString("GameSettingsName", "stored");
-    bool music = true, sounds = true;
-    std::string name = "initial";
-    int count = 3;
-    Divoduviv d;
-    d.setPrefix("GameSettings");
-    d.Add("MusicEnabled", &music);
-    d.Add("SoundsEnabled", &sounds);
-    d.Add("Name", &name);
-    d.Add("Count", &count);
-
-    d.Load();
-
-    EXPECT_FALSE(music);
-    EXPECT_TRUE(sounds);
-    EXPECT_EQ(name, "stored");
-    EXPECT_EQ(count, 3);
+    store()->setFloat("GameSettingsRatio", -1.f);
+    Owner owner;
+    owner.divoduviv.Load();
+    EXPECT_FALSE(owner.music);
+    EXPECT_FALSE(owner.sounds);
+    EXPECT_EQ(owner.count, 5);
+    EXPECT_EQ(owner.ratio, -1.f);
+    EXPECT_EQ(owner.name, "stored");
 }
 
 TEST_F(DivoduvivTest, OwnersShareAValueOnlyUnderTheSameGroup) {
