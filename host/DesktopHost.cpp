@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "host/LogoScene.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
@@ -19,6 +19,7 @@ DesktopHost::~DesktopHost() {
     eng::Director::get()->end();
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
+    eng::Store::get()->close();
 }
 
 bool DesktopHost::prepareFolders() {
@@ -27,13 +28,11 @@ bool DesktopHost::prepareFolders() {
         std::fprintf(stderr, "tovik-desktop: the asset folder %s does not exist\n", options.assets.c_str());
         return false;
     }
-    fs::create_directories(options.data, error);
-    const std::string probe = options.data + "/.writable";
-    if (error || !std::ofstream(probe)) {
-        std::fprintf(stderr, "tovik-desktop: the data folder %s is not writable\n", options.data.c_str());
+    if (!eng::Store::get()->open(options.data)) {
+        std::fprintf(stderr, "tovik-desktop: cannot keep the progress in the data folder %s (not writable?)\n",
+                     options.data.c_str());
         return false;
     }
-    fs::remove(probe, error);
     if (!options.shots.empty()) {
         fs::create_directories(options.shots, error);
         if (error) {

@@ -3,6 +3,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
@@ -10,6 +11,7 @@
 void EngineFixture::SetUp() {
     eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR);
     eng::Files::get()->setWritableRoot(data.path());
+    ASSERT_TRUE(eng::Store::get()->open(data.path()));
     setViewSize(320, 480);
 }
 
@@ -21,6 +23,7 @@ void EngineFixture::TearDown() {
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     gl.destroy();
+    eng::Store::get()->close();
 }
 
 void EngineFixture::setViewSize(float width, float height) {
