@@ -39,8 +39,6 @@
 #include "game/levelscripts/EnvironmentXmasDay8.h"
 #include "game/levelscripts/EnvironmentXmasDay9.h"
 
-EnvironmentCheckpointDef* EnvironmentCheckpointDef::instance = nullptr;
-
 namespace {
 constexpr LevelScript::Row kBridgeStart[] = {{" START MAP WITH PELINORA_ON_BRIDGE ", "8/1"}};
 
@@ -102,17 +100,6 @@ const Generator kGenerators[EnvironmentCheckpointDef::NUM_CHECKPOINTS] = {
     nullptr,
 };
 } // namespace
-
-EnvironmentCheckpointDef* EnvironmentCheckpointDef::I() {
-    if (!instance) new EnvironmentCheckpointDef();
-    return instance;
-}
-
-EnvironmentCheckpointDef::EnvironmentCheckpointDef() { instance = this; }
-
-EnvironmentCheckpointDef::~EnvironmentCheckpointDef() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string EnvironmentCheckpointDef::getCheckPointName(CHECKPOINT number) {
     if (number >= 0 && number <= LAST_RANK)

@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
+#include "game/core/Singleton.h"
 #include "game/services/GameServiceManager.h"
 
 // The numbering of the level scripts, their display names and the dispatch from a number to its script.
-class EnvironmentCheckpointDef {
+class EnvironmentCheckpointDef : public Singleton<EnvironmentCheckpointDef> {
 public:
     // 0 to 9 the checkpoints, 10 to 12 test scripts, 13 the tutorial, 14 to 38 the advent days 1 to 25,
     // 39 the online race (no script); 40 and above are not recognised.
@@ -19,10 +20,6 @@ public:
         NUM_CHECKPOINTS = 40
     };
 
-    static EnvironmentCheckpointDef* I();
-    EnvironmentCheckpointDef();
-    ~EnvironmentCheckpointDef();
-
     std::string getCheckPointName(CHECKPOINT number);
     // Appends the script of `number` behind what the book-keeping holds, with the bridge start in front
     // when asked. No stage may be open.
@@ -30,6 +27,4 @@ public:
 
 private:
     GameServiceManager services;
-
-    static EnvironmentCheckpointDef* instance;
 };

@@ -2,8 +2,6 @@
 
 #include "game/core/UtilityController.h"
 
-EnvironmentDef* EnvironmentDef::instance = nullptr;
-
 namespace {
 struct Piece {
     const char* file;
@@ -136,17 +134,6 @@ constexpr Piece kPieces[] = {
 };
 static_assert(sizeof(kPieces) / sizeof(kPieces[0]) == EnvironmentDef::LAST_PIECE + 1, "one row per piece");
 } // namespace
-
-EnvironmentDef* EnvironmentDef::I() {
-    if (!instance) new EnvironmentDef();
-    return instance;
-}
-
-EnvironmentDef::EnvironmentDef() { instance = this; }
-
-EnvironmentDef::~EnvironmentDef() {
-    if (instance == this) instance = nullptr;
-}
 
 TileMapSplitup* EnvironmentDef::getTileMapSplitup(ENVIRONMENTPIECE piece) {
     auto found = splitups.find(piece);

@@ -3,27 +3,13 @@
 #include "game/core/UtilityController.h"
 #include "game/level/PreloadedTileMapsController.h"
 
-TileMapBookKeeping* TileMapBookKeeping::instance = nullptr;
-
 namespace {
 void warn(const std::string& function, const std::string& message) {
     UtilityController::I()->writeWarning("TileMapBookKeeping::", function, message);
 }
 } // namespace
 
-TileMapBookKeeping* TileMapBookKeeping::I() {
-    if (!instance) new TileMapBookKeeping();
-    return instance;
-}
-
-TileMapBookKeeping::TileMapBookKeeping() {
-    instance = this;
-    clear();
-}
-
-TileMapBookKeeping::~TileMapBookKeeping() {
-    if (instance == this) instance = nullptr;
-}
+TileMapBookKeeping::TileMapBookKeeping() { clear(); }
 
 void TileMapBookKeeping::prepareTileMapContainer(const std::string& name) {
     if (preparedContainer) {

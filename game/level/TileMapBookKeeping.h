@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Singleton.h"
 #include "game/level/TileMapDefContainer.h"
 
 // The level script being played: its stages in order, the stage that yields next and the loop stage.
-class TileMapBookKeeping {
+class TileMapBookKeeping : public Singleton<TileMapBookKeeping> {
 public:
-    static TileMapBookKeeping* I();
     TileMapBookKeeping();
-    ~TileMapBookKeeping();
 
     // Building, stage by stage: prepare, add candidates, archive; the loop point once between two stages.
     void prepareTileMapContainer(const std::string& name);
@@ -36,6 +35,4 @@ private:
     std::vector<std::unique_ptr<TileMapDefContainer>> containers;
     unsigned int curContainerIdx = 0;
     unsigned int loopBeginContainerIdx = 0;
-
-    static TileMapBookKeeping* instance;
 };

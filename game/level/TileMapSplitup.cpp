@@ -5,8 +5,6 @@
 #include "game/core/UtilityController.h"
 #include "game/level/PreloadedTileMapsController.h"
 
-TileMapSplitup::TileMapSplitup() = default;
-
 void TileMapSplitup::addPiece(const std::string& file) {
     if (!pieces.empty()) {
         UtilityController::I()->writeWarning("TileMapSplitup::", "addPiece", "ONLY_ONE_PIECE_ALLOWED");

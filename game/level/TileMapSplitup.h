@@ -5,8 +5,6 @@
 // One river piece: its tile-map file and a name for debug dumps.
 class TileMapSplitup {
 public:
-    TileMapSplitup();
-
     // A piece has exactly one file; a second one is refused.
     void addPiece(const std::string& file);
     void setDebugName(const std::string& name);

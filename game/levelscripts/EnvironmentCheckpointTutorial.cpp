@@ -4,25 +4,12 @@
 #include "game/level/TileMapBookKeeping.h"
 #include "game/menus/TutorialMapController.h"
 
-EnvironmentCheckpointTutorial* EnvironmentCheckpointTutorial::instance = nullptr;
-
 namespace {
 constexpr LevelScript::Row kTilt[] = {{"TUTORIAL TILT1", "4/1"}, {"TUTORIAL TILT2", "5/1"}, {"TUTORIAL TILT3", "6/1"}};
 constexpr LevelScript::Row kJump[] = {{"TUTORIAL JUMP1", "0/1"}, {"TUTORIAL JUMP2", "1/1"}};
 constexpr LevelScript::Row kDive[] = {{"TUTORIAL DIVE1", "2/1"}, {"TUTORIAL DIVE2", "3/1"}};
 constexpr LevelScript::Row kEnd[] = {{"TUTORIAL END", "7/1"}};
 } // namespace
-
-EnvironmentCheckpointTutorial* EnvironmentCheckpointTutorial::I() {
-    if (!instance) new EnvironmentCheckpointTutorial();
-    return instance;
-}
-
-EnvironmentCheckpointTutorial::EnvironmentCheckpointTutorial() { instance = this; }
-
-EnvironmentCheckpointTutorial::~EnvironmentCheckpointTutorial() {
-    if (instance == this) instance = nullptr;
-}
 
 void EnvironmentCheckpointTutorial::generate() { generateFrom(TutorialMapController::I()->getActiveTutorial()); }
 

@@ -1,12 +1,9 @@
 #pragma once
+#include "game/core/Singleton.h"
 
 // The tutorial's river: the lessons from the active tutorial stage on, then the end piece for ever.
-class EnvironmentCheckpointTutorial {
+class EnvironmentCheckpointTutorial : public Singleton<EnvironmentCheckpointTutorial> {
 public:
-    static EnvironmentCheckpointTutorial* I();
-    EnvironmentCheckpointTutorial();
-    ~EnvironmentCheckpointTutorial();
-
     void generate();
     // The script from a tutorial stage (0 tilt, 1 jump, 2 dive, 3 end); any other stage adds nothing.
     void generateFrom(int stage);
@@ -17,5 +14,4 @@ public:
     void createCheckpoint_end();
 
 private:
-    static EnvironmentCheckpointTutorial* instance;
 };

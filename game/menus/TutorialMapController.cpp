@@ -1,19 +1,7 @@
 #include "game/menus/TutorialMapController.h"
 
-TutorialMapController* TutorialMapController::instance = nullptr;
-
-TutorialMapController* TutorialMapController::I() {
-    if (!instance) new TutorialMapController();
-    return instance;
-}
-
 TutorialMapController::TutorialMapController() {
-    instance = this;
     reset();
-}
-
-TutorialMapController::~TutorialMapController() {
-    if (instance == this) instance = nullptr;
 }
 
 void TutorialMapController::reset() {

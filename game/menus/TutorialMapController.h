@@ -1,15 +1,14 @@
 #pragma once
+#include "game/core/Singleton.h"
 
 struct TUTORIAL_STAGE {
     enum type { TS_TILT = 0, TS_JUMP = 1, TS_DIVE = 2, TS_END = 3 };
 };
 
 // Tracks the tutorial stage to start from, read from the map the fish died in.
-class TutorialMapController {
+class TutorialMapController : public Singleton<TutorialMapController> {
 public:
-    static TutorialMapController* I();
     TutorialMapController();
-    ~TutorialMapController();
 
     void reset();
     int getActiveTutorial() const { return mActiveTutorial; }
@@ -17,6 +16,4 @@ public:
 private:
     int mActiveTutorial = TUTORIAL_STAGE::TS_TILT;
     int mEndMapLoads = 0;
-
-    static TutorialMapController* instance;
 };

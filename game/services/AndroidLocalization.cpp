@@ -2,8 +2,6 @@
 
 #include "game/core/UtilityController.h"
 
-AndroidLocalization* AndroidLocalization::instance = nullptr;
-
 namespace {
 struct Row {
     const char* key;
@@ -20,18 +18,8 @@ constexpr Row kRows[] = {
 };
 } // namespace
 
-AndroidLocalization* AndroidLocalization::I() {
-    if (!instance) new AndroidLocalization();
-    return instance;
-}
-
 AndroidLocalization::AndroidLocalization() {
-    instance = this;
     for (const Row& row : kRows) set(row.key, row.text);
-}
-
-AndroidLocalization::~AndroidLocalization() {
-    if (instance == this) instance = nullptr;
 }
 
 void AndroidLocalization::set(const std::string& key, const std::string& text) { texts.emplace(key, text); }

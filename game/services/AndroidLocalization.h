@@ -2,12 +2,12 @@
 #include <map>
 #include <string>
 
+#include "game/core/Singleton.h"
+
 // The table of on-screen texts by key, in English, built in code on first use.
-class AndroidLocalization {
+class AndroidLocalization : public Singleton<AndroidLocalization> {
 public:
-    static AndroidLocalization* I();
     AndroidLocalization();
-    ~AndroidLocalization();
 
     // Keeps the first text of a key.
     void set(const std::string& key, const std::string& text);
@@ -16,6 +16,4 @@ public:
 
 private:
     std::map<std::string, std::string> texts;
-
-    static AndroidLocalization* instance;
 };
