@@ -7,23 +7,10 @@
 
 #include "game/platform/AndroidUtility.h"
 
-UtilityController* UtilityController::instance = nullptr;
-
 namespace {
 const char* const kDashes = "---------------------------------------------------------"; // 57
 const char* const kSideDashes = "-------------------------";                              // 25
 } // namespace
-
-UtilityController* UtilityController::I() {
-    if (!instance) new UtilityController();
-    return instance;
-}
-
-UtilityController::UtilityController() { instance = this; }
-
-UtilityController::~UtilityController() {
-    if (instance == this) instance = nullptr;
-}
 
 void UtilityController::writeBanner(const std::string& title, const std::string& body) {
     AndroidUtility* log = AndroidUtility::I();

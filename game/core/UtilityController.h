@@ -2,15 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Singleton.h"
 #include "runtime/engine/Geometry.h"
 
 // Warning and info banners, number and string formatting, and a wall-clock stamp.
-class UtilityController {
+class UtilityController : public Singleton<UtilityController> {
 public:
-    static UtilityController* I();
-    UtilityController();
-    ~UtilityController();
-
     void writeWarning(const std::string& className, const std::string& functionName, const std::string& message);
     void writeInfo(const std::string& a, const std::string& b);
     void writeWarningRemoveBeforeAppstore();
@@ -29,6 +26,4 @@ public:
 
 private:
     void writeBanner(const std::string& title, const std::string& body);
-
-    static UtilityController* instance;
 };

@@ -4,18 +4,6 @@
 #include "runtime/android/Log.h"
 
 const char* const AndroidUtility::LogTag = "BRINDLEMOOR";
-AndroidUtility* AndroidUtility::instance = nullptr;
-
-AndroidUtility* AndroidUtility::I() {
-    if (!instance) new AndroidUtility();
-    return instance;
-}
-
-AndroidUtility::AndroidUtility() { instance = this; }
-
-AndroidUtility::~AndroidUtility() {
-    if (instance == this) instance = nullptr;
-}
 
 void AndroidUtility::debugLog(const std::string& text, int flag) {
     const std::string line = flag == 1 ? UtilityController::I()->concatStrings("ADS CPP : ", text) : text;

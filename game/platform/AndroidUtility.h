@@ -1,18 +1,13 @@
 #pragma once
 #include <string>
 
-// What the game knows about its host, and the logging core every game line passes.
-class AndroidUtility {
-public:
-    static AndroidUtility* I();
-    AndroidUtility();
-    ~AndroidUtility();
+#include "game/core/Singleton.h"
 
+// What the game knows about its host, and the logging core every game line passes.
+class AndroidUtility : public Singleton<AndroidUtility> {
+public:
     // flag 1 marks ad lines; the text reaches the log as data.
     void debugLog(const std::string& text, int flag);
 
     static const char* const LogTag;
-
-private:
-    static AndroidUtility* instance;
 };

@@ -1,0 +1,58 @@
+// Frames per second of the engine stand-in drawing many sprites headless, with drawing on and off.
+#include <GLES/gl.h>
+#include <benchmark/benchmark.h>
+
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/RenderStats.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
+#include "runtime/engine/TextureCache.h"
+#include "runtime/engine/View.h"
+#include "runtime/gles/HeadlessContext.h"
+#include "runtime/system/Random.h"
+
+namespace {
+
+void runSprites(benchmark::State& state, bool draw) {
+    gles::HeadlessContext gl;
+    if (draw && !gl.create(640, 960)) {
+        state.SkipWithError(gl.error().c_str());
+        return;
+    }
+    eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR);
+    eng::View* view = eng::View::shared();
+    view->setFrameSize(640, 960);
+    view->setCanDraw(draw);
+    eng::Director* director = eng::Director::get();
+    director->setView(view);
+    eng::Scene* scene = eng::Scene::create();
+    sys::Random::seed(3);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        eng::Sprite* s = eng::Sprite::create("Icon.png");
+        s->setPosition(static_cast<float>(sys::Random::next48() % 640), static_cast<float>(sys::Random::next48() % 960));
+        s->setRotation(static_cast<float>(i % 360));
+        s->setOpacity(200);
+        scene->addChild(s);
+    }
+    director->runWithScene(scene);
+    director->mainLoop(1.f / 60.f);
+    for (auto _ : state) {
+        director->mainLoop(1.f / 60.f);
+        if (draw) glFinish(); // the software renderer works behind the calls: count the whole frame
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = eng::RenderStats::get()->drawCallsLastFrame();
+    director->reset();
+    eng::TextureCache::get()->removeAll();
+    view->setCanDraw(false);
+}
+
+void BM_SpritesDrawn(benchmark::State& state) { runSprites(state, true); }
+void BM_SpritesDrawingOff(benchmark::State& state) { runSprites(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_SpritesDrawn)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpritesDrawingOff)->Arg(1000)->Unit(benchmark::kMicrosecond);

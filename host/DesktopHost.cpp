@@ -1,0 +1,86 @@
+#include "host/DesktopHost.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "host/LogoScene.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Store.h"
+#include "runtime/engine/TextureCache.h"
+#include "runtime/engine/View.h"
+#include "runtime/system/Random.h"
+
+namespace fs = std::filesystem;
+
+DesktopHost::DesktopHost(const HostOptions& o) : options(o) {}
+
+DesktopHost::~DesktopHost() {
+    eng::Director::get()->end();
+    eng::TextureCache::get()->removeAll();
+    eng::View::shared()->setCanDraw(false);
+    eng::Store::get()->close();
+}
+
+bool DesktopHost::prepareFolders() {
+    std::error_code error;
+    if (!fs::is_directory(options.assets, error)) {
+        std::fprintf(stderr, "tovik-desktop: the asset folder %s does not exist\n", options.assets.c_str());
+        return false;
+    }
+    if (!eng::Store::get()->open(options.data)) {
+        std::fprintf(stderr, "tovik-desktop: cannot keep the progress in the data folder %s (not writable?)\n",
+                     options.data.c_str());
+        return false;
+    }
+    if (!options.shots.empty()) {
+        fs::create_directories(options.shots, error);
+        if (error) {
+            std::fprintf(stderr, "tovik-desktop: cannot create the screenshot folder %s\n", options.shots.c_str());
+            return false;
+        }
+    }
+    eng::Files::get()->setResourceRoot(options.assets);
+    eng::Files::get()->setWritableRoot(options.data);
+    return true;
+}
+
+bool DesktopHost::startSurface() {
+    if (!gl.create(options.width, options.height)) {
+        std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl.error().c_str());
+        if (!options.shots.empty()) return false;
+        std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
+    }
+    eng::View* view = eng::View::shared();
+    view->setCanDraw(gl.isCurrent());
+    view->setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    eng::Director::get()->setView(view);
+    return true;
+}
+
+void DesktopHost::shoot(long frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
+    if (!gl.saveFrame(options.shots + name))
+        std::fprintf(stderr, "tovik-desktop: cannot write the screenshot %s%s\n", options.shots.c_str(), name);
+}
+
+void DesktopHost::printSummary(long frames) const {
+    std::printf("tovik-desktop: frames=%ld scene=logo metres=0 stars=0 points=0\n", frames);
+}
+
+int DesktopHost::run() {
+    if (!prepareFolders() || !startSurface()) return 1;
+    sys::Random::seed(options.seed);
+    eng::Director* director = eng::Director::get();
+    director->runWithScene(LogoScene::scene());
+    const float dt = static_cast<float>(director->getAnimationInterval());
+    long frame = 0;
+    while (frame < options.frames && !director->hasEnded()) {
+        director->mainLoop(dt);
+        ++frame;
+        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
+    }
+    printSummary(frame);
+    return 0;
+}

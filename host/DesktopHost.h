@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "host/HostOptions.h"
+#include "runtime/gles/HeadlessContext.h"
+
+// Our stand-in for the phone's activity: makes the surface, drives the frames, takes screenshots.
+class DesktopHost {
+public:
+    explicit DesktopHost(const HostOptions& options);
+    ~DesktopHost();
+    // The process exit code.
+    int run();
+
+private:
+    bool prepareFolders();
+    bool startSurface();
+    void shoot(long frame);
+    void printSummary(long frames) const;
+
+    HostOptions options;
+    gles::HeadlessContext gl;
+};

@@ -1,0 +1,82 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool parseNumber(const char* text, long min, long* out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < min) return false;
+    *out = static_cast<long>(value);
+    return true;
+}
+
+bool parseSize(const char* text, int* w, int* h) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    const std::string first(text, x);
+    long lw = 0, lh = 0;
+    if (!parseNumber(first.c_str(), 1, &lw) || !parseNumber(x + 1, 1, &lh) || lw > 8192 || lh > 8192) return false;
+    *w = static_cast<int>(lw);
+    *h = static_cast<int>(lh);
+    return true;
+}
+
+} // namespace
+
+const char* HostOptions::usage() {
+    return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
+           "                     [--shots DIR] [--shot-every N]\n"
+           "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
+           "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
+           "  --size WxH       the surface in pixels (default: 640x960)\n"
+           "  --frames N       frames to run, 1/60 s each (default: 600)\n"
+           "  --seed N         seed of the random sources (default: 1)\n"
+           "  --shots DIR      write a PNG of the frame into DIR every --shot-every frames\n"
+           "  --shot-every N   frames between screenshots (default: 60)\n";
+}
+
+bool HostOptions::parse(int argc, char** argv, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            *error = "";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            *error = "missing value for " + flag;
+            return false;
+        }
+        const char* value = argv[++i];
+        long number = 0;
+        bool ok = true;
+        if (flag == "--assets")
+            assets = value;
+        else if (flag == "--data")
+            data = value;
+        else if (flag == "--shots")
+            shots = value;
+        else if (flag == "--size")
+            ok = parseSize(value, &width, &height);
+        else if (flag == "--frames")
+            ok = parseNumber(value, 0, &frames);
+        else if (flag == "--shot-every")
+            ok = parseNumber(value, 1, &shotEvery);
+        else if (flag == "--seed") {
+            ok = parseNumber(value, 0, &number);
+            seed = static_cast<uint64_t>(number);
+        } else {
+            *error = "unknown option " + flag;
+            return false;
+        }
+        if (!ok) {
+            *error = "bad value for " + flag + ": " + value;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The command line of tovik-desktop.
+struct HostOptions {
+    std::string assets;
+    std::string data = "data";
+    int width = 640;
+    int height = 960;
+    long frames = 600;
+    uint64_t seed = 1;
+    std::string shots;
+    long shotEvery = 60;
+
+    // False, with the reason in *error, on a bad command line.
+    bool parse(int argc, char** argv, std::string* error);
+    static const char* usage();
+};

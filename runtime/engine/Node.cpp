@@ -1,0 +1,167 @@
+#include "runtime/engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <GLES/gl.h>
+
+#include "runtime/engine/EngineLog.h"
+#include "runtime/engine/Scheduler.h"
+
+namespace eng {
+
+namespace {
+unsigned nextArrival = 0;
+}
+
+Node* Node::create() {
+    Node* n = new Node();
+    n->autorelease();
+    return n;
+}
+
+Node::~Node() {
+    Scheduler::get()->unscheduleAll(this);
+    if (parent) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent = nullptr;
+    }
+    std::vector<Node*> owned;
+    owned.swap(children);
+    for (Node* child : owned) {
+        child->parent = nullptr;
+        child->release();
+    }
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->z : 0); }
+
+void Node::addChild(Node* child, int zOrder) {
+    if (!child) {
+        EngineLog::warn("Node::addChild: null child");
+        return;
+    }
+    if (child->parent || child == this) {
+        EngineLog::warn("Node::addChild: the child already has a parent");
+        return;
+    }
+    child->retain();
+    child->parent = this;
+    child->z = zOrder;
+    child->arrival = nextArrival++;
+    children.push_back(child);
+    childrenSorted = false;
+    if (running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it == children.end()) return;
+    if (running) child->onExit();
+    if (cleanup) child->cleanup();
+    // Look the child up again: onExit may have changed the list.
+    it = std::find(children.begin(), children.end(), child);
+    if (it != children.end()) children.erase(it);
+    child->parent = nullptr;
+    child->release();
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    while (!children.empty()) removeChild(children.back(), cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent) parent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->parent != this) return;
+    child->z = zOrder;
+    child->arrival = nextArrival++;
+    childrenSorted = false;
+}
+
+void Node::sortChildren() {
+    if (childrenSorted) return;
+    std::stable_sort(children.begin(), children.end(), [](const Node* l, const Node* r) {
+        return l->z != r->z ? l->z < r->z : l->arrival < r->arrival;
+    });
+    childrenSorted = true;
+}
+
+Transform Node::nodeToParentTransform() const {
+    const float radians = -rotation * static_cast<float>(M_PI) / 180.f;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    const Point pivot(anchor.x * contentSize.width, anchor.y * contentSize.height);
+    Transform t;
+    t.a = cs * scaleX;
+    t.b = sn * scaleX;
+    t.c = -sn * scaleY;
+    t.d = cs * scaleY;
+    Point origin = position;
+    if (ignoreAnchorForPosition) origin = origin + pivot;
+    // Rotate and scale around the anchor, which sits at the position.
+    t.tx = origin.x - (t.a * pivot.x + t.c * pivot.y);
+    t.ty = origin.y - (t.b * pivot.x + t.d * pivot.y);
+    return t;
+}
+
+Transform Node::nodeToWorldTransform() const {
+    Transform t = nodeToParentTransform();
+    for (const Node* p = parent; p; p = p->parent) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Point Node::convertToWorldSpace(const Point& p) const { return nodeToWorldTransform().apply(p); }
+
+Point Node::convertToNodeSpace(const Point& p) const { return nodeToWorldTransform().inverse().apply(p); }
+
+void Node::scheduleUpdate() { Scheduler::get()->scheduleUpdate(this, !running); }
+
+void Node::unscheduleUpdate() { Scheduler::get()->unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::pauseSchedulerAndActions() { Scheduler::get()->pauseTarget(this); }
+
+void Node::resumeSchedulerAndActions() { Scheduler::get()->resumeTarget(this); }
+
+void Node::onEnter() {
+    running = true;
+    resumeSchedulerAndActions();
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->onEnter();
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running = false;
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->onExit();
+}
+
+void Node::cleanup() {
+    Scheduler::get()->unscheduleAll(this);
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->cleanup();
+}
+
+void Node::visit() {
+    if (!visible) return;
+    sortChildren();
+    float m[16];
+    nodeToParentTransform().toGL(m);
+    glPushMatrix();
+    glMultMatrixf(m);
+    size_t i = 0;
+    for (; i < children.size() && children[i]->z < 0; ++i) children[i]->visit();
+    draw();
+    for (; i < children.size(); ++i) children[i]->visit();
+    glPopMatrix();
+}
+
+void Node::draw() {}
+
+} // namespace eng

@@ -1,0 +1,97 @@
+#pragma once
+#include <vector>
+
+#include "runtime/engine/Geometry.h"
+#include "runtime/engine/Ref.h"
+#include "runtime/engine/Transform.h"
+
+namespace eng {
+
+// A node of the scene tree. A parent retains its children; children are drawn by z order,
+// equal z in the order they were added.
+class Node : public Ref {
+public:
+    static Node* create();
+    Node() = default;
+    // Deleting a node directly detaches it from its parent first.
+    ~Node() override;
+
+    // Refused with a warning when the child already has a parent.
+    void addChild(Node* child);
+    void addChild(Node* child, int z);
+    void removeChild(Node* child, bool cleanup);
+    void removeAllChildren(bool cleanup);
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    void reorderChild(Node* child, int z);
+    Node* getParent() const { return parent; }
+    const std::vector<Node*>& getChildren() const { return children; }
+    int getZOrder() const { return z; }
+
+    void setPosition(const Point& p) { position = p; }
+    void setPosition(float x, float y) { position = Point(x, y); }
+    const Point& getPosition() const { return position; }
+    void setAnchorPoint(const Point& p) { anchor = p; }
+    const Point& getAnchorPoint() const { return anchor; }
+    void setContentSize(const Size& s) { contentSize = s; }
+    const Size& getContentSize() const { return contentSize; }
+    void setScale(float s) { scaleX = scaleY = s; }
+    void setScaleX(float s) { scaleX = s; }
+    void setScaleY(float s) { scaleY = s; }
+    // The uniform scale; meaningful when x and y agree.
+    float getScale() const { return scaleX; }
+    float getScaleX() const { return scaleX; }
+    float getScaleY() const { return scaleY; }
+    // Degrees, clockwise.
+    void setRotation(float degrees) { rotation = degrees; }
+    float getRotation() const { return rotation; }
+    void setVisible(bool v) { visible = v; }
+    bool isVisible() const { return visible; }
+    void setTag(int t) { tag = t; }
+    int getTag() const { return tag; }
+    bool isRunning() const { return running; }
+
+    Transform nodeToParentTransform() const;
+    Transform nodeToWorldTransform() const;
+    Point convertToWorldSpace(const Point& nodePoint) const;
+    Point convertToNodeSpace(const Point& worldPoint) const;
+
+    // Per-frame update with interval 0: update(dt) every frame until unscheduled.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops everything scheduled on this node and its subtree.
+    virtual void cleanup();
+
+    // Draws the subtree: children below 0, this node, then the rest.
+    virtual void visit();
+    virtual void draw();
+
+protected:
+    // Layers and scenes are placed by their corner whatever the anchor.
+    bool ignoreAnchorForPosition = false;
+
+private:
+    void sortChildren();
+
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    bool childrenSorted = true;
+    int z = 0;
+    unsigned arrival = 0;
+    Point position;
+    Point anchor;
+    Size contentSize;
+    float scaleX = 1.f, scaleY = 1.f;
+    float rotation = 0.f;
+    bool visible = true;
+    bool running = false;
+    int tag = -1;
+};
+
+} // namespace eng

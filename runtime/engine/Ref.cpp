@@ -1,0 +1,23 @@
+#include "runtime/engine/Ref.h"
+
+#include "runtime/engine/ReleasePool.h"
+
+namespace eng {
+
+Ref::~Ref() {
+    // Owners may delete some objects directly; the pool must then forget them.
+    if (pendingInPool > 0) ReleasePool::get()->forget(this);
+}
+
+void Ref::retain() { ++refs; }
+
+void Ref::release() {
+    if (--refs <= 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    ReleasePool::get()->add(this);
+    return this;
+}
+
+} // namespace eng

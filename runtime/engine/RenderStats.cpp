@@ -1,0 +1,10 @@
+#include "runtime/engine/RenderStats.h"
+
+namespace eng {
+
+RenderStats* RenderStats::get() {
+    static RenderStats stats;
+    return &stats;
+}
+
+} // namespace eng

@@ -1,0 +1,92 @@
+#include "runtime/engine/Sprite.h"
+
+#include <GLES/gl.h>
+#include <utility>
+
+#include "runtime/engine/Director.h"
+#include "runtime/engine/RenderStats.h"
+#include "runtime/engine/Texture.h"
+#include "runtime/engine/TextureCache.h"
+
+namespace eng {
+
+Sprite* Sprite::create(const std::string& file) {
+    Texture* texture = TextureCache::get()->load(file);
+    if (!texture) return nullptr;
+    const Size size = texture->contentSize();
+    return createWithTexture(texture, Rect(0, 0, size.width, size.height));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rectInPoints) {
+    Sprite* sprite = new Sprite(texture, rectInPoints);
+    sprite->autorelease();
+    return sprite;
+}
+
+Sprite::Sprite(Texture* t, const Rect& r) {
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setTexture(t);
+    setTextureRect(r);
+}
+
+Sprite::~Sprite() {
+    if (texture) texture->release();
+}
+
+void Sprite::setTexture(Texture* t) {
+    if (t) t->retain();
+    if (texture) texture->release();
+    texture = t;
+}
+
+void Sprite::setTextureRect(const Rect& r) {
+    rect = r;
+    setContentSize(r.size);
+}
+
+void Sprite::draw() {
+    const float w = rect.size.width, h = rect.size.height;
+    const GLfloat vertices[] = {0, 0, w, 0, 0, h, w, h};
+    GLfloat coords[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    if (texture) {
+        // Image rows run from the top, so the rectangle's top edge is the smaller v.
+        const float scale = Director::get()->getContentScaleFactor();
+        float left = rect.minX() * scale / texture->pixelWidth();
+        float right = rect.maxX() * scale / texture->pixelWidth();
+        float top = rect.minY() * scale / texture->pixelHeight();
+        float bottom = rect.maxY() * scale / texture->pixelHeight();
+        if (flipX) std::swap(left, right);
+        if (flipY) std::swap(top, bottom);
+        const GLfloat c[] = {left, bottom, right, bottom, left, top, right, top};
+        std::copy(c, c + 8, coords);
+    }
+    // Textures hold premultiplied colour, so the tint is premultiplied by the opacity too.
+    GLubyte colours[16];
+    for (int i = 0; i < 4; ++i) {
+        colours[i * 4 + 0] = static_cast<GLubyte>(colour.r * opacity / 255);
+        colours[i * 4 + 1] = static_cast<GLubyte>(colour.g * opacity / 255);
+        colours[i * 4 + 2] = static_cast<GLubyte>(colour.b * opacity / 255);
+        colours[i * 4 + 3] = opacity;
+    }
+
+    if (texture && texture->glName()) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture->glName());
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    RenderStats::get()->countDrawCall();
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
+} // namespace eng

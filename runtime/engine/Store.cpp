@@ -1,0 +1,265 @@
+#include "runtime/engine/Store.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "runtime/android/Log.h"
+
+namespace eng {
+
+const char* const Store::kFileName = "store.db";
+Store* Store::instance = nullptr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// WAL with synchronous=NORMAL: a set that has returned sits in the log file, so killing the process
+// loses none of it (only a power cut could take the last sets).
+// A rowid table: a replaced key gets a new rowid, so the rows keep the order of their last write.
+const char* const kSetup = "PRAGMA journal_mode=WAL;"
+                           "PRAGMA synchronous=NORMAL;"
+                           "CREATE TABLE IF NOT EXISTS store(key TEXT NOT NULL UNIQUE, kind INTEGER NOT NULL, value);";
+const char* const kFind = "SELECT kind, value FROM store WHERE key = ?1";
+const char* const kSet = "REPLACE INTO store(key, kind, value) VALUES (?1, ?2, ?3)";
+const char* const kMemory = ":memory:";
+const int kBusyTimeoutMs = 2000;
+
+void warn(const std::string& text) { droid::Log::write(droid::Log::Warn, "engine", "Store: " + text); }
+
+const char* kindName(int kind) {
+    static const char* const names[] = {"an unknown type", "bool", "int", "float", "string"};
+    return names[(kind >= 1 && kind <= 4) ? kind : 0];
+}
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Empty when the folder exists (or was made) and can be written.
+std::string folderProblem(const std::string& dir) {
+    if (dir.empty()) return "no folder given";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(dir, ec)) return "not a folder";
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
+// SQLITE_CORRUPT, with the first problem found, when the check does not answer "ok".
+int quickCheck(sqlite3* db, std::string* problem) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        rc = text && std::strcmp(text, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+        if (rc != SQLITE_OK) *problem = text ? text : "the check found a problem";
+    }
+    sqlite3_finalize(check);
+    return rc;
+}
+
+} // namespace
+
+// The row of a key holding the asked type, read through the kept lookup statement, which it resets when done.
+class Store::Row {
+public:
+    Row(Store* store, const std::string& key, Kind kind) {
+        if (!store->ensureConnection()) return;
+        statement = store->findStatement;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const int stored = sqlite3_column_int(statement, 0);
+            found = stored == kind;
+            if (!found)
+                warn("\"" + key + "\" is stored as " + kindName(stored) + ", not " + kindName(kind) +
+                     "; answering the default");
+        } else if (rc != SQLITE_DONE) {
+            warn("cannot read \"" + key + "\": " + sqlite3_errmsg(store->db));
+        }
+    }
+    ~Row() {
+        if (statement) sqlite3_reset(statement);
+    }
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+
+    explicit operator bool() const { return found; }
+    bool isNull() const { return sqlite3_column_type(statement, 1) == SQLITE_NULL; }
+    int integer() const { return sqlite3_column_int(statement, 1); }
+    double real() const { return sqlite3_column_double(statement, 1); }
+    std::string text() const {
+        const void* bytes = sqlite3_column_blob(statement, 1);
+        return bytes ? std::string(static_cast<const char*>(bytes), sqlite3_column_bytes(statement, 1)) : "";
+    }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+    bool found = false;
+};
+
+Store* Store::get() {
+    if (!instance) new Store();
+    return instance;
+}
+
+Store::Store() { instance = this; }
+
+Store::~Store() {
+    close();
+    if (instance == this) instance = nullptr;
+}
+
+bool Store::open(const std::string& dataDir) {
+    close();
+    std::string reason = folderProblem(dataDir);
+    if (!reason.empty()) {
+        warn("cannot use the data folder \"" + dataDir + "\": " + reason);
+        return false;
+    }
+    const std::string file = (fs::path(dataDir) / kFileName).string();
+    Outcome outcome = connect(file, &reason);
+    if (outcome == Damaged) {
+        if (!moveAside(file, reason)) return false;
+        outcome = connect(file, &reason);
+    }
+    if (outcome != Ready) {
+        warn("cannot open \"" + file + "\": " + reason);
+        return false;
+    }
+    filePath = file;
+    return true;
+}
+
+void Store::close() {
+    sqlite3_finalize(findStatement);
+    sqlite3_finalize(setStatement);
+    sqlite3_close(db);
+    findStatement = nullptr;
+    setStatement = nullptr;
+    db = nullptr;
+    filePath.clear();
+}
+
+Store::Outcome Store::connect(const std::string& file, std::string* reason) {
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Until the file has proved sound, closing must not fold its log into it or delete the log.
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
+    std::string problem;
+    if (rc == SQLITE_OK) rc = quickCheck(db, &problem);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kFind, -1, SQLITE_PREPARE_PERSISTENT, &findStatement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kSet, -1, SQLITE_PREPARE_PERSISTENT, &setStatement, nullptr);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        rc = SQLITE_READONLY;
+        problem = "the file is read-only";
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (rc == SQLITE_OK) return Ready;
+    *reason = !problem.empty() ? problem : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    close();
+    return isDamage(rc) ? Damaged : Failed;
+}
+
+bool Store::moveAside(const std::string& file, const std::string& reason) {
+    std::string target = file + ".damaged";
+    for (int n = 1; exists(target); ++n) target = file + ".damaged." + std::to_string(n);
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    // The log belongs to the damaged file: left in place it would be replayed into the fresh one.
+    if (!ec && exists(file + "-wal")) fs::rename(file + "-wal", target + "-wal", ec);
+    if (!ec) fs::remove(file + "-shm", ec);
+    if (ec) {
+        warn("\"" + file + "\" is damaged (" + reason + ") and cannot be moved aside: " + ec.message());
+        return false;
+    }
+    warn("\"" + file + "\" is damaged (" + reason + "); it is kept as \"" + target + "\" and a fresh store begins");
+    return true;
+}
+
+bool Store::ensureConnection() {
+    if (db) return true;
+    warn("used before it was opened; values are kept in memory only and will not be saved");
+    std::string reason;
+    if (connect(kMemory, &reason) == Ready) return true;
+    warn("cannot keep values in memory: " + reason);
+    return false;
+}
+
+sqlite3_stmt* Store::beginSet(const std::string& key, Kind kind) {
+    if (!ensureConnection()) return nullptr;
+    sqlite3_bind_text(setStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(setStatement, 2, kind);
+    return setStatement;
+}
+
+void Store::finishSet(const std::string& key) {
+    if (sqlite3_step(setStatement) != SQLITE_DONE) warn("cannot save \"" + key + "\": " + sqlite3_errmsg(db));
+    sqlite3_reset(setStatement);
+}
+
+bool Store::getBool(const std::string& key, bool def) {
+    Row row(this, key, KindBool);
+    return row ? row.integer() != 0 : def;
+}
+
+int Store::getInt(const std::string& key, int def) {
+    Row row(this, key, KindInt);
+    return row ? row.integer() : def;
+}
+
+float Store::getFloat(const std::string& key, float def) {
+    Row row(this, key, KindFloat);
+    if (!row) return def;
+    // SQLite keeps a NaN as NULL.
+    return row.isNull() ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(row.real());
+}
+
+std::string Store::getString(const std::string& key, const std::string& def) {
+    Row row(this, key, KindString);
+    return row ? row.text() : def;
+}
+
+void Store::setBool(const std::string& key, bool value) {
+    if (sqlite3_stmt* set = beginSet(key, KindBool)) {
+        sqlite3_bind_int(set, 3, value ? 1 : 0);
+        finishSet(key);
+    }
+}
+
+void Store::setInt(const std::string& key, int value) {
+    if (sqlite3_stmt* set = beginSet(key, KindInt)) {
+        sqlite3_bind_int(set, 3, value);
+        finishSet(key);
+    }
+}
+
+void Store::setFloat(const std::string& key, float value) {
+    if (sqlite3_stmt* set = beginSet(key, KindFloat)) {
+        sqlite3_bind_double(set, 3, value);
+        finishSet(key);
+    }
+}
+
+void Store::setString(const std::string& key, const std::string& value) {
+    if (sqlite3_stmt* set = beginSet(key, KindString)) {
+        sqlite3_bind_text(set, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        finishSet(key);
+    }
+}
+
+} // namespace eng

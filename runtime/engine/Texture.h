@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "runtime/engine/Geometry.h"
+#include "runtime/engine/Image.h"
+#include "runtime/engine/Ref.h"
+
+namespace eng {
+
+enum class PixelFormat { RGBA8888, RGBA4444 };
+
+// An image uploaded to GL. Without a GL context it keeps its size and has GL name 0.
+class Texture : public Ref {
+public:
+    Texture(const Image& image, PixelFormat format, const std::string& sourceFile);
+    ~Texture() override;
+
+    unsigned glName() const { return name; }
+    int pixelWidth() const { return width; }
+    int pixelHeight() const { return height; }
+    // Points: pixels over the content scale.
+    Size contentSize() const;
+    PixelFormat pixelFormat() const { return format; }
+    const std::string& sourceFile() const { return source; }
+
+    void generateMipmap();
+    void setParameters(int minFilter, int magFilter, int wrapS, int wrapT);
+    // Uploads again into a new GL context.
+    void reload(const Image& image);
+
+private:
+    void upload(const Image& image);
+
+    unsigned name = 0;
+    int width = 0;
+    int height = 0;
+    PixelFormat format;
+    std::string source;
+};
+
+} // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "runtime/engine/Texture.h"
+
+namespace eng {
+
+// Textures by file name. The cache holds one reference to each.
+class TextureCache {
+public:
+    static TextureCache* get();
+
+    // Null and a warning when the file is missing or not a PNG.
+    Texture* load(const std::string& file);
+    Texture* find(const std::string& file) const;
+    void remove(Texture* texture);
+    void remove(const std::string& file);
+    // Drops the textures nothing else holds.
+    void removeUnused();
+    void removeAll();
+    // Uploads every texture again, after the GL context was made anew.
+    void reloadAll();
+    size_t size() const { return textures.size(); }
+
+    void setDefaultAlphaFormat(PixelFormat format) { defaultFormat = format; }
+    PixelFormat getDefaultAlphaFormat() const { return defaultFormat; }
+
+private:
+    bool decode(const std::string& file, Image* image) const;
+
+    std::map<std::string, Texture*> textures;
+    PixelFormat defaultFormat = PixelFormat::RGBA8888;
+};
+
+} // namespace eng

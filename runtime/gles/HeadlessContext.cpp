@@ -1,0 +1,92 @@
+#include "runtime/gles/HeadlessContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES/gl.h>
+#include <cstdio>
+
+namespace gles {
+
+namespace {
+
+EGLDisplay surfacelessDisplay() {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay) {
+        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (d != EGL_NO_DISPLAY) return d;
+    }
+    return eglGetDisplay(EGL_DEFAULT_DISPLAY);
+}
+
+std::string eglErrorText() {
+    char text[32];
+    std::snprintf(text, sizeof text, "EGL error 0x%04x", eglGetError());
+    return text;
+}
+
+} // namespace
+
+HeadlessContext::~HeadlessContext() { destroy(); }
+
+bool HeadlessContext::fail(const std::string& what) {
+    failure = what + ": " + eglErrorText();
+    destroy();
+    return false;
+}
+
+bool HeadlessContext::create(int width, int height) {
+    destroy();
+    w = width;
+    h = height;
+    display = surfacelessDisplay();
+    if (display == EGL_NO_DISPLAY) return fail("no EGL display");
+    if (!eglInitialize(display, nullptr, nullptr)) {
+        display = nullptr;
+        return fail("eglInitialize");
+    }
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("eglBindAPI");
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT,
+                                    EGL_RED_SIZE,     8,              EGL_GREEN_SIZE,      8,
+                                    EGL_BLUE_SIZE,    8,              EGL_ALPHA_SIZE,      8,
+                                    EGL_DEPTH_SIZE,   16,             EGL_NONE};
+    EGLConfig config;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) return fail("no GL ES 1 config");
+    const EGLint surfaceAttribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    surface = eglCreatePbufferSurface(display, config, surfaceAttribs);
+    if (surface == EGL_NO_SURFACE) return fail("eglCreatePbufferSurface");
+    const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+    context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+    if (context == EGL_NO_CONTEXT) {
+        context = nullptr;
+        return fail("eglCreateContext");
+    }
+    if (!eglMakeCurrent(display, surface, surface, context)) return fail("eglMakeCurrent");
+    const GLubyte* version = glGetString(GL_VERSION);
+    renderer = version ? reinterpret_cast<const char*>(version) : "";
+    return true;
+}
+
+void HeadlessContext::destroy() {
+    if (!display) return;
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context) eglDestroyContext(display, context);
+    if (surface) eglDestroySurface(display, surface);
+    // The display stays initialised: terminating it unloads the driver, whose few
+    // process-long allocations would then show up as leaks with no stack.
+    display = surface = context = nullptr;
+}
+
+eng::Image HeadlessContext::readFrame() const {
+    eng::Image frame(w, h);
+    if (!context) return frame;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    frame.flipVertically(); // GL reads from the bottom row up
+    return frame;
+}
+
+bool HeadlessContext::saveFrame(const std::string& pngPath) const { return readFrame().savePng(pngPath); }
+
+} // namespace gles

@@ -1,0 +1,47 @@
+#include "host/HostOptions.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool parse(std::vector<std::string> args, HostOptions* options, std::string* error) {
+    std::vector<char*> argv{const_cast<char*>("tovik-desktop")};
+    for (std::string& a : args) argv.push_back(a.data());
+    return options->parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(HostOptionsTest, ReadsEveryOption) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--assets", "a", "--data", "d", "--size", "480x320", "--frames", "120", "--seed", "9",
+                       "--shots", "s", "--shot-every", "30"},
+                      &o, &error));
+    EXPECT_EQ(o.assets, "a");
+    EXPECT_EQ(o.data, "d");
+    EXPECT_EQ(o.width, 480);
+    EXPECT_EQ(o.height, 320);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.shots, "s");
+    EXPECT_EQ(o.shotEvery, 30);
+}
+
+TEST(HostOptionsTest, DefaultsAndRefusals) {
+    HostOptions defaults;
+    EXPECT_EQ(defaults.width, 640);
+    EXPECT_EQ(defaults.height, 960);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "640"},      {"--size", "0x10"},       {"--size", "axb"},   {"--frames", "-1"},
+        {"--frames", "12x"},    {"--shot-every", "0"},    {"--bogus", "1"},    {"--frames"},
+        {"--seed", "-3"},       {"--size", "99999x10"},   {"--help"},
+    };
+    for (const auto& args : bad) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(args, &o, &error)) << args[0];
+    }
+}
+
+} // namespace
