@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/core/Singleton.h"
-#include "game/services/GameServiceManager.h"
+#include "game/platform/GameServiceManager.h"
 
 // The numbering of the level scripts, their display names and the dispatch from a number to its script.
 class EnvironmentCheckpointDef : public Singleton<EnvironmentCheckpointDef> {

@@ -2,20 +2,8 @@
 
 #include "game/core/UtilityController.h"
 
-AndroidLocalization* AndroidLocalization::instance = nullptr;
-
-AndroidLocalization* AndroidLocalization::I() {
-    if (!instance) new AndroidLocalization();
-    return instance;
-}
-
 AndroidLocalization::AndroidLocalization() {
-    instance = this;
     for (size_t i = 0; i < rowCount; ++i) set(rows[i].key, rows[i].text);
-}
-
-AndroidLocalization::~AndroidLocalization() {
-    if (instance == this) instance = nullptr;
 }
 
 void AndroidLocalization::set(const std::string& key, const std::string& text) { texts.emplace(key, text); }

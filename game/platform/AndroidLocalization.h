@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 
+#include "game/core/Singleton.h"
+
 // The single-language text table behind every on-screen text, built in code on first use.
 // Screens reach it only through GameServiceManager::getLocalizedString.
-class AndroidLocalization {
+class AndroidLocalization : public Singleton<AndroidLocalization> {
 public:
     struct Row {
         const char* key;
@@ -15,9 +17,7 @@ public:
     static const Row rows[];
     static const size_t rowCount;
 
-    static AndroidLocalization* I();
     AndroidLocalization();
-    ~AndroidLocalization();
 
     // A key already present keeps its first text.
     void set(const std::string& key, const std::string& text);
@@ -26,6 +26,4 @@ public:
 
 private:
     std::map<std::string, std::string> texts;
-
-    static AndroidLocalization* instance;
 };

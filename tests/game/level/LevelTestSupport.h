@@ -46,8 +46,8 @@
 #include "game/levelscripts/EnvironmentXmasDay8.h"
 #include "game/levelscripts/EnvironmentXmasDay9.h"
 #include "game/menus/TutorialMapController.h"
+#include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
-#include "game/services/AndroidLocalization.h"
 #include "runtime/system/Random.h"
 
 // Deletes every singleton the level tests may touch, the book-keeping before the catalogue whose

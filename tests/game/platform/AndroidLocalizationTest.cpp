@@ -14,9 +14,9 @@ namespace {
 class AndroidLocalizationTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        delete AndroidLocalization::I();
-        delete UtilityController::I();
-        delete AndroidUtility::I();
+        delete AndroidLocalization::existing();
+        delete UtilityController::existing();
+        delete AndroidUtility::existing();
     }
     AndroidLocalization* table() { return AndroidLocalization::I(); }
 };
@@ -310,6 +310,7 @@ TEST_F(AndroidLocalizationTest, SetKeepsTheFirstTextOfAKey) {
 }
 
 TEST_F(AndroidLocalizationTest, OneTableUntilDeletedThenAFreshFullOne) {
+    EXPECT_FALSE(AndroidLocalization::exists());
     AndroidLocalization* first = table();
     EXPECT_EQ(table(), first);
     first->set("TXT__EXTRA", "added");

@@ -12,14 +12,15 @@ namespace {
 class GameServiceManagerTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        delete AndroidLocalization::I();
-        delete UtilityController::I();
-        delete AndroidUtility::I();
+        delete AndroidLocalization::existing();
+        delete UtilityController::existing();
+        delete AndroidUtility::existing();
     }
 };
 
 TEST_F(GameServiceManagerTest, EveryFacadeReadsTheOneTable) {
     const GameServiceManager screen;
+    EXPECT_FALSE(AndroidLocalization::exists());
     EXPECT_EQ(screen.getLocalizedString("TXT__CHECKPOINT1_NAME"), "1.Green Gills");
 
     AndroidLocalization::I()->set("TXT__EXTRA", "shared");
