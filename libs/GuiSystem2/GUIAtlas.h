@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "libs/GuiSystem2/Box.h"
+#include "libs/GuiSystem2/Vector2.h"
+
+// The sprite table of a GUI atlas: sprite name to texture box, in fractions of the nominal atlas size.
+class GUIAtlas {
+public:
+    // Replaces the table with the file's sprites; a missing or empty file leaves it empty.
+    void Load(const std::string& file, const Vector2& nominalSize);
+    // The same from text in memory, which need not end in a zero byte; source names it in warnings.
+    void LoadFromMemory(const char* data, size_t size, const Vector2& nominalSize, const std::string& source);
+
+    // (0, 0, 1, 1) for a name not in the table, with a warning unless the name is empty.
+    Box GetTextureCoords(const std::string& name) const;
+    bool Has(const std::string& name) const { return sprites.count(name) > 0; }
+    int Count() const { return static_cast<int>(sprites.size()); }
+    void Free() { sprites.clear(); }
+
+    // "12,34" gives (12, 34).
+    static Vector2 String2Vector(const std::string& text);
+
+private:
+    std::map<std::string, Box> sprites;
+};

@@ -1,0 +1,123 @@
+#include "libs/GuiSystem2/GUIAtlas.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "game/core/UtilityController.h"
+#include "game/platform/AndroidUtility.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+const std::string kFixture = std::string(TOVIK_FIXTURES_DIR) + "/gui_atlas.xml";
+const Vector2 kNominal(2048, 2048);
+
+class GUIAtlasTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        delete UtilityController::I();
+        delete AndroidUtility::I();
+    }
+
+    GUIAtlas atlas;
+    LogCapture log;
+};
+
+void expectBox(const Box& actual, const Box& expected) {
+    EXPECT_FLOAT_EQ(actual.left, expected.left);
+    EXPECT_FLOAT_EQ(actual.top, expected.top);
+    EXPECT_FLOAT_EQ(actual.right, expected.right);
+    EXPECT_FLOAT_EQ(actual.bottom, expected.bottom);
+}
+
+TEST_F(GUIAtlasTest, ReadsEverySiblingFromTheFirstSpriteOn) {
+    atlas.Load(kFixture, kNominal);
+    const struct {
+        const char* name;
+        Box box;
+    } cases[] = {
+        {"example", {0, 0.5f, 0.25f, 0.625f}},
+        {"menu/button", {0.25f, 0, 0.375f, 0.0625f}},
+        {"twice", {2040 / 2048.f, 2040 / 2048.f, 1, 1}}, // the later entry wins
+        {"any name counts after the first sprite", {0.5f, 0.5f, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(atlas.Has(c.name));
+        expectBox(atlas.GetTextureCoords(c.name), c.box);
+    }
+    EXPECT_EQ(atlas.Count(), 4);
+    EXPECT_FALSE(atlas.Has("before the first sprite, so not read"));
+}
+
+TEST_F(GUIAtlasTest, ASpriteWithMissingAttributesIsSkippedWithAWarning) {
+    atlas.Load(kFixture, kNominal);
+    EXPECT_FALSE(atlas.Has("broken"));
+    EXPECT_TRUE(log.contains("GUIAtlas::Load sprite without n, x, y, w or h skipped in " + kFixture + ": broken.png"));
+}
+
+TEST_F(GUIAtlasTest, AnUnknownNameWarnsAndGivesTheWholeTexture) {
+    atlas.Load(kFixture, kNominal);
+    log.clear();
+    expectBox(atlas.GetTextureCoords(""), Box(0, 0, 1, 1));
+    EXPECT_TRUE(log.lines().empty());
+    expectBox(atlas.GetTextureCoords("nope"), Box(0, 0, 1, 1));
+    ASSERT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.texts()[2], "GUIAtlas::GetTextureCoords tex was not found: nope");
+}
+
+TEST_F(GUIAtlasTest, ReloadingEmptiesTheTableAndAMissingFileLeavesItEmptyWithoutAWordOfItsOwn) {
+    atlas.Load(kFixture, kNominal);
+    log.clear();
+    atlas.Load(std::string(TOVIK_FIXTURES_DIR) + "/no such atlas.xml", kNominal);
+    EXPECT_EQ(atlas.Count(), 0);
+    EXPECT_FALSE(log.contains("GUIAtlas"));
+}
+
+TEST_F(GUIAtlasTest, BadInputLoadsNothingAndSaysWhy) {
+    const struct {
+        std::string text;
+        Vector2 nominal;
+        const char* warning; // null: silently empty
+    } cases[] = {
+        {"<atlas><sprite n='a' x='1'", kNominal, "GUIAtlas::Load could not parse memory"},
+        {"<atlas><sprite n='a' x='1' y='1' w='1' h='1'/></atlas>", Vector2(0, 2048),
+         "GUIAtlas::Load the nominal atlas size must be positive"},
+        {"<atlas><frame n='a' x='1' y='1' w='1' h='1'/></atlas>", kNominal, nullptr},
+        {"", kNominal, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.clear();
+        atlas.LoadFromMemory(c.text.data(), c.text.size(), c.nominal, "memory");
+        EXPECT_EQ(atlas.Count(), 0);
+        if (c.warning) EXPECT_TRUE(log.contains(c.warning));
+        else EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(GUIAtlasTest, ParsesABufferWithoutATerminatingZero) {
+    const std::string text = "<a><sprite n='s.png' x='2048' y='0' w='0' h='2048'/></a>";
+    std::unique_ptr<char[]> exact(new char[text.size()]); // reading one byte too far trips the sanitizer
+    text.copy(exact.get(), text.size());
+    atlas.LoadFromMemory(exact.get(), text.size(), kNominal, "memory");
+    expectBox(atlas.GetTextureCoords("s"), Box(1, 0, 1, 1));
+}
+
+TEST_F(GUIAtlasTest, HugePixelValuesDoNotOverflow) {
+    const std::string text = "<a><sprite n='big' x='99999999999' y='-99999999999' w='2147483647' h='1'/></a>";
+    atlas.LoadFromMemory(text.data(), text.size(), kNominal, "memory");
+    const Box b = atlas.GetTextureCoords("big");
+    EXPECT_FLOAT_EQ(b.left, 2147483647.f / 2048.f);
+    EXPECT_FLOAT_EQ(b.right, 2.f * 2147483647.f / 2048.f);
+    EXPECT_FLOAT_EQ(b.top, -2147483648.f / 2048.f);
+}
+
+TEST_F(GUIAtlasTest, String2VectorReadsTwoIntegers) {
+    EXPECT_EQ(GUIAtlas::String2Vector("12,34"), Vector2(12, 34));
+    EXPECT_EQ(GUIAtlas::String2Vector(" -5,7px"), Vector2(-5, 7));
+    EXPECT_EQ(GUIAtlas::String2Vector("9"), Vector2(9, 0));
+}
+
+} // namespace
