@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "game/core/SoundId.h"
+
+// A queued sound cue: alternative sounds, one of which plays once the delay has run out.
+class PlaySound {
+public:
+    PlaySound(SOUND_ID first, int delay);
+
+    // An id added more than once is picked more often.
+    void addSound(SOUND_ID id) { variants.push_back(id); }
+    bool done() const { return isDone; }
+    // One of the alternatives at random; the refused id 145 after a warning when there is none.
+    SOUND_ID selectSound() const;
+
+private:
+    int delay;
+    bool isDone = false;
+    std::vector<SOUND_ID> variants;
+};
