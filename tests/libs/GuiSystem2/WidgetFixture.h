@@ -45,6 +45,9 @@ protected:
         return control;
     }
 
+    // Where the game's font files are read from.
+    const std::string& fontFolder() const { return fonts.path(); }
+
     GUISystem* gui = nullptr;
     SoundProbe* sound = nullptr;
     LogCapture log;
