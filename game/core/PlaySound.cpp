@@ -1,25 +1,12 @@
 #include "game/core/PlaySound.h"
 
-#include "game/core/UtilityController.h"
 #include "runtime/system/Random.h"
-
-namespace {
-const SOUND_ID kRefusedSound = 145;
-}
 
 PlaySound::PlaySound(SOUND_ID first, int delay) : delay(delay), variants{first} {}
 
+// A draw of 0.00 to 0.99 picks the alternative at that fraction of the list.
 SOUND_ID PlaySound::selectSound() const {
-    const int n = static_cast<int>(variants.size());
-    if (n <= 0) {
-        UtilityController::I()->writeWarning("PlaySound::", "selectSound", "mSounds.size() <= 0");
-        return kRefusedSound;
-    }
     const float draw = static_cast<float>(sys::Random::next32() % 100) * 0.01f;
-    const int r = static_cast<int>(draw * static_cast<float>(n) + 0.f);
-    if (r < 0 || r >= n) {
-        UtilityController::I()->writeWarning("PlaySound::", "selectSound", "r<0 || r>= mSounds.size()");
-        return kRefusedSound;
-    }
+    const int r = static_cast<int>(draw * static_cast<float>(variants.size()));
     return variants[static_cast<size_t>(r)];
 }

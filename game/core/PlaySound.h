@@ -11,7 +11,7 @@ public:
     // An id added more than once is picked more often.
     void addSound(SOUND_ID id) { variants.push_back(id); }
     bool done() const { return isDone; }
-    // One of the alternatives at random; the refused id 145 after a warning when there is none.
+    // One of the alternatives at random.
     SOUND_ID selectSound() const;
 
 private:
