@@ -7,7 +7,8 @@
 class GUIFont;
 
 struct FONT_TYPE {
-    enum type { FONT_WITH_STROKE = 0, FONT_WITHOUT_STROKE = 1, FONT_BIG_NUMBERS = 2 };
+    // Any int is a kind: unknown kinds have their own font key.
+    enum type : int { FONT_WITH_STROKE = 0, FONT_WITHOUT_STROKE = 1, FONT_BIG_NUMBERS = 2 };
 };
 
 // Fonts by kind: a kind gives a font key, a key gives one font, loaded on its first request.

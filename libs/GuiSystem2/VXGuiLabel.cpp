@@ -85,11 +85,8 @@ void VXGuiLabel::setText(const std::string& text) {
     mLabel->Draw();
 }
 
-// Callers cannot reach the text control to rebuild its quads, so the new colour shows by itself.
-void VXGuiLabel::setColor(const GUIColour& colour) {
-    mLabel->Colour = colour;
-    mLabel->MakeVisualizeDirty();
-}
+// Letters carry no colours of their own: the label's colour reaches them at every frame.
+void VXGuiLabel::setColor(const GUIColour& colour) { mLabel->Colour = colour; }
 
 void VXGuiLabel::show(bool visible) { holder->Visible = visible; }
 

@@ -8,7 +8,8 @@ class GUIControl;
 class GUILabel;
 
 struct LABEL_SCALE_GROUP {
-    enum type {
+    // Any int is a value: those without a key share the group "not set".
+    enum type : int {
         SCALEGROUP_CREDIT_SCREEN = 0,
         SCALEGROUP_MISSIONPANEL = 1,
         SCALEGROUP_MISSIONPANEL_TITLE = 2,

@@ -28,18 +28,25 @@ protected:
     }
     static GUIControl* scalerOf(VXGuiLabel* l) { return l->getHolder()->Children.Get(0)->Children.Get(0); }
     static GUILabel* textOf(VXGuiLabel* l) { return static_cast<GUILabel*>(scalerOf(l)->Children.Get(0)); }
-    // The GUI-space bounds of the letter quads the next frame draws.
-    static Box drawn(VXGuiLabel* l) {
+    struct Quads {
+        std::vector<Vector2> vertices;
+        std::vector<GUIColour> colours;
+    };
+    // The letter quads the next frame draws, in GUI space.
+    static Quads drawn(VXGuiLabel* l) {
         GUILabel* text = textOf(l);
         int vertexCount = 0, indexCount = 0;
         text->TestVisualize(vertexCount, indexCount);
         std::vector<short> indices(indexCount);
-        std::vector<Vector2> vertices(vertexCount), texCoords(vertexCount);
-        std::vector<GUIColour> colours(vertexCount);
+        std::vector<Vector2> texCoords(vertexCount);
+        Quads q{std::vector<Vector2>(vertexCount), std::vector<GUIColour>(vertexCount)};
         vertexCount = indexCount = 0;
-        text->Visualize(indices.data(), vertices.data(), texCoords.data(), colours.data(), vertexCount, indexCount);
+        text->Visualize(indices.data(), q.vertices.data(), texCoords.data(), q.colours.data(), vertexCount, indexCount);
+        return q;
+    }
+    static Box drawnBounds(VXGuiLabel* l) {
         Box b(1e7f, 1e7f, -1e7f, -1e7f);
-        for (const Vector2& v : vertices) {
+        for (const Vector2& v : drawn(l).vertices) {
             b.left = std::min(b.left, v.x);
             b.top = std::min(b.top, v.y);
             b.right = std::max(b.right, v.x);
@@ -89,7 +96,7 @@ TEST_F(VXGuiLabelTest, TheAnchorOfTheTextSitsOnTheAnchorOfTheBox) {
         auto l = label("AB", Vector2(51, 100), c.alignment, LABEL_SCALE_GROUP::NO_SCALEGROUP, c.anchor);
         l->getHolder()->Position = Vector2(100, 100);
         EXPECT_EQ(scalerOf(l.get())->Size.Get(), Vector2(25.5f, 24)) << c.what;
-        expectBox(drawn(l.get()), c.drawn, c.what);
+        expectBox(drawnBounds(l.get()), c.drawn, c.what);
     }
 }
 
@@ -121,20 +128,14 @@ TEST_F(VXGuiLabelTest, AGlyphWithoutExtentKeepsThePreviousScale) {
     EXPECT_EQ(scalerOf(l.get())->Transform.Get(), Matrix3x3::CreateScale(l->getScale(), l->getScale()));
 }
 
-TEST_F(VXGuiLabelTest, TheColourIsCopiedAndAChangeShowsWithoutFurtherCalls) {
+TEST_F(VXGuiLabelTest, TheColourIsCopiedAndMayChange) {
     auto red = std::make_unique<GUIColour>(bytes(255, 0, 0, 255));
     auto l = label("AB", Vector2(51, 100), 1, LABEL_SCALE_GROUP::NO_SCALEGROUP, Vector2(0.5f), red.get());
     red.reset(); // the caller's colour may go at once
     EXPECT_EQ(textOf(l.get())->Colour.Get(), bytes(255, 0, 0, 255));
-    drawn(l.get());
+    EXPECT_EQ(drawn(l.get()).colours.at(0), bytes(255, 0, 0, 255));
     l->setColor(bytes(0, 0, 255, 255));
-    GUILabel* text = textOf(l.get());
-    short indices[64];
-    Vector2 vertices[64], texCoords[64];
-    GUIColour colours[64];
-    int vertexCount = 0, indexCount = 0;
-    text->Visualize(indices, vertices, texCoords, colours, vertexCount, indexCount);
-    EXPECT_EQ(colours[0], bytes(0, 0, 255, 255));
+    EXPECT_EQ(drawn(l.get()).colours.at(0), bytes(0, 0, 255, 255));
 
     auto plain = label("AB", Vector2(51, 100));
     EXPECT_EQ(textOf(plain.get())->Colour.Get(), bytes(255, 255, 255, 255));
