@@ -8,6 +8,8 @@
 
 namespace {
 
+const size_t kParserSlack = 8;
+
 // Index of the end of the markup that starts at `from`: past the terminator, or the text's end.
 size_t skipPast(const std::string& text, size_t from, const char* terminator) {
     const size_t at = text.find(terminator, from);
@@ -40,11 +42,14 @@ std::string XmlResource::read(const std::string& file) {
 const TiXmlElement* XmlResource::parse(TiXmlDocument& doc, const char* data, size_t size, const std::string& owner,
                                        const std::string& source) {
     // The parser wants a terminated string, and the engine's buffer has none.
-    const std::string text = size > 0 ? std::string(data, size) : std::string();
+    std::string text = size > 0 ? std::string(data, size) : std::string();
     if (nestingDepth(text) > MaxDepth) {
         UtilityController::I()->writeWarning(owner, "Load", " " + source + " is nested too deeply");
         return nullptr;
     }
+    // A UTF-8 lead byte at the very end makes the parser copy and skip up to three bytes past the terminator:
+    // give it zeros to read there.
+    text.append(kParserSlack, '\0');
     doc.Parse(text.c_str());
     if (doc.Error()) {
         UtilityController::I()->writeWarning(owner, "Load", " could not parse " + source + ": " + doc.ErrorDesc());
