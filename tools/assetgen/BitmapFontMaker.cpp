@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "tools/assetgen/GlyphPainter.h"
 #include "tools/assetgen/ShelfPacker.h"
+#include "tools/assetgen/XmlText.h"
 
 namespace {
 
@@ -97,24 +98,21 @@ void clear(eng::Image& page, Rgba colour) {
 
 bool writeDescription(const std::string& path, const BitmapFontMaker::Style& style, const std::vector<Glyph>& glyphs,
                       int base, int lineHeight, const eng::Image& page) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "<?xml version=\"1.0\"?>\n<font>\n";
-    out << "  <info face=\"" << style.face << "\" size=\"" << style.pixelSize
+    out << "  <info face=\"" << XmlText::escape(style.face) << "\" size=\"" << style.pixelSize
         << "\" bold=\"1\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
         << "padding=\"0,0,0,0\" spacing=\"" << kGap << "," << kGap << "\" outline=\"" << style.stroke << "\"/>\n";
     out << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << page.width()
         << "\" scaleH=\"" << page.height() << "\" pages=\"1\" packed=\"0\"/>\n";
-    out << "  <pages>\n    <page id=\"0\" file=\"" << style.pageName << ".png\"/>\n  </pages>\n";
+    out << "  <pages>\n    <page id=\"0\" file=\"" << XmlText::escape(style.pageName) << ".png\"/>\n  </pages>\n";
     out << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (const Glyph& g : glyphs)
         out << "    <char id=\"" << static_cast<unsigned>(g.code) << "\" x=\"" << g.x << "\" y=\"" << g.y
             << "\" width=\"" << g.w << "\" height=\"" << g.h << "\" xoffset=\"" << g.xoffset << "\" yoffset=\""
             << g.yoffset << "\" xadvance=\"" << g.xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
     out << "  </chars>\n</font>\n";
-    out.close();
-    if (out) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-    return false;
+    return XmlText::save(path, out.str());
 }
 
 } // namespace

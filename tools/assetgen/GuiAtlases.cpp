@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "tools/assetgen/BitmapFontMaker.h"
@@ -10,6 +10,7 @@
 #include "tools/assetgen/GlyphPainter.h"
 #include "tools/assetgen/GuiAtlasSprites.h"
 #include "tools/assetgen/ShelfPacker.h"
+#include "tools/assetgen/XmlText.h"
 
 namespace {
 
@@ -41,20 +42,6 @@ struct Item {
     int x = 0, y = 0;
 };
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // A stable colour per name, so a sprite looks the same in every build.
 Rgba colourOf(const std::string& name) {
     uint32_t hash = 2166136261u;
@@ -79,18 +66,15 @@ void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item) {
 }
 
 bool writeTable(const std::string& path, const std::string& image, const std::vector<Item>& items) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out << "<TextureAtlas imagePath=\"" << image << "\" width=\"" << kAtlasSize << "\" height=\"" << kAtlasSize
-        << "\">\n";
+    out << "<TextureAtlas imagePath=\"" << XmlText::escape(image) << "\" width=\"" << kAtlasSize << "\" height=\""
+        << kAtlasSize << "\">\n";
     for (const Item& item : items)
-        out << "    <sprite n=\"" << escaped(item.name) << ".png\" x=\"" << item.x << "\" y=\"" << item.y << "\" w=\""
-            << item.w << "\" h=\"" << item.h << "\"/>\n";
+        out << "    <sprite n=\"" << XmlText::escape(item.name) << ".png\" x=\"" << item.x << "\" y=\"" << item.y
+            << "\" w=\"" << item.w << "\" h=\"" << item.h << "\"/>\n";
     out << "</TextureAtlas>\n";
-    out.close();
-    if (out) return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-    return false;
+    return XmlText::save(path, out.str());
 }
 
 bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, GlyphPainter& painter,
