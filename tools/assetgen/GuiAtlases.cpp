@@ -28,11 +28,12 @@ const AtlasFile kAtlases[] = {
     {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", GuiAtlasSprites::StartSummer},
 };
 
-// The stroke font, the plain one and the big numbers.
+// The stroke font, the plain one and the big numbers. The layout advances a space by the font's base in label
+// units, so a larger pixel size buys sharper glyphs with wider spaces.
 const BitmapFontMaker::Style kFonts[] = {
-    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 40, 3},
-    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 40, 0},
-    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 56, 3},
+    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3},
+    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0},
+    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 48, 3},
 };
 
 struct Item {
