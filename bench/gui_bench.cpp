@@ -7,12 +7,9 @@
 #include "game/core/Globals.h"
 #include "libs/GuiSystem2/GUILabel.h"
 #include "libs/GuiSystem2/GUISystem.h"
-#include "runtime/engine/Director.h"
-#include "runtime/engine/Files.h"
+#include "bench/HeadlessEngine.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/TextureCache.h"
-#include "runtime/engine/View.h"
-#include "runtime/gles/HeadlessContext.h"
 
 namespace {
 
@@ -61,17 +58,9 @@ struct Tree {
 };
 
 void runGui(benchmark::State& state, bool moving) {
-    gles::HeadlessContext gl;
-    if (!gl.create(640, 960)) {
-        state.SkipWithError(gl.error().c_str());
-        return;
-    }
-    eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR);
-    eng::View* view = eng::View::shared();
-    view->setFrameSize(640, 960);
-    view->setCanDraw(true);
+    HeadlessEngine engine(state, true);
+    if (!engine.ok()) return;
     eng::Director* director = eng::Director::get();
-    director->setView(view);
     {
         Tree tree;
         eng::Scene* scene = eng::Scene::create();
@@ -90,8 +79,6 @@ void runGui(benchmark::State& state, bool moving) {
         state.counters["draw_calls"] = tree.gui->GetDrawCallsLastFrame();
         director->reset();
     }
-    eng::TextureCache::get()->removeAll();
-    view->setCanDraw(false);
     delete Globals::I();
 }
 
