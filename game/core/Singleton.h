@@ -11,6 +11,8 @@ public:
         return instance;
     }
     static bool exists() { return instance != nullptr; }
+    // The instance, or null when there is none; never creates one.
+    static T* existing() { return instance; }
 
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

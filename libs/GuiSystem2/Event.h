@@ -11,7 +11,10 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    ~Event() { Clear(); }
+    ~Event() {
+        if (firing) *firing = true;
+        Clear();
+    }
 
     Event& operator+=(IDelegate<T>* d) {
         if (d) delegates.push_back(d);
@@ -36,8 +39,20 @@ public:
     }
 
     // The count is read again before every call: handlers may subscribe and unsubscribe while this runs.
+    // A handler may even delete the event's owner (a dialog closing itself on a click): the firing then
+    // stops without touching the event again, here and in any firing of it further up the stack.
     void operator()(T arg) {
-        for (size_t i = 0; i < delegates.size(); ++i) delegates[i]->Invoke(arg);
+        bool destroyed = false;
+        bool* outer = firing;
+        firing = &destroyed;
+        for (size_t i = 0; i < delegates.size(); ++i) {
+            delegates[i]->Invoke(arg);
+            if (destroyed) {
+                if (outer) *outer = true;
+                return;
+            }
+        }
+        firing = outer;
     }
 
     int Count() const { return static_cast<int>(delegates.size()); }
@@ -50,4 +65,5 @@ public:
 
 private:
     std::vector<IDelegate<T>*> delegates;
+    bool* firing = nullptr; // the flag of the innermost firing in progress
 };

@@ -59,7 +59,7 @@ void Director::setProjection2D() {
 void Director::restoreGLDefaults() {
     if (!canDraw()) return;
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_LIGHTING);
     glDisable(GL_SCISSOR_TEST);
     setDepthTest(depthTest);

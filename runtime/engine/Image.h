@@ -24,6 +24,8 @@ public:
     uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     void flipVertically();
+    // Colour channels times alpha, as the GL blending of the game expects.
+    void premultiplyAlpha();
 
 private:
     int w = 0;

@@ -60,11 +60,12 @@ void Sprite::draw() {
         const GLfloat c[] = {left, bottom, right, bottom, left, top, right, top};
         std::copy(c, c + 8, coords);
     }
+    // Textures hold premultiplied colour, so the tint is premultiplied by the opacity too.
     GLubyte colours[16];
     for (int i = 0; i < 4; ++i) {
-        colours[i * 4 + 0] = colour.r;
-        colours[i * 4 + 1] = colour.g;
-        colours[i * 4 + 2] = colour.b;
+        colours[i * 4 + 0] = static_cast<GLubyte>(colour.r * opacity / 255);
+        colours[i * 4 + 1] = static_cast<GLubyte>(colour.g * opacity / 255);
+        colours[i * 4 + 2] = static_cast<GLubyte>(colour.b * opacity / 255);
         colours[i * 4 + 3] = opacity;
     }
 
@@ -78,6 +79,7 @@ void Sprite::draw() {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);

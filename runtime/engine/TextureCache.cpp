@@ -14,7 +14,10 @@ bool TextureCache::decode(const std::string& file, Image* image) const {
     const std::vector<uint8_t> data = Files::get()->readAll(file);
     if (data.empty()) return false;
     std::string error;
-    if (image->loadPng(data, &error)) return true;
+    if (image->loadPng(data, &error)) {
+        if (image->hasAlpha()) image->premultiplyAlpha();
+        return true;
+    }
     EngineLog::warn("cannot decode image \"" + file + "\": " + error);
     return false;
 }

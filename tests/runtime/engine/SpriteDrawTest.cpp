@@ -86,6 +86,19 @@ TEST_F(SpriteDrawTest, HiddenSpritesAreNotDrawn) {
     expectColour(48, 48, {0, 0, 0});
 }
 
+TEST_F(SpriteDrawTest, TranslucentImagesBlendAsPremultiplied) {
+    eng::Image image(1, 1);
+    const uint8_t halfRed[4] = {255, 0, 0, 128};
+    std::copy(halfRed, halfRed + 4, image.pixel(0, 0));
+    ASSERT_TRUE(image.savePng(data.file("half-red.png")));
+    eng::Sprite* translucent = eng::Sprite::create(data.file("half-red.png"));
+    ASSERT_NE(translucent, nullptr);
+    translucent->setScale(64);
+    translucent->setPosition(32, 32);
+    sprite->getParent()->addChild(translucent);
+    expectColour(48, 48, {255, 127, 127}); // half red over the white quadrant
+}
+
 class TextureLoadTest : public EngineFixture {};
 
 TEST_F(TextureLoadTest, MissingOrCorruptImagesGiveAWarningAndNoTexture) {

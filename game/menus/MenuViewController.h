@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/Singleton.h"
+#include "libs/GuiSystem2/GUISystem.h"
+
+// The game scene's GUI layer.
+class MenuViewController : public GUISystem, public Singleton<MenuViewController> {
+public:
+    static MenuViewController* I_DONT_CREATE_IF_NULL() { return existing(); }
+
+    // Drops the batch that a deleted control opened.
+    void ntf_guiControll_deleted_(GUIControl* control) { ntf_guicontrol_deleted(control); }
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/core/Singleton.h"
+
+struct TUTORIAL_STAGE {
+    enum type { TS_TILT = 0, TS_JUMP = 1, TS_DIVE = 2, TS_END = 3 };
+};
+
+// Tracks the tutorial stage to start from, read from the map the fish died in.
+class TutorialMapController : public Singleton<TutorialMapController> {
+public:
+    TutorialMapController();
+
+    void reset();
+    int getActiveTutorial() const { return mActiveTutorial; }
+
+private:
+    int mActiveTutorial = TUTORIAL_STAGE::TS_TILT;
+    int mEndMapLoads = 0;
+};

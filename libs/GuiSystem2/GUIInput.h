@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "libs/GuiSystem2/Vector2.h"
+
+class GUIControl;
+
+// One touch slot: the controls that took the touch's Down, and where the finger last was.
+class GUIInput {
+public:
+    GUIInput() = default;
+    ~GUIInput();
+    GUIInput(const GUIInput&) = delete;
+    GUIInput& operator=(const GUIInput&) = delete;
+
+    void Down(GUIControl* root, int touchId, const Vector2& position);
+    void Up(int touchId, const Vector2& position);
+    // Ends the touch without a click, as when the system takes the screen away.
+    void Cancel(int touchId, const Vector2& position);
+    // Forgets the pressed controls, unsubscribing from those still attached.
+    void Release() { ReleaseDownControls(); }
+
+    void DownControlParentChanged(GUIControl* control);
+    void FindControls(std::vector<GUIControl*>* out, GUIControl* control, const Vector2& position);
+    bool HitAny(GUIControl* control, const Vector2& position);
+    static bool IsControlGlobalEnabled(GUIControl* control);
+
+    Vector2 position;
+    bool wasDown = false;
+
+private:
+    void DropDetached();
+    void ReleaseDownControls();
+    void Finish(int touchId, const Vector2& position, bool click);
+    bool IsDetached(GUIControl* control) const;
+
+    std::vector<GUIControl*> downControls;
+    std::vector<GUIControl*> detachedControls;
+};

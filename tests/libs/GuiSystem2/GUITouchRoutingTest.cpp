@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+#include <string>
+
+#include "game/core/Globals.h"
+#include "libs/GuiSystem2/Delegate.h"
+#include "libs/GuiSystem2/GUISystem.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/TouchDispatcher.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// A control that logs its touch events by name.
+struct Probe : GUIControl {
+    Probe(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {
+        Down += event_handler(this, &Probe::onDown);
+        Up += event_handler(this, &Probe::onUp);
+        Click += event_handler(this, &Probe::onClick);
+    }
+    void onDown(EventData* d) { note("down", d); }
+    void onUp(EventData* d) { note("up", d); }
+    void onClick(EventData* d) {
+        note("click", d);
+        if (onClickDo) onClickDo();
+    }
+    void note(const char* what, EventData* d) {
+        log->push_back(name + " " + what);
+        if (stopAfter) d->stop = true;
+    }
+    std::vector<std::string>* log;
+    std::string name;
+    bool stopAfter = false;
+    std::function<void()> onClickDo;
+};
+
+// GUI space is the window in points with y up; the dispatcher takes view pixels with y down.
+class GUITouchRoutingTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        setViewSize(320, 480);
+        scene = eng::Scene::create();
+        gui = new GUISystem();
+        scene->addChild(gui);
+        eng::Director::get()->runWithScene(scene);
+        runFrames(1);
+    }
+    void TearDown() override {
+        for (GUIControl* c : owned) delete c;
+        gui->release();
+        EngineFixture::TearDown();
+        delete Globals::I();
+    }
+    Probe* probe(const std::string& name, Box rect, GUIControl* parent = nullptr) {
+        auto* p = new Probe(&log, name);
+        p->Position = Vector2(rect.left, rect.top);
+        p->Size = Vector2(rect.right - rect.left, rect.bottom - rect.top);
+        p->Parent = parent ? parent : gui->Root();
+        owned.push_back(p);
+        return p;
+    }
+    void down(int id, float x, float y) { eng::TouchDispatcher::get()->touchBegan(id, eng::Point(x, 480 - y)); }
+    void move(int id, float x, float y) { eng::TouchDispatcher::get()->touchMoved(id, eng::Point(x, 480 - y)); }
+    void up(int id, float x, float y) { eng::TouchDispatcher::get()->touchEnded(id, eng::Point(x, 480 - y)); }
+    void tap(float x, float y) {
+        down(0, x, y);
+        up(0, x, y);
+    }
+    eng::Scene* scene = nullptr;
+    GUISystem* gui = nullptr;
+    std::vector<std::string> log;
+    std::vector<GUIControl*> owned;
+};
+
+TEST_F(GUITouchRoutingTest, TheTopmostControlTakesTheTap) {
+    probe("below", Box(0, 0, 100, 100));
+    probe("above", Box(50, 50, 150, 150));
+    tap(75, 75);
+    EXPECT_EQ(log, (std::vector<std::string>{"above down", "above up", "above click"}));
+}
+
+TEST_F(GUITouchRoutingTest, PassThroughLetsTheTouchOnUnlessAHandlerStopsIt) {
+    probe("button", Box(0, 0, 100, 100));
+    Probe* overlay = probe("overlay", Box(0, 0, 200, 200));
+    overlay->PassThrough = true;
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"overlay down", "button down", "overlay up", "button up",
+                                              "overlay click", "button click"}));
+    log.clear();
+    overlay->stopAfter = true;
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"overlay down", "overlay up", "overlay click"}));
+}
+
+TEST_F(GUITouchRoutingTest, AClickNeedsTheUpWithinHalfTheSizeAroundTheControl) {
+    probe("b", Box(0, 0, 100, 40));
+    const std::pair<float, bool> lifts[] = {{145, true}, {150, true}, {155, false}};
+    for (const auto& lift : lifts) {
+        log.clear();
+        down(0, 50, 20);
+        move(0, lift.first, 20);
+        EXPECT_EQ(gui->Input().GetPosition(0).x, lift.first);
+        up(0, lift.first, 20);
+        const bool clicked = log.size() == 3;
+        EXPECT_EQ(clicked, lift.second) << lift.first;
+    }
+}
+
+TEST_F(GUITouchRoutingTest, DisabledHiddenAndClippedControls) {
+    Probe* parent = probe("parent", Box(0, 0, 100, 100));
+    probe("child", Box(10, 10, 20, 20), parent);
+    parent->Enabled = false;
+    tap(15, 15);
+    EXPECT_TRUE(log.empty());
+    parent->Enabled = true;
+    down(0, 15, 15);
+    parent->Enabled = false;
+    up(0, 15, 15);
+    EXPECT_EQ(log, (std::vector<std::string>{"child down", "child up"}));
+    log.clear();
+    parent->Enabled = true;
+    probe("outside", Box(200, 200, 220, 220), parent); // a child outside its parent is still found
+    tap(210, 210);
+    EXPECT_EQ(log.size(), 3u);
+    log.clear();
+    parent->clipChildren = true; // but not outside a clip container
+    tap(210, 210);
+    EXPECT_TRUE(log.empty());
+    parent->clipChildren = false;
+    parent->Visible = false;
+    tap(210, 210);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GUITouchRoutingTest, TwoFingersAndIdsOutOfRange) {
+    probe("left", Box(0, 0, 50, 50));
+    probe("right", Box(100, 0, 150, 50));
+    down(0, 10, 10);
+    down(1, 110, 10);
+    up(1, 110, 10);
+    up(0, 10, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"left down", "right down", "right up", "right click", "left up",
+                                              "left click"}));
+    log.clear();
+    down(11, 10, 10);
+    up(11, 10, 10);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(gui->Input().GetPosition(11), Vector2(0, 0));
+}
+
+TEST_F(GUITouchRoutingTest, ACancelledTouchEndsWithoutAClick) {
+    probe("b", Box(0, 0, 100, 100));
+    down(0, 50, 50);
+    eng::TouchDispatcher::get()->touchCancelled(0, eng::Point(50, 430));
+    EXPECT_EQ(log, (std::vector<std::string>{"b down", "b up"}));
+}
+
+TEST_F(GUITouchRoutingTest, AClickHandlerMayDeleteItsControlAndAnUpHandlerAnother) {
+    Probe* dialog = probe("dialog", Box(0, 0, 100, 100));
+    owned.pop_back();
+    dialog->onClickDo = [dialog] { delete dialog; };
+    tap(50, 50);
+    tap(50, 50); // the slot drops the deleted control without touching it
+    EXPECT_EQ(log, (std::vector<std::string>{"dialog down", "dialog up", "dialog click"}));
+
+    log.clear();
+    Probe* under = probe("under", Box(0, 0, 100, 100));
+    owned.pop_back();
+    Probe* top = probe("top", Box(0, 0, 100, 100));
+    top->PassThrough = true;
+    top->Up += event_handler(top, &Probe::onUp); // a second up handler, below
+    struct Closer {
+        Probe* victim;
+        void close(GUIControl::EventData*) {
+            delete victim;
+            victim = nullptr;
+        }
+    } closer{under};
+    top->Up += event_handler(&closer, &Closer::close);
+    tap(50, 50);
+    EXPECT_EQ(closer.victim, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"top down", "under down", "top up", "top up", "top click"}));
+}
+
+TEST_F(GUITouchRoutingTest, UpdatesReachAttachedSubscribersFromTheNextFrame) {
+    struct Counter {
+        int n = 0;
+        std::function<void()> during;
+        void tick(GUIControl::UpdateData) {
+            ++n;
+            if (during) during();
+        }
+    } a, b;
+    Probe* pa = probe("a", Box(0, 0, 1, 1));
+    Probe* pb = probe("b", Box(0, 0, 1, 1));
+    pa->Update += event_handler(&a, &Counter::tick);
+    pb->Update += event_handler(&b, &Counter::tick);
+    runFrames(2);
+    EXPECT_EQ(a.n, 2);
+    EXPECT_EQ(b.n, 2);
+    a.during = [pb] { pb->Parent = nullptr; }; // detached by an earlier handler of the same pass
+    runFrames(1);
+    EXPECT_EQ(a.n, 3);
+    EXPECT_EQ(b.n, 2);
+    pa->Update -= event_handler(&a, &Counter::tick);
+    EXPECT_EQ(gui->GetUpdatingControlCount(), 0);
+    gui->Root()->Update += event_handler(&a, &Counter::tick); // the root is never updated
+    runFrames(1);
+    EXPECT_EQ(a.n, 3);
+    gui->Root()->Update -= event_handler(&a, &Counter::tick);
+}
+
+class GUISystemTeardownTest : public EngineFixture {};
+
+TEST_F(GUISystemTeardownTest, DeletingTheSystemWithLiveChildrenAndAPressedControl) {
+    auto* gui = new GUISystem();
+    gui->onEnter();
+    auto* holder = new GUIControl();
+    auto* button = new GUIControl();
+    holder->Size = Vector2(100, 100);
+    button->Size = Vector2(100, 100);
+    holder->Parent = gui->Root();
+    button->Parent = holder;
+    struct Nop {
+        void tick(GUIControl::UpdateData) {}
+    } nop;
+    button->Update += event_handler(&nop, &Nop::tick);
+    eng::TouchDispatcher::get()->touchBegan(0, eng::Point(50, 430));
+    gui->onExit();
+    gui->release();
+    EXPECT_EQ(holder->Parent.Get(), nullptr);
+    button->Parent = nullptr; // the old touch slot is not listening any more
+    button->Parent = holder;
+    delete button;
+    delete holder;
+    delete Globals::I();
+}
+
+} // namespace
