@@ -2,30 +2,18 @@
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
-#include "runtime/engine/Director.h"
-#include "runtime/engine/Files.h"
+#include "bench/HeadlessEngine.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
-#include "runtime/engine/TextureCache.h"
-#include "runtime/engine/View.h"
-#include "runtime/gles/HeadlessContext.h"
 #include "runtime/system/Random.h"
 
 namespace {
 
 void runSprites(benchmark::State& state, bool draw) {
-    gles::HeadlessContext gl;
-    if (draw && !gl.create(640, 960)) {
-        state.SkipWithError(gl.error().c_str());
-        return;
-    }
-    eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR);
-    eng::View* view = eng::View::shared();
-    view->setFrameSize(640, 960);
-    view->setCanDraw(draw);
+    HeadlessEngine engine(state, draw);
+    if (!engine.ok()) return;
     eng::Director* director = eng::Director::get();
-    director->setView(view);
     eng::Scene* scene = eng::Scene::create();
     sys::Random::seed(3);
     const int count = static_cast<int>(state.range(0));
@@ -44,9 +32,6 @@ void runSprites(benchmark::State& state, bool draw) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = eng::RenderStats::get()->drawCallsLastFrame();
-    director->reset();
-    eng::TextureCache::get()->removeAll();
-    view->setCanDraw(false);
 }
 
 void BM_SpritesDrawn(benchmark::State& state) { runSprites(state, true); }

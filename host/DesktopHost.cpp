@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "host/LogoScene.h"
+#include "runtime/engine/Application.h"
+#include "runtime/engine/DeviceEvents.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
 
@@ -40,6 +43,11 @@ bool DesktopHost::prepareFolders() {
             return false;
         }
     }
+    std::string why;
+    if (!options.input.empty() && !input.load(options.input, &why)) {
+        std::fprintf(stderr, "tovik-desktop: bad input script: %s\n", why.c_str());
+        return false;
+    }
     eng::Files::get()->setResourceRoot(options.assets);
     eng::Files::get()->setWritableRoot(options.data);
     return true;
@@ -65,6 +73,31 @@ void DesktopHost::shoot(long frame) {
         std::fprintf(stderr, "tovik-desktop: cannot write the screenshot %s%s\n", options.shots.c_str(), name);
 }
 
+void DesktopHost::deliver(const InputScript::Event& e) {
+    eng::TouchDispatcher* touches = eng::TouchDispatcher::get();
+    eng::Application* app = eng::Application::shared();
+    const eng::Point at(e.x, e.y);
+    switch (e.kind) {
+    case InputScript::Down: touches->touchBegan(e.id, at); break;
+    case InputScript::Move: touches->touchMoved(e.id, at); break;
+    case InputScript::Up: touches->touchEnded(e.id, at); break;
+    case InputScript::Cancel: touches->touchCancelled(e.id, at); break;
+    case InputScript::Tilt: eng::DeviceEvents::get()->dispatchAcceleration({e.x, e.y, 0, e.frame / 60.0}); break;
+    case InputScript::Back: eng::DeviceEvents::get()->dispatchBackKey(); break;
+    case InputScript::Background:
+        if (suspended) break;
+        touches->cancelAllTouches();
+        if (app) app->applicationDidEnterBackground();
+        suspended = true;
+        break;
+    case InputScript::Foreground:
+        if (!suspended) break;
+        suspended = false;
+        if (app) app->applicationWillEnterForeground();
+        break;
+    }
+}
+
 void DesktopHost::printSummary(long frames) const {
     std::printf("tovik-desktop: frames=%ld scene=logo metres=0 stars=0 points=0\n", frames);
 }
@@ -77,7 +110,8 @@ int DesktopHost::run() {
     const float dt = static_cast<float>(director->getAnimationInterval());
     long frame = 0;
     while (frame < options.frames && !director->hasEnded()) {
-        director->mainLoop(dt);
+        for (const InputScript::Event& e : input.take(frame)) deliver(e);
+        if (!suspended) director->mainLoop(dt);
         ++frame;
         if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "host/HostOptions.h"
+#include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
 
 // Our stand-in for the phone's activity: makes the surface, drives the frames, takes screenshots.
@@ -16,8 +17,12 @@ private:
     bool prepareFolders();
     bool startSurface();
     void shoot(long frame);
+    void deliver(const InputScript::Event& event);
     void printSummary(long frames) const;
 
     HostOptions options;
     gles::HeadlessContext gl;
+    InputScript input;
+    // In the background the activity draws no frames.
+    bool suspended = false;
 };

@@ -30,14 +30,17 @@ bool parseSize(const char* text, int* w, int* h) {
 
 const char* HostOptions::usage() {
     return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
-           "                     [--shots DIR] [--shot-every N]\n"
+           "                     [--shots DIR] [--shot-every N] [--input FILE]\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
            "  --frames N       frames to run, 1/60 s each (default: 600)\n"
            "  --seed N         seed of the random sources (default: 1)\n"
            "  --shots DIR      write a PNG of the frame into DIR every --shot-every frames\n"
-           "  --shot-every N   frames between screenshots (default: 60)\n";
+           "  --shot-every N   frames between screenshots (default: 60)\n"
+           "  --input FILE     replay timed input, one event a line: FRAME down|move|up|cancel ID X Y,\n"
+           "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground\n"
+           "                   (positions in view pixels from the top-left corner)\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string* error) {
@@ -60,6 +63,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             data = value;
         else if (flag == "--shots")
             shots = value;
+        else if (flag == "--input")
+            input = value;
         else if (flag == "--size")
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")

@@ -11,6 +11,7 @@ struct HostOptions {
     long frames = 600;
     uint64_t seed = 1;
     std::string shots;
+    std::string input;
     long shotEvery = 60;
 
     // False, with the reason in *error, on a bad command line.

@@ -1,7 +1,9 @@
 #include "libs/GuiSystem2/GUIFont.h"
 
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidUtility.h"

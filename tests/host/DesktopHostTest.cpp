@@ -57,4 +57,20 @@ TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
     EXPECT_NE(DesktopHost(noAssets).run(), 0);
 }
 
+TEST_F(DesktopHostTest, ReplaysInputAndDrawsNoFramesInTheBackground) {
+    std::ofstream(dir.file("input.txt")) << "2 down 0 10 10\n3 up 0 10 10\n5 background\n15 foreground\n20 back\n";
+    HostOptions o = options();
+    o.input = dir.file("input.txt");
+    testing::internal::CaptureStdout();
+    {
+        DesktopHost host(o);
+        EXPECT_EQ(host.run(), 0);
+        EXPECT_EQ(eng::Director::get()->getFrameCount(), 20u); // 30 frames, 10 of them in the background
+    }
+    testing::internal::GetCapturedStdout();
+    std::ofstream(dir.file("bad.txt")) << "2 jump\n";
+    o.input = dir.file("bad.txt");
+    EXPECT_NE(DesktopHost(o).run(), 0);
+}
+
 } // namespace

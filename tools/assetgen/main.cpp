@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/assetgen/GuiAtlases.h"
 #include "tools/assetgen/SplashImages.h"
 
 // assetgen OUTDIR: writes every stand-in resource the game opens into OUTDIR.
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: cannot create %s: %s\n", out.c_str(), error.message().c_str());
         return 1;
     }
-    const bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
+    bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
+    ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     return ok ? 0 : 1;
 }

@@ -105,6 +105,17 @@ TEST_F(GUIAtlasTest, ParsesABufferWithoutATerminatingZero) {
     expectBox(atlas.GetTextureCoords("s"), Box(1, 0, 1, 1));
 }
 
+TEST_F(GUIAtlasTest, UnfinishedDocumentsEndingInATruncatedCharacterAreRefused) {
+    for (const char* tail : {"<s\xF4", "<s \xF4", "<s n\xF0", "<s n='\xE2", "\xF4"}) {
+        SCOPED_TRACE(tail);
+        const std::string text = std::string("<a><sprite n='ok' x='0' y='0' w='8' h='8'/>") + tail;
+        std::unique_ptr<char[]> exact(new char[text.size()]);
+        text.copy(exact.get(), text.size());
+        atlas.LoadFromMemory(exact.get(), text.size(), kNominal, "memory");
+        EXPECT_EQ(atlas.Count(), 0); // unfinished documents do not parse
+    }
+}
+
 TEST_F(GUIAtlasTest, HugePixelValuesDoNotOverflow) {
     const std::string text = "<a><sprite n='big' x='99999999999' y='-99999999999' w='2147483647' h='1'/></a>";
     atlas.LoadFromMemory(text.data(), text.size(), kNominal, "memory");

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A replay of timed input, one event a line: "FRAME down|move|up|cancel ID X Y" (view pixels,
+// origin top-left), "FRAME tilt X Y", "FRAME back", "FRAME background", "FRAME foreground".
+// Blank lines and lines starting with '#' are skipped; frames must not decrease.
+class InputScript {
+public:
+    enum Kind { Down, Move, Up, Cancel, Tilt, Back, Background, Foreground };
+    struct Event {
+        long frame;
+        Kind kind;
+        int id;
+        float x, y;
+    };
+
+    // False, with the line and the reason in *error, on a malformed script.
+    bool parse(const std::string& text, std::string* error);
+    bool load(const std::string& path, std::string* error);
+
+    // The events due at this frame, in file order; call with frames in increasing order.
+    std::vector<Event> take(long frame);
+    bool empty() const { return next >= events.size(); }
+
+private:
+    std::vector<Event> events;
+    size_t next = 0;
+};

@@ -1,0 +1,46 @@
+#include "host/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InputScriptTest, ReadsEveryKindAndHandsThemOutByFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a swipe up, then the rest\n"
+                             "10 down 0 320 800\n"
+                             "12 move 0 320 600\n"
+                             "14 up 0 320 300\n"
+                             "\n"
+                             "14 tilt 0.25 -0.5\n"
+                             "20 back\n"
+                             "30 background\n"
+                             "40 foreground\n"
+                             "41 cancel 3 1 2\n",
+                             &error))
+        << error;
+    EXPECT_TRUE(script.take(9).empty());
+    const auto first = script.take(10);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].kind, InputScript::Down);
+    EXPECT_EQ(first[0].y, 800.f);
+    const auto upToFourteen = script.take(14);
+    ASSERT_EQ(upToFourteen.size(), 3u);
+    EXPECT_EQ(upToFourteen[2].kind, InputScript::Tilt);
+    EXPECT_EQ(upToFourteen[2].x, 0.25f);
+    EXPECT_EQ(script.take(100).size(), 4u);
+    EXPECT_TRUE(script.empty());
+}
+
+TEST(InputScriptTest, RefusesMalformedLinesWithTheirNumber) {
+    const char* bad[] = {"10 jump\n", "10 down 0 1\n", "x down 0 1 2\n", "10 down 0 1 2 3\n",
+                         "5 back\n4 back\n", "-1 back\n", "10 down -1 1 2\n", "10 tilt 1\n"};
+    for (const char* text : bad) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(text, &error)) << text;
+        EXPECT_NE(error.find("line "), std::string::npos) << text;
+    }
+}
+
+} // namespace

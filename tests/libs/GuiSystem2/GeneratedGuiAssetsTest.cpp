@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "game/core/UtilityController.h"
+#include "game/platform/AndroidUtility.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/engine/Texture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+struct AtlasCase {
+    const char* image;
+    const char* table;
+    std::vector<const char*> sprites; // besides the font pages
+};
+
+const AtlasCase kAtlases[] = {
+    {"GuiAtlas_ingameHD.png",
+     "GuiAtlas_ingame.xml",
+     {"banner/banner", "ingame signs/gui_meters", "ingame signs/gui_star", "score menu/score_glow",
+      "goals menu/goal_reach", "score menu/box_boarder", "score menu/medal_container"}},
+    {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", {"score menu/box_boarder", "score menu/medal_container"}},
+};
+
+struct FontCase {
+    const char* key;
+    const char* file;
+    const char* page;
+};
+
+const FontCase kFonts[] = {
+    {"BigNumbers", "brindlemoor_point_04.fnt", "brindlemoor_point_04_0"},
+    {"FontWithStroke", "BrindlemoorFont.fnt", "BrindlemoorFont"},
+    {"FontWithoutStroke", "BrindlemoorFont_02.fnt", "BrindlemoorFont_02"},
+};
+
+// Latin-1 and the characters beyond it that the game's texts hold.
+std::string sampleText() {
+    std::string text = "Don\xE2\x80\x99t collect stars \nfor 12,000 meters \xC2\xB4 ";
+    for (int c = 0x21; c <= 0x7E; ++c) text += static_cast<char>(c);
+    for (int c = 0xA1; c <= 0xFF; ++c) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+class GeneratedGuiAssetsTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        GUISkin::Skin()->Clear();
+        delete UtilityController::I();
+        delete AndroidUtility::I();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(GeneratedGuiAssetsTest, EveryAtlasLoadsWithItsSpritesAndFontPages) {
+    for (const AtlasCase& a : kAtlases) {
+        SCOPED_TRACE(a.image);
+        LogCapture log;
+        GUISkin* skin = GUISkin::Skin();
+        ASSERT_TRUE(skin->Load(a.image, a.table, Vector2(2048, 2048), false));
+        EXPECT_EQ(skin->Texture()->pixelWidth(), 2048);
+        EXPECT_EQ(skin->Texture()->pixelHeight(), 2048);
+        for (const char* sprite : a.sprites) {
+            EXPECT_TRUE(skin->Atlas()->Has(sprite)) << sprite;
+            const Vector2 size = skin->SizeFromRect(sprite);
+            EXPECT_GT(size.x, 0.f);
+            EXPECT_GT(size.y, 0.f);
+        }
+        for (const FontCase& f : kFonts) EXPECT_TRUE(skin->Atlas()->Has(f.page)) << f.page;
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(GeneratedGuiAssetsTest, EveryFontLaysOutTheGameCharactersFromItsAtlasPage) {
+    GUISkin* skin = GUISkin::Skin();
+    ASSERT_TRUE(skin->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    const std::string text = sampleText();
+    for (const FontCase& f : kFonts) {
+        SCOPED_TRACE(f.file);
+        LogCapture log;
+        ASSERT_TRUE(skin->AddFont(f.key, f.file, f.page));
+        GUIFont* font = skin->GetFont(f.key);
+        EXPECT_GT(font->getBase(), 0.f);
+        EXPECT_GT(font->getLineHeight(), 1.f);
+        const Box page = skin->Rect(font->getAtlasRectName());
+        EXPECT_NE(page, Box(0, 0, 1, 1));
+
+        std::vector<GUIFont::Letter> letters;
+        font->CreateText(letters, text, Vector2(2000, 400), 24, GUIFont::AlignCentre, GUIFont::AlignMiddle, true);
+        EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.texts()[2]);
+        EXPECT_EQ(letters.size(), 33u + 94u + 95u); // the prompt without spaces, printable ASCII, Latin-1
+        for (const GUIFont::Letter& l : letters) {
+            EXPECT_GE(l.texLeft, 0.f);
+            EXPECT_LE(l.texRight, 1.f);
+            EXPECT_GE(l.texTop, 0.f);
+            EXPECT_LE(l.texBottom, 1.f);
+            EXPECT_LE(l.h, 24.f * 1.5f);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "runtime/engine/Image.h"
+
+// Renders a bitmap font with FreeType: a glyph page and its description in the BMFont XML format.
+class BitmapFontMaker {
+public:
+    struct Style {
+        const char* fontFile; // the .fnt the game opens
+        const char* pageName; // the page's sprite name in the GUI atlases
+        const char* face;     // a DejaVu file
+        int pixelSize;
+        int stroke; // outline thickness in pixels, 0 for none
+    };
+
+    // Writes the .fnt (and the page as its own PNG) into outDir and answers the page for the atlases.
+    static bool make(const Style& style, const std::string& outDir, const std::string& fontDir, eng::Image* page);
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+// The sprites of the GUI atlases, by the names the screens ask for. Screens that name new sprites add rows.
+class GuiAtlasSprites {
+public:
+    enum Atlas { InGame = 1, StartSummer = 2, Both = InGame | StartSummer };
+
+    struct Sprite {
+        const char* name;
+        int width;
+        int height;
+        unsigned atlases;
+    };
+
+    static const std::vector<Sprite>& all();
+};

@@ -1,0 +1,116 @@
+#include "tools/assetgen/GuiAtlases.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "tools/assetgen/BitmapFontMaker.h"
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/GlyphPainter.h"
+#include "tools/assetgen/GuiAtlasSprites.h"
+#include "tools/assetgen/ShelfPacker.h"
+#include "tools/assetgen/XmlText.h"
+
+namespace {
+
+const int kAtlasSize = 2048; // the nominal size the menus load the atlases with
+const int kGap = 2;          // keeps filtering from bleeding between neighbours
+
+struct AtlasFile {
+    const char* image;
+    const char* table;
+    unsigned atlas;
+};
+
+const AtlasFile kAtlases[] = {
+    {"GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", GuiAtlasSprites::InGame},
+    {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", GuiAtlasSprites::StartSummer},
+};
+
+// The stroke font, the plain one and the big numbers. The layout advances a space by the font's base in label
+// units, so a larger pixel size buys sharper glyphs with wider spaces.
+const BitmapFontMaker::Style kFonts[] = {
+    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3},
+    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0},
+    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 48, 3},
+};
+
+struct Item {
+    std::string name;
+    int w, h;
+    const eng::Image* page; // a font page, or null for a painted sprite
+    int x = 0, y = 0;
+};
+
+// A stable colour per name, so a sprite looks the same in every build.
+Rgba colourOf(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return {static_cast<uint8_t>(70 + hash % 140), static_cast<uint8_t>(70 + (hash >> 8) % 140),
+            static_cast<uint8_t>(70 + (hash >> 16) % 140), 255};
+}
+
+void copyInto(Canvas& canvas, const eng::Image& image, int x, int y) {
+    for (int row = 0; row < image.height(); ++row)
+        std::copy(image.pixel(0, row), image.pixel(0, row) + image.width() * 4, canvas.image().pixel(x, y + row));
+}
+
+void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item) {
+    const Rgba colour = colourOf(item.name);
+    canvas.fillRect(item.x, item.y, item.w, item.h, colour);
+    const Rgba frame = {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
+                        static_cast<uint8_t>(colour.b / 2), 255};
+    canvas.strokeRect(item.x, item.y, item.w, item.h, std::max(1, std::min(item.w, item.h) / 32), frame);
+    const std::string label = item.name.substr(item.name.find_last_of('/') + 1);
+    canvas.drawLabel(painter, label, item.x + 2, item.y + item.h / 4, item.w - 4, item.h / 2, {255, 255, 255, 255});
+}
+
+bool writeTable(const std::string& path, const std::string& image, const std::vector<Item>& items) {
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out << "<TextureAtlas imagePath=\"" << XmlText::escape(image) << "\" width=\"" << kAtlasSize << "\" height=\""
+        << kAtlasSize << "\">\n";
+    for (const Item& item : items)
+        out << "    <sprite n=\"" << XmlText::escape(item.name) << ".png\" x=\"" << item.x << "\" y=\"" << item.y
+            << "\" w=\"" << item.w << "\" h=\"" << item.h << "\"/>\n";
+    out << "</TextureAtlas>\n";
+    return XmlText::save(path, out.str());
+}
+
+bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, GlyphPainter& painter,
+               const std::string& outDir) {
+    std::vector<Item> items;
+    for (size_t i = 0; i < pages.size(); ++i)
+        items.push_back({kFonts[i].pageName, pages[i].width(), pages[i].height(), &pages[i]});
+    for (const GuiAtlasSprites::Sprite& s : GuiAtlasSprites::all())
+        if (s.atlases & file.atlas) items.push_back({s.name, s.width, s.height, nullptr});
+    std::vector<Item*> tallestFirst;
+    for (Item& item : items) tallestFirst.push_back(&item);
+    std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [](const Item* a, const Item* b) { return a->h > b->h; });
+
+    ShelfPacker packer(kAtlasSize, kAtlasSize, kGap);
+    Canvas canvas(kAtlasSize, kAtlasSize, {0, 0, 0, 0});
+    for (Item* item : tallestFirst) {
+        if (!packer.place(item->w, item->h, &item->x, &item->y)) {
+            std::fprintf(stderr, "assetgen: %s does not fit into %s\n", item->name.c_str(), file.image);
+            return false;
+        }
+        if (item->page) copyInto(canvas, *item->page, item->x, item->y);
+        else paintSprite(canvas, painter, *item);
+    }
+    return canvas.save(outDir + "/" + file.image) && writeTable(outDir + "/" + file.table, file.image, items);
+}
+
+} // namespace
+
+bool GuiAtlases::generate(const std::string& outDir, const std::string& fontDir) {
+    std::vector<eng::Image> pages(std::size(kFonts));
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!BitmapFontMaker::make(kFonts[i], outDir, fontDir, &pages[i])) return false;
+    GlyphPainter painter(fontDir + "/DejaVuSans-Bold.ttf");
+    if (!painter.ok()) return false;
+    bool ok = true;
+    for (const AtlasFile& file : kAtlases) ok = makeAtlas(file, pages, painter, outDir) && ok;
+    return ok;
+}
