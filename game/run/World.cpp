@@ -24,7 +24,8 @@ void World::initialize() {
     lookAtPoint = eng::Point();
     translationNode = new eng::Node();
     scaleNode = new eng::Node();
-    if (eng::Layer* layer = Globals::I()->getActiveLayer()) layer->addChild(scaleNode, 1);
+    eng::Layer* layer = Globals::I()->getActiveLayer();
+    if (layer) layer->addChild(scaleNode, 1);
     else UtilityController::I()->writeWarning("World::", "initialize", " there is no active layer to show the world in");
     scaleNode->addChild(translationNode);
     translationNode->setPosition(0, 0);
@@ -55,4 +56,6 @@ void World::moveCameraToWorldTarget(float rate) {
     translationNode->setPosition(translationNode->getPosition() + (q - cameraTarget) * rate);
 }
 
-eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const { return translationNode->convertToNodeSpace(p); }
+eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const {
+    return translationNode->convertToNodeSpace(p);
+}

@@ -74,7 +74,9 @@ float FitToScreenController::getScaleToFitBestFit() const {
     return bestFit;
 }
 
-Vector2 FitToScreenController::getScreenPos(const Vector2& f) const { return f * Vector2(Globals::I()->getScreenSize()); }
+Vector2 FitToScreenController::getScreenPos(const Vector2& f) const {
+    return f * Vector2(Globals::I()->getScreenSize());
+}
 
 int FitToScreenController::ajustFontSize(int px) const {
     int n = static_cast<int>(static_cast<float>(px) * getScaleToFitBestFit());

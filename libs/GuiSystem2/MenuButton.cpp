@@ -13,7 +13,8 @@ const float kStiffness = 0.5f;
 const float kDamping = 0.5f;
 } // namespace
 
-MenuButton::MenuButton(GUIControl* visual) : holder(new GUIControl()), spring(new SpringAnimator(kRest, kRest, kStiffness, kDamping)) {
+MenuButton::MenuButton(GUIControl* visual)
+    : holder(new GUIControl()), spring(new SpringAnimator(kRest, kRest, kStiffness, kDamping)) {
     holder->NoSelfDraw = true;
     visual->Parent = holder;
     controls.push_back(visual);

@@ -15,6 +15,8 @@
 
 namespace {
 
+using Fit = FitToScreenController;
+
 // The design screen is 640 x 960: every device counts as HD.
 struct SurfaceCase {
     float width, height;
@@ -43,7 +45,8 @@ void checkSurface(const SurfaceCase& c) {
     ok &= check(near(fit->getScaleToFitScreen(), larger), "screen ratio", fit->getScaleToFitScreen());
     ok &= check(near(fit->getScaleToFitMax(), larger), "max ratio", fit->getScaleToFitMax());
     ok &= check(near(fit->getScaleToFitBestFit(), c.bestFit), "best fit", fit->getScaleToFitBestFit());
-    ok &= check(fit->ajustFontSize(12) == c.fontSizeOf12, "font size of 12", static_cast<float>(fit->ajustFontSize(12)));
+    const int fontSize = fit->ajustFontSize(12);
+    ok &= check(fontSize == c.fontSizeOf12, "font size of 12", static_cast<float>(fontSize));
     ok &= check(near(fit->getPixelTileSizeInWorldSpace(), c.height / 64.f), "screen in tiles",
                 fit->getPixelTileSizeInWorldSpace());
 
@@ -122,25 +125,25 @@ TEST_F(FitToScreenControllerTest, PositionsAndSizesAreFractionsOfTheParentOrTheS
 TEST_F(FitToScreenControllerTest, CoverContainAndParentFitsScaleUniformly) {
     struct Case {
         const char* name;
-        void (*apply)(FitToScreenController*, GUIControl* c, GUIControl* parent);
+        void (*apply)(Fit*, GUIControl* c, GUIControl* parent);
         Vector2 size;
     } cases[] = {
-        {"cover the screen", [](FitToScreenController* f, GUIControl* c, GUIControl*) { f->ajustSizeMaxFit(c, -1, -1); },
+        {"cover the screen", [](Fit* f, GUIControl* c, GUIControl*) { f->ajustSizeMaxFit(c, -1, -1); },
          Vector2(1536, 480)},
-        {"fit in the screen", [](FitToScreenController* f, GUIControl* c, GUIControl*) { f->ajustSizeMinFit(c, -1, -1); },
+        {"fit in the screen", [](Fit* f, GUIControl* c, GUIControl*) { f->ajustSizeMinFit(c, -1, -1); },
          Vector2(320, 100)},
-        {"cover an area", [](FitToScreenController* f, GUIControl* c, GUIControl*) { f->ajustSizeMaxFit(c, 64, 64); },
+        {"cover an area", [](Fit* f, GUIControl* c, GUIControl*) { f->ajustSizeMaxFit(c, 64, 64); },
          Vector2(204.8f, 64)},
-        {"fit in an area", [](FitToScreenController* f, GUIControl* c, GUIControl*) { f->ajustSizeMinFit(c, 64, 64); },
+        {"fit in an area", [](Fit* f, GUIControl* c, GUIControl*) { f->ajustSizeMinFit(c, 64, 64); },
          Vector2(64, 20)},
         {"parent width",
-         [](FitToScreenController* f, GUIControl* c, GUIControl* p) { f->ajustSizeFitParentWidth(c, p, 0.5f); },
+         [](Fit* f, GUIControl* c, GUIControl* p) { f->ajustSizeFitParentWidth(c, p, 0.5f); },
          Vector2(100, 31.25f)},
         {"parent height",
-         [](FitToScreenController* f, GUIControl* c, GUIControl* p) { f->ajustSizeFitParentHeight(c, p, 0.5f); },
+         [](Fit* f, GUIControl* c, GUIControl* p) { f->ajustSizeFitParentHeight(c, p, 0.5f); },
          Vector2(160, 50)},
         {"screen height",
-         [](FitToScreenController* f, GUIControl* c, GUIControl*) { f->ajustSizeFitParentHeight(c, nullptr, 1); },
+         [](Fit* f, GUIControl* c, GUIControl*) { f->ajustSizeFitParentHeight(c, nullptr, 1); },
          Vector2(1536, 480)},
     };
     GUIControl* parent = control(Vector2(200, 100));
@@ -156,15 +159,15 @@ TEST_F(FitToScreenControllerTest, CoverContainAndParentFitsScaleUniformly) {
 TEST_F(FitToScreenControllerTest, AZeroSizeIsLeftAloneWithAWarning) {
     struct Case {
         const char* function;
-        void (*apply)(FitToScreenController*, GUIControl* c);
+        void (*apply)(Fit*, GUIControl* c);
         Vector2 size;
     } cases[] = {
-        {"ajustSizeMaxFit", [](FitToScreenController* f, GUIControl* c) { f->ajustSizeMaxFit(c, -1, -1); }, Vector2(0, 10)},
-        {"ajustSizeMinFit", [](FitToScreenController* f, GUIControl* c) { f->ajustSizeMinFit(c, 50, 50); }, Vector2(10, 0)},
-        {"ajustSizeFitParentWidth", [](FitToScreenController* f, GUIControl* c) { f->ajustSizeFitParentWidth(c, nullptr, 1); },
+        {"ajustSizeMaxFit", [](Fit* f, GUIControl* c) { f->ajustSizeMaxFit(c, -1, -1); }, Vector2(0, 10)},
+        {"ajustSizeMinFit", [](Fit* f, GUIControl* c) { f->ajustSizeMinFit(c, 50, 50); }, Vector2(10, 0)},
+        {"ajustSizeFitParentWidth", [](Fit* f, GUIControl* c) { f->ajustSizeFitParentWidth(c, nullptr, 1); },
          Vector2(0, 10)},
         {"ajustSizeFitParentHeight",
-         [](FitToScreenController* f, GUIControl* c) { f->ajustSizeFitParentHeight(c, nullptr, 1); }, Vector2(10, 0)},
+         [](Fit* f, GUIControl* c) { f->ajustSizeFitParentHeight(c, nullptr, 1); }, Vector2(10, 0)},
     };
     for (const Case& k : cases) {
         log.clear();
