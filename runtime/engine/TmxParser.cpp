@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 
 const long long kMaxSide = 1 << 16;
-const long long kMaxTiles = 1 << 24;
+const long long kMaxTiles = 1 << 20; // a million tiles: far beyond a river piece, short of exhausting memory
 const long long kMaxTilePixels = 4096;
 const long long kMaxGid = 0x0FFFFFFF; // the editor keeps the top four bits for flips
 const uint32_t kFlipBits = 0xF0000000u;
