@@ -16,7 +16,8 @@ using Call = snd::Recorder::Call;
 class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"hit.OGG", "jump.OGG", "menu.OGG", "river.OGG"}) std::ofstream(assets.file(name)) << "x";
+        for (const char* name : {"hit.OGG", "jump.OGG", "menu.OGG", "river.OGG"})
+            std::ofstream(assets.file(name)) << "x";
         eng::Files::get()->setResourceRoot(assets.path());
     }
     void TearDown() override {
