@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <vorbis/vorbisenc.h>
 
