@@ -51,8 +51,8 @@ void SphereCollisionController::remove(Sphere* sphere) {
         return;
     }
     spheres.erase(it);
-    // Owners read their partner after the pass (the fish's piranha death removes it first), so
-    // no circle may keep pointing at the one deleted here.
+    // Owners read their partner after the pass, and a circle can go in between (the piranha that
+    // kills the fish), so none may keep pointing at the deleted one.
     if (singleCollisionSphere && singleCollisionSphere->getCollidingSphere() == sphere)
         singleCollisionSphere->setCollidingSphere(nullptr);
     for (Sphere* s : spheres)

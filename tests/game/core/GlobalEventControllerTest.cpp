@@ -135,8 +135,7 @@ TEST_F(GlobalEventControllerTest, TheTutorialPromptPausesWhileTheTutorialRuns) {
     frame(GAME, false);
     sources.tutorial->setPaused(true);
     frame(GAME, false);
-    session->setTutorialActive(false);
-    sources.tutorial->setPaused(true);
+    session->setTutorialActive(false); // the prompt stays up but no longer counts
     frame(GAME, false);
     EXPECT_EQ(rec.paused, (std::vector<bool>{false, true, false}));
 }

@@ -111,6 +111,7 @@ TEST_F(SphereCollisionTest, PushFactorsFollowMobility) {
         {F, F, {0.f, 0.f}, {30.f, 40.f}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mobility " << c.a << " " << c.b);
         // b's centre carries an offset, which the push keeps.
         Sphere a(c.a, eng::Point(0, 0), eng::Point(), 20.f);
         Sphere b(c.b, eng::Point(25, 40), eng::Point(5, 0), 40.f);
@@ -145,7 +146,9 @@ TEST_F(SphereCollisionTest, PenetrationMeasuresTheOverlapAcrossTheRiver) {
         float depth;
     };
     const Case cases[] = {
-        {{0, 50}, 60.f / 80.f}, {{0, 59}, 60.f / 80.f}, {{0, 5}, 60.f / 80.f}, {{59, 0}, 1.f / 80.f}, {{30, 40}, 30.f / 80.f},
+        {{0, 50}, 60.f / 80.f}, {{0, 59}, 60.f / 80.f}, {{0, 5}, 60.f / 80.f}, // straight ahead
+        {{59, 0}, 1.f / 80.f},                                                  // grazing the side
+        {{30, 40}, 30.f / 80.f},
     };
     addFixed(eng::Point(0, 0), 20.f);
     for (const Case& c : cases) {
@@ -169,6 +172,7 @@ TEST_F(SphereCollisionTest, CoincidentCentresArePushedInARandomDirection) {
     };
     Sphere* rock = addFixed(eng::Point(0, 0), 20.f);
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draw " << c.draw << " start " << c.dx);
         int draws = 0;
         sys::Random::override32([&] {
             ++draws;
@@ -179,7 +183,7 @@ TEST_F(SphereCollisionTest, CoincidentCentresArePushedInARandomDirection) {
         const float half = (60.f - c.dx) * 0.5f;
         expectAt(fish, c.dx + c.dirX * half, c.dirY * half);
         EXPECT_EQ(rock->getPos(), eng::Point(0, 0));
-        EXPECT_EQ(draws, 1) << c.draw;
+        EXPECT_EQ(draws, 1);
         EXPECT_FLOAT_EQ(fish.getPenetrationDepthX(), (60.f - c.dx) / 80.f);
     }
 }
