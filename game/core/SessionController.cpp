@@ -1,5 +1,6 @@
 #include "game/core/SessionController.h"
 
+#include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 
 SessionController::SessionController() { setTutorialActive(true); }
@@ -7,4 +8,9 @@ SessionController::SessionController() { setTutorialActive(true); }
 void SessionController::setTutorialActive(bool active) {
     tutorialActive = active;
     if (active) TutorialController::I()->reset();
+}
+
+// Outside the tutorial its controller is not asked (nor created).
+bool SessionController::isPaused() const {
+    return MenuLogicController::I()->isActive() || (tutorialActive && TutorialController::I()->isPaused());
 }

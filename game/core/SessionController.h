@@ -1,15 +1,16 @@
 #pragma once
 #include "game/core/Singleton.h"
 
-// The flags of the current launch; nothing of it is stored.
+// Flags of the current launch (nothing of it is stored) and the pause query that freezes the run.
 class SessionController : public Singleton<SessionController> {
 public:
-    // A launch starts in the tutorial until the stored setting says otherwise.
+    // A launch starts in the tutorial; the stored setting decides afterwards.
     SessionController();
 
     bool getTutorialActive() const { return tutorialActive; }
-    // Switching the tutorial on starts it from its beginning.
     void setTutorialActive(bool active);
+
+    bool isPaused() const;
 
 private:
     bool tutorialActive = false;

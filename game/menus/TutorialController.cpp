@@ -2,4 +2,9 @@
 
 #include "game/menus/TutorialMapController.h"
 
-void TutorialController::reset() { TutorialMapController::I()->reset(); }
+TutorialController::TutorialController() { reset(); }
+
+void TutorialController::reset() {
+    mPaused = false;
+    TutorialMapController::I()->reset();
+}

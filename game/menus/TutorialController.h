@@ -4,8 +4,12 @@
 // The tutorial's prompt state and its pause.
 class TutorialController : public Singleton<TutorialController> {
 public:
-    TutorialController() { reset(); }
+    TutorialController();
 
-    // Back to the tutorial's first stage.
     void reset();
+    // The prompt to spend stars in the shop holds the run still.
+    bool isPaused() const { return mPaused; }
+
+protected:
+    bool mPaused = false;
 };
