@@ -15,7 +15,9 @@ void flurry_requestSubmitEventJNI(const char* event) {
     ActivityCall("request_flurry_submit_event", TextArgument).callVoid(event);
 }
 
-void request_startAppiraterJNI(const char* text) { ActivityCall("request_launch_appirater", TextArgument).callVoid(text); }
+void request_startAppiraterJNI(const char* text) {
+    ActivityCall("request_launch_appirater", TextArgument).callVoid(text);
+}
 
 void request_show_more_appsJNI(const char* text) {
     debugLine("JNI TEST1");
@@ -73,7 +75,9 @@ void ntf_application_enter_backgroundJNI() { ActivityCall("ntfAppEnterBackground
 
 void ntf_application_enter_foregroundJNI() { ActivityCall("ntfAppEnterForeground", NoArgument).callVoid(); }
 
-void chartboost_show_campaignJNI(int campaign) { ActivityCall("chartboost_show_campaign", IntArgument).callVoid(campaign); }
+void chartboost_show_campaignJNI(int campaign) {
+    ActivityCall("chartboost_show_campaign", IntArgument).callVoid(campaign);
+}
 
 bool chartboost_is_campaign_cashedJNI(int campaign) {
     ActivityCall call("chartboost_is_ad_cached", "(I)Z");

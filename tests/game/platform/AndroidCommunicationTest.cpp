@@ -21,13 +21,6 @@ protected:
         delete UtilityController::existing();
         eng::Director::get()->reset();
     }
-
-    static std::vector<std::string> bridgeLines(const LogCapture& log) {
-        std::vector<std::string> lines;
-        for (const LogCapture::Line& line : log.lines())
-            if (line.tag == BridgeLogTag) lines.push_back(line.text);
-        return lines;
-    }
 };
 
 TEST_F(AndroidCommunicationTest, TheFirstUseWritesTheCreationLine) {

@@ -5,6 +5,8 @@
 
 #include "game/platform/AndroidCommunication.h"
 #include "game/platform/AndroidCommunicationJNI.h"
+#include "game/platform/JavaBridge.h"
+#include "tests/support/LogCapture.h"
 
 // Every call out to Java: the Java method it reaches, the game's debug lines when the call goes
 // through, and the call as the stand-in activity records it.
@@ -67,4 +69,12 @@ inline const std::vector<CallOutCase>& callOutCases() {
          {"ADS chartboost_is_campaign_cashedJNI"}, "chartboost_is_ad_cached(2)"},
     };
     return cases;
+}
+
+// The lines the bridge wrote under its own tag.
+inline std::vector<std::string> bridgeLines(const LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const LogCapture::Line& line : log.lines())
+        if (line.tag == BridgeLogTag) lines.push_back(line.text);
+    return lines;
 }

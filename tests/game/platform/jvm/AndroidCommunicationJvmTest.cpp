@@ -57,13 +57,6 @@ protected:
         EXPECT_EQ(JavaTestVM::takeOutput(), "");
     }
 
-    static Lines bridgeLines(const LogCapture& log) {
-        Lines lines;
-        for (const LogCapture::Line& line : log.lines())
-            if (line.tag == BridgeLogTag) lines.push_back(line.text);
-        return lines;
-    }
-
     StandInActivity activity;
     AndroidCommunication* bridge = nullptr;
 };
@@ -107,7 +100,8 @@ TEST_F(AndroidCommunicationJvmTest, TextsCrossBothWaysUnchanged) {
         bridge->invokeBrowser(text);
         activity.setPrice("stars_pack_2", text);
         EXPECT_EQ(bridge->getPriceAsString("stars_pack_2"), text);
-        EXPECT_EQ(activity.takeCalls(), (Lines{std::string("invokeBrowser(") + text + ")", "getSkuPriceStr(stars_pack_2)"}));
+        EXPECT_EQ(activity.takeCalls(),
+                  (Lines{std::string("invokeBrowser(") + text + ")", "getSkuPriceStr(stars_pack_2)"}));
     }
 }
 
