@@ -1,8 +1,16 @@
 #include "game/core/PlaySound.h"
 
+#include "game/core/SoundController.h"
 #include "runtime/system/Random.h"
 
 PlaySound::PlaySound(SOUND_ID first, int delay) : delay(delay), variants{first} {}
+
+void PlaySound::update() {
+    if (isDone) return;
+    if (delay-- >= 0) return;
+    SoundController::I()->request_playSound(selectSound(), false, 1.f);
+    isDone = true;
+}
 
 // A draw of 0.00 to 0.99 picks the alternative at that fraction of the list.
 SOUND_ID PlaySound::selectSound() const {

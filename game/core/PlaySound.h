@@ -10,6 +10,8 @@ public:
 
     // An id added more than once is picked more often.
     void addSound(SOUND_ID id) { variants.push_back(id); }
+    // Once per frame; a cue of delay d plays on its (d + 2)-th update.
+    void update();
     bool done() const { return isDone; }
     // One of the alternatives at random.
     SOUND_ID selectSound() const;

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/GuiAtlases.h"
 #include "tools/assetgen/RiverMaps.h"
+#include "tools/assetgen/SoundFiles.h"
 #include "tools/assetgen/SplashImages.h"
 
 // assetgen OUTDIR: writes every stand-in resource the game opens into OUTDIR.
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
     ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
+    ok = SoundFiles::generate(out) && ok;
     ok = RiverMaps::generate(out) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,16 @@
+#include "game/core/SessionController.h"
+
+#include "game/menus/MenuLogicController.h"
+#include "game/menus/TutorialController.h"
+
+SessionController::SessionController() { setTutorialActive(true); }
+
+void SessionController::setTutorialActive(bool active) {
+    tutorialActive = active;
+    if (active) TutorialController::I()->reset();
+}
+
+// Outside the tutorial its controller is not asked (nor created).
+bool SessionController::isPaused() const {
+    return MenuLogicController::I()->isActive() || (tutorialActive && TutorialController::I()->isPaused());
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "game/core/Singleton.h"
+
+// Flags of the current launch (nothing of it is stored) and the pause query that freezes the run.
+class SessionController : public Singleton<SessionController> {
+public:
+    // A launch starts in the tutorial; the stored setting decides afterwards.
+    SessionController();
+
+    bool getTutorialActive() const { return tutorialActive; }
+    void setTutorialActive(bool active);
+
+    bool isPaused() const;
+
+private:
+    bool tutorialActive = false;
+};

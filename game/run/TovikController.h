@@ -1,0 +1,9 @@
+#pragma once
+#include "game/core/Singleton.h"
+
+// The one door to the player character.
+class TovikController : public Singleton<TovikController> {
+public:
+    // Forwarded to the character; nothing happens while there is none.
+    void ntf_surprising_stuff_from_behind() {}
+};
