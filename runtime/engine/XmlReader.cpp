@@ -53,8 +53,8 @@ int XmlReader::nestingDepth(const std::string& text) {
     return deepest;
 }
 
-const TiXmlElement* XmlReader::parse(TiXmlDocument& doc, const std::vector<uint8_t>& data, std::string* error) {
-    std::string text(data.begin(), data.end());
+const TiXmlElement* XmlReader::parse(TiXmlDocument& doc, const char* data, size_t size, std::string* error) {
+    std::string text = size > 0 ? std::string(data, size) : std::string();
     if (nestingDepth(text) > MaxDepth) {
         *error = "nested too deeply";
         return nullptr;

@@ -14,7 +14,11 @@ public:
     static const int MaxDepth = 256;
 
     // The document's root element, or null with the reason in `error`.
-    static const TiXmlElement* parse(TiXmlDocument& doc, const std::vector<uint8_t>& data, std::string* error);
+    static const TiXmlElement* parse(TiXmlDocument& doc, const std::vector<uint8_t>& data, std::string* error) {
+        return parse(doc, reinterpret_cast<const char*>(data.data()), data.size(), error);
+    }
+    // The bytes need not end in a zero.
+    static const TiXmlElement* parse(TiXmlDocument& doc, const char* data, size_t size, std::string* error);
     // The deepest nesting of elements, never less than the parser would reach.
     static int nestingDepth(const std::string& text);
 };
