@@ -35,7 +35,7 @@ public:
         NUM_MISSION_TYPES = 156
     };
 
-    // A string of a row that begins with this prefix is a text key, looked up at creation.
+    // The strings of a row that begin with "TXT__" are text keys, looked up when a mission is built.
     struct Row {
         bool exists;
         int medals;

@@ -19,6 +19,14 @@ void XmasDayDef::setBoosters(BOOSTER::TYPE t0, BOOSTER::TYPE t1, BOOSTER::TYPE t
     boosters[2] = std::make_unique<XmasBoosterInfo>(t2, p2, f2);
 }
 
+MissionDef::MISSION_TYPE XmasDayDef::getMission(int slot) const {
+    if (slot < 0 || slot >= BOOSTER_SLOT::NUM_SLOTS) {
+        UtilityController::I()->writeWarning("XmasDayDef::", "getMission", "type was not recognized");
+        return MissionDef::NO_MISSION;
+    }
+    return missions[slot];
+}
+
 XmasBoosterInfo* XmasDayDef::getBoosterInfo(BOOSTER_SLOT::TYPE slot) {
     if (slot < 0 || slot >= BOOSTER_SLOT::NUM_SLOTS) {
         UtilityController::I()->writeWarning("XmasDayDef::", "getBoosterInfo", "type was not recognized");

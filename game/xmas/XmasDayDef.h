@@ -30,7 +30,8 @@ public:
     const std::string& getTitleB() const { return titleB; }
     const std::string& getText() const { return text; }
     TOVIKTYPE::TYPE getCharacterType() const { return characterType; }
-    MissionDef::MISSION_TYPE getMission(int slot) const { return missions[slot]; }
+    // An unknown slot gives no mission (154) after a warning.
+    MissionDef::MISSION_TYPE getMission(int slot) const;
 
 private:
     std::string titleA;

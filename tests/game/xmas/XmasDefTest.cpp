@@ -123,6 +123,9 @@ TEST_F(XmasDefTest, ANewDayHasNoMissionAndNoOfferUntilSet) {
     XmasDayDef def("a", "b", "", TOVIKTYPE::TOVIK);
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(def.getMission(slot), MissionDef::NO_MISSION);
     EXPECT_EQ(def.getBoosterInfo(BOOSTER_SLOT::SLOT_1), nullptr);
+    LogCapture log;
+    EXPECT_EQ(day(3)->getMission(3), MissionDef::NO_MISSION);
+    EXPECT_TRUE(log.contains("XmasDayDef::getMissiontype was not recognized"));
 }
 
 TEST_F(XmasDefTest, AFreshInstanceBuildsTheSameTable) {
