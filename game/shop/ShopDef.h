@@ -2,8 +2,9 @@
 #include <string>
 
 #include "game/core/Singleton.h"
+#include "game/platform/GameServiceManager.h"
 
-// The numbers of the shop's items and sections.
+// Defines the shop's items and fills the catalogue once.
 class ShopDef : public Singleton<ShopDef> {
 public:
     enum SHOP_ITEM_TYPE {
@@ -32,4 +33,15 @@ public:
         NONE = 24,
     };
     enum SHOP_ITEM_BASE_TYPE { POWERUP = 0, ABILITY = 1, UTILITY = 2, SEASONTHEME = 3, TOVIKTYPE = 4, WALLPAPER = 5 };
+
+    // The first call creates every defined item and orders the catalogue; later calls do nothing.
+    void setup();
+    // A type without a definition warns and creates nothing.
+    void createShopItem(SHOP_ITEM_TYPE type);
+    // The enumerator's name; an unknown type warns and gives "not set".
+    std::string getShopItemTypeAsString(SHOP_ITEM_TYPE type);
+
+private:
+    bool setupDone = false;
+    GameServiceManager manager;
 };
