@@ -6,4 +6,9 @@ class GameServiceManager {
 public:
     // The on-screen text of a "TXT__" key; a missing key gives "" after a warning.
     std::string getLocalizedString(const std::string& key) const;
+
+    bool IsOnline() const;
+    void UnlockAchievement(const std::string& id) const;
+    // The platform keeps one board, so the board's name stays here.
+    void ApplyScore(const std::string& board, int score) const;
 };
