@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/UtilityController.h"
+#include "game/missions/Stats.h"
 #include "game/platform/AndroidCommunication.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/services/GameCenterInfoController.h"
@@ -11,7 +12,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
-// A fresh store, and what the achievements and the leaderboard sent out: this program has no Java VM, so
+// A fresh store, and what the records, achievements and leaderboard sent out: this program has no Java VM, so
 // the bridge logs every call it skips, and each unlock prints its id to standard output.
 class ReportsFixture : public EngineFixture {
 protected:
@@ -21,6 +22,7 @@ protected:
         AndroidCommunication::I();
     }
     void TearDown() override {
+        delete Stats::existing();
         delete GameCenterInfoController::existing();
         delete AndroidCommunication::existing();
         delete UtilityController::existing();
