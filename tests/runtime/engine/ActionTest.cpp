@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "runtime/engine/ActionManager.h"
+#include "runtime/engine/Animate.h"
+#include "runtime/engine/Animation.h"
+#include "runtime/engine/CallMember.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/EaseInOut.h"
+#include "runtime/engine/MoveBy.h"
+#include "runtime/engine/RepeatForever.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sequence.h"
+#include "runtime/engine/Show.h"
+#include "runtime/engine/Sprite.h"
+#include "runtime/engine/SpriteFrame.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// A callback target that counts its calls and can take its node off the scene.
+struct Probe : eng::Node {
+    int calls = 0;
+    eng::Node* victim = nullptr;
+    void hit() { ++calls; }
+    void removeVictim() { victim->removeFromParentAndCleanup(true); }
+};
+
+class ActionTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = eng::Scene::create();
+        eng::Director::get()->runWithScene(scene);
+        runFrames(1);
+        sprite = eng::Sprite::createWithTexture(nullptr, eng::Rect(0, 0, 1, 1));
+        scene->addChild(sprite);
+    }
+
+    // Frame i is a rectangle i + 1 wide, so the shown width tells the index.
+    static eng::Animation* numbered(int frames, float delay) {
+        eng::FrameList* list = eng::FrameList::create();
+        for (int i = 0; i < frames; ++i) list->add(eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, i + 1.f, 1)));
+        eng::Animation* a = eng::Animation::create(list, delay);
+        list->release();
+        return a;
+    }
+    int shownIndex() const { return static_cast<int>(sprite->getTextureRect().size.width) - 1; }
+
+    eng::Scene* scene = nullptr;
+    eng::Sprite* sprite = nullptr;
+};
+
+TEST_F(ActionTest, AnimationsEndOnWholeFramesAndKeepTheLastFrame) {
+    struct Case {
+        int frames;
+        float delay;
+        int updates;
+    };
+    const Case cases[] = {{1, 1.f / 60, 1},   {16, 1.f / 60, 16}, {52, 1.f / 60, 52}, {72, 1.f / 60, 72},
+                          {105, 1.f / 60, 105}, {12, 1.f / 30, 24}, {88, 1.f / 20, 264}, {7, 1.f / 20, 21}};
+    for (const Case& c : cases) {
+        sprite->runAction(eng::Animate::create(numbered(c.frames, c.delay)));
+        EXPECT_EQ(shownIndex(), 0);
+        runFrames(c.updates - 1);
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << c.frames << " frames";
+        runFrames(1);
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << c.frames << " frames";
+        EXPECT_EQ(shownIndex(), c.frames - 1);
+        runFrames(3);
+        EXPECT_EQ(shownIndex(), c.frames - 1);
+    }
+}
+
+TEST_F(ActionTest, EachFrameShowsForItsDelay) {
+    sprite->runAction(eng::Animate::create(numbered(7, 1.f / 20)));
+    for (int update = 1; update <= 20; ++update) {
+        runFrames(1);
+        EXPECT_EQ(shownIndex(), update / 3) << "update " << update;
+    }
+}
+
+TEST_F(ActionTest, RepeatForeverStartsEachPassOnTime) {
+    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(numbered(16, 1.f / 60))));
+    runFrames(15);
+    EXPECT_EQ(shownIndex(), 15);
+    runFrames(1);
+    EXPECT_EQ(shownIndex(), 0);
+    runFrames(16 * 40 + 3);
+    EXPECT_EQ(shownIndex(), 3);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnce) {
+    Probe* probe = new Probe();
+    sprite->setVisible(false);
+    sprite->runAction(eng::Sequence::create({eng::MoveBy::create(0.5f, eng::Point(30, 0)),
+                                             eng::CallMember::create(probe, &Probe::hit), eng::Show::create()}));
+    EXPECT_EQ(probe->refCount(), 2); // the call holds its object
+    runFrames(29);
+    EXPECT_EQ(probe->calls, 0);
+    EXPECT_FALSE(sprite->isVisible());
+    runFrames(1);
+    EXPECT_FLOAT_EQ(sprite->getPosition().x, 30.f);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_TRUE(sprite->isVisible());
+    runFrames(5);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(probe->refCount(), 1);
+    probe->release();
+}
+
+TEST_F(ActionTest, RepeatedCallsOncePerPass) {
+    Probe* probe = new Probe();
+    sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::Animate::create(numbered(4, 1.f / 60)), eng::CallMember::create(probe, &Probe::hit)})));
+    runFrames(4 * 10);
+    EXPECT_EQ(probe->calls, 10);
+    sprite->stopAllActions();
+    runFrames(8);
+    EXPECT_EQ(probe->calls, 10);
+    probe->release();
+}
+
+TEST_F(ActionTest, EaseInOutSlowsBothEnds) {
+    eng::Action* move = eng::MoveBy::create(1.f, eng::Point(100, 0));
+    sprite->runAction(eng::EaseInOut::create(move, 2.f));
+    const float expected[] = {12.5f, 50.f, 87.5f, 100.f};
+    for (float x : expected) {
+        runFrames(15);
+        EXPECT_NEAR(sprite->getPosition().x, x, 1e-3f);
+    }
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ACallbackMayRemoveItsOwnNode) {
+    Probe* probe = new Probe();
+    probe->victim = sprite;
+    sprite->setVisible(false);
+    sprite->retain();
+    sprite->runAction(eng::Sequence::create({eng::CallMember::create(probe, &Probe::removeVictim), eng::Show::create()}));
+    runFrames(2);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+    EXPECT_FALSE(sprite->isVisible()); // the rest of the sequence was stopped with the node
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    sprite->release();
+    probe->release();
+}
+
+TEST_F(ActionTest, PausedAndDetachedNodesWait) {
+    sprite->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
+    runFrames(10);
+    sprite->pauseSchedulerAndActions();
+    runFrames(20);
+    EXPECT_NEAR(sprite->getPosition().x, 10.f, 1e-3f);
+    sprite->resumeSchedulerAndActions();
+    runFrames(50);
+    EXPECT_NEAR(sprite->getPosition().x, 60.f, 1e-3f);
+
+    eng::Sprite* loose = eng::Sprite::createWithTexture(nullptr, eng::Rect(0, 0, 1, 1));
+    loose->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
+    runFrames(10);
+    EXPECT_EQ(loose->getPosition().x, 0.f);
+}
+
+TEST_F(ActionTest, CleanupStopsActions) {
+    sprite->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
+    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(numbered(3, 1.f / 60))));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 2u);
+    sprite->retain();
+    sprite->removeFromParentAndCleanup(true);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    sprite->release();
+    runFrames(2);
+}
+
+} // namespace
