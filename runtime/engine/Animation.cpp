@@ -34,26 +34,7 @@ void AnimationCache::add(Animation* animation, const std::string& name) {
         EngineLog::warn("AnimationCache::add: null animation for " + name);
         return;
     }
-    animation->retain();
-    remove(name);
-    animations[name] = animation;
-}
-
-Animation* AnimationCache::find(const std::string& name) const {
-    auto it = animations.find(name);
-    return it == animations.end() ? nullptr : it->second;
-}
-
-void AnimationCache::remove(const std::string& name) {
-    auto it = animations.find(name);
-    if (it == animations.end()) return;
-    it->second->release();
-    animations.erase(it);
-}
-
-void AnimationCache::purge() {
-    for (auto& entry : animations) entry.second->release();
-    animations.clear();
+    animations.add(animation, name);
 }
 
 } // namespace eng

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "runtime/engine/NamedRefs.h"
 #include "runtime/engine/Ref.h"
 
 namespace eng {
@@ -38,13 +38,13 @@ public:
     // Replaces an animation of the same name.
     void add(Animation* animation, const std::string& name);
     // Null when absent.
-    Animation* find(const std::string& name) const;
-    void remove(const std::string& name);
-    void purge();
+    Animation* find(const std::string& name) const { return animations.find(name); }
+    void remove(const std::string& name) { animations.remove(name); }
+    void purge() { animations.clear(); }
     size_t size() const { return animations.size(); }
 
 private:
-    std::map<std::string, Animation*> animations;
+    NamedRefs<Animation> animations;
 };
 
 } // namespace eng

@@ -16,19 +16,7 @@ EaseInOut* EaseInOut::create(Action* inner, float rate) {
     return e;
 }
 
-EaseInOut::EaseInOut(Action* a, float r) : Action(a->getDuration()), inner(a), rate(r) { inner->retain(); }
-
-EaseInOut::~EaseInOut() { inner->release(); }
-
-void EaseInOut::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
-    inner->startWithTarget(t);
-}
-
-void EaseInOut::stop() {
-    inner->stop();
-    Action::stop();
-}
+EaseInOut::EaseInOut(Action* a, float r) : WrappingAction(a, a->getDuration()), rate(r) {}
 
 void EaseInOut::update(float t) { inner->update(ease(t, rate)); }
 

@@ -1,23 +1,18 @@
 #pragma once
-#include "runtime/engine/Action.h"
+#include "runtime/engine/WrappingAction.h"
 
 namespace eng {
 
 // Runs another action with its progress eased: slow at both ends, by the power `rate`.
-class EaseInOut : public Action {
+class EaseInOut : public WrappingAction {
 public:
     static EaseInOut* create(Action* inner, float rate);
-    ~EaseInOut() override;
-
-    void startWithTarget(Node* target) override;
-    void stop() override;
     void update(float t) override;
 
     static float ease(float t, float rate);
 
 private:
     EaseInOut(Action* inner, float rate);
-    Action* inner;
     float rate;
 };
 

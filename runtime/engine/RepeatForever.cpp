@@ -14,19 +14,7 @@ RepeatForever* RepeatForever::create(Action* inner) {
     return r;
 }
 
-RepeatForever::RepeatForever(Action* a) : Action(0.f), inner(a) { inner->retain(); }
-
-RepeatForever::~RepeatForever() { inner->release(); }
-
-void RepeatForever::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
-    inner->startWithTarget(t);
-}
-
-void RepeatForever::stop() {
-    inner->stop();
-    Action::stop();
-}
+RepeatForever::RepeatForever(Action* a) : WrappingAction(a, 0.f) {}
 
 void RepeatForever::step(float dt) {
     inner->step(dt);

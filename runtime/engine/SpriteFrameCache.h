@@ -1,27 +1,31 @@
 #pragma once
 #include <cstddef>
-#include <map>
 #include <string>
 
-namespace eng {
+#include "runtime/engine/NamedRefs.h"
+#include "runtime/engine/SpriteFrame.h"
 
-class SpriteFrame;
+namespace eng {
 
 // Frames by name; the cache holds one reference to each.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* get();
 
-    void add(SpriteFrame* frame, const std::string& name);
+    void add(SpriteFrame* frame, const std::string& name) {
+        if (frame) frames.add(frame, name);
+    }
     // Null when absent.
-    SpriteFrame* find(const std::string& name) const;
+    SpriteFrame* find(const std::string& name) const { return frames.find(name); }
     // Drops the frames nothing but the cache holds.
-    void removeUnused();
-    void removeAll();
+    void removeUnused() {
+        frames.removeIf([](const SpriteFrame& f) { return f.refCount() == 1; });
+    }
+    void removeAll() { frames.clear(); }
     size_t size() const { return frames.size(); }
 
 private:
-    std::map<std::string, SpriteFrame*> frames;
+    NamedRefs<SpriteFrame> frames;
 };
 
 } // namespace eng
