@@ -168,7 +168,6 @@ TEST_F(AnimationControllerTest, TheJumpPlayedOnceEndsInItsSeventySecondUpdate) {
     eng::Scene* scene = eng::Scene::create();
     eng::Director::get()->runWithScene(scene);
     runFrames(1);
-    root->retain();
     scene->addChild(root);
     body->runAction(eng::Animate::create(animation(ANIMATIONS::ANI_TOVIK_JUMP)));
     runFrames(71);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/level/SheetBatch.h"
+#include "game/level/TovikEyes.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/SpriteBatch.h"
 #include "runtime/engine/Store.h"
@@ -206,6 +207,19 @@ TEST_F(TextureSheetTest, DroppingAfterTheParentWentIsSafe) {
     delete TextureSheet_tovik::I();
     delete TextureSheet_obstacles::I();
     SUCCEED();
+}
+
+// Eye looks asked for before the sheets are loaded show nothing instead of failing.
+TEST_F(TextureSheetTest, EyeLooksWithoutALoadedSheetShowNothing) {
+    eng::Sprite* body = eng::Sprite::createWithTexture(nullptr, eng::Rect(0, 0, 4, 4));
+    body->retain();
+    {
+        TovikEyes eyes(body);
+        eyes.request_show_eyes(EYE_TYPES::EYES_PELINORA);
+        eyes.setOpacity(128.f);
+        EXPECT_TRUE(body->getChildren().empty());
+    }
+    body->release();
 }
 
 } // namespace

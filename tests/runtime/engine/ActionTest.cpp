@@ -157,9 +157,11 @@ TEST_F(ActionTest, PausedAndDetachedNodesWait) {
     EXPECT_NEAR(sprite->getPosition().x, 60.f, 1e-3f);
 
     eng::Sprite* loose = eng::Sprite::createWithTexture(nullptr, eng::Rect(0, 0, 1, 1));
+    loose->retain();
     loose->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
     runFrames(10);
     EXPECT_EQ(loose->getPosition().x, 0.f);
+    loose->release();
 }
 
 TEST_F(ActionTest, CleanupStopsActions) {
