@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/engine/Director.h"
+#include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/View.h"

@@ -9,14 +9,10 @@ class XmlResource {
 public:
     // Empty when the file is missing or empty.
     static std::string read(const std::string& file);
-    // Deeper documents are refused: the parser recurses once per level and would run out of stack.
-    static const int MaxDepth = 256;
-
-    // The document's first element, or null after a warning when the text is no XML document.
+    // The document's first element, or null after a warning when the text is no XML document (or one
+    // nested too deeply for the parser).
     static const TiXmlElement* parse(TiXmlDocument& doc, const char* data, size_t size, const std::string& owner,
                                      const std::string& source);
     // False when the attribute is missing; numbers are read as atoi does, clamped to the int range.
     static bool intAttribute(const TiXmlElement& element, const char* name, int* value);
-    // The deepest nesting of elements, never less than the parser would reach.
-    static int nestingDepth(const std::string& text);
 };

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/GuiAtlases.h"
 #include "tools/assetgen/RiverAtlases.h"
+#include "tools/assetgen/RiverMaps.h"
 #include "tools/assetgen/SoundFiles.h"
 #include "tools/assetgen/SplashImages.h"
 
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = SoundFiles::generate(out) && ok;
     ok = RiverAtlases::generate(out, TOVIK_FONT_DIR) && ok;
+    ok = RiverMaps::generate(out) && ok;
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "game/platform/AndroidUtility.h"
 #include "libs/GuiSystem2/GUIAtlas.h"
 #include "libs/GuiSystem2/GUIFont.h"
+#include "runtime/engine/XmlReader.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(XmlResourceTest, NestingDepthNeverUnderestimatesTheParser) {
         {"<a", 1},
         {nested(300, ""), 300},
     };
-    for (const auto& c : cases) EXPECT_EQ(XmlResource::nestingDepth(c.text), c.depth) << c.text.substr(0, 40);
+    for (const auto& c : cases) EXPECT_EQ(eng::XmlReader::nestingDepth(c.text), c.depth) << c.text.substr(0, 40);
 }
 
 class DeepXmlTest : public ::testing::Test {
@@ -54,13 +55,13 @@ TEST_F(DeepXmlTest, DeeplyNestedFilesAreRefusedInsteadOfExhaustingTheStack) {
     GUIFont font;
     font.LoadFromMemory(deep.data(), deep.size(), "deep font");
     EXPECT_EQ(font.getGlyphCount(), 0);
-    EXPECT_TRUE(log.contains("GUIAtlas::Load deep atlas is nested too deeply"));
-    EXPECT_TRUE(log.contains("GUIFont::Load deep font is nested too deeply"));
+    EXPECT_TRUE(log.contains("GUIAtlas::Load could not parse deep atlas: nested too deeply"));
+    EXPECT_TRUE(log.contains("GUIFont::Load could not parse deep font: nested too deeply"));
 }
 
 TEST_F(DeepXmlTest, FilesWithinTheLimitStillLoad) {
     const std::string text =
-        "<atlas>" + nested(XmlResource::MaxDepth - 2, "") + "<sprite n='a' x='0' y='0' w='1' h='1'/></atlas>";
+        "<atlas>" + nested(eng::XmlReader::MaxDepth - 2, "") + "<sprite n='a' x='0' y='0' w='1' h='1'/></atlas>";
     GUIAtlas atlas;
     atlas.LoadFromMemory(text.data(), text.size(), Vector2(2048, 2048), "atlas");
     EXPECT_EQ(atlas.Count(), 1);

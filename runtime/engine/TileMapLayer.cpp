@@ -1,0 +1,111 @@
+#include "runtime/engine/TileMapLayer.h"
+
+#include <GLES/gl.h>
+#include <algorithm>
+#include <utility>
+
+#include "runtime/engine/RenderStats.h"
+#include "runtime/engine/Texture.h"
+
+namespace eng {
+
+namespace {
+
+const uint32_t kFlipX = 0x80000000u;
+const uint32_t kFlipY = 0x40000000u;
+const uint32_t kFlipDiagonal = 0x20000000u;
+const uint32_t kFlipBits = 0xF0000000u; // the fourth bit turns hexagonal tiles, which have no meaning here
+
+// The six corners of a quad's two triangles, as (right, top) flags of the tile.
+const int kCorners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+
+} // namespace
+
+TileMapLayer::TileMapLayer(const std::string& layerName, int w, int h, std::vector<uint32_t> ids)
+    : name(layerName), width(w), height(h), gids(std::move(ids)) {}
+
+TileMapLayer::~TileMapLayer() {
+    for (Batch& batch : batches) batch.texture->release();
+}
+
+uint32_t TileMapLayer::getTileGid(int column, int row) const {
+    if (column < 0 || row < 0 || column >= width || row >= height) return 0;
+    return gids[static_cast<size_t>(row) * width + column] & ~kFlipBits;
+}
+
+void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
+                              const Size& cell, float scale) {
+    std::vector<Batch> byTileset(tilesets.size());
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const uint32_t raw = gids[static_cast<size_t>(row) * width + column];
+            const uint32_t gid = raw & ~kFlipBits;
+            if (gid == 0) continue;
+            // The tileset of a tile is the last one that starts at or below its id.
+            auto owner = std::upper_bound(tilesets.begin(), tilesets.end(), gid,
+                                          [](uint32_t id, const TileMapTileset& t) { return id < t.firstGid; });
+            if (owner == tilesets.begin()) continue;
+            const size_t index = static_cast<size_t>(owner - tilesets.begin()) - 1;
+            if (!textures[index]) continue;
+            byTileset[index].texture = textures[index];
+            // Tiles sit on the bottom-left corner of their cell; taller tiles reach into the rows above.
+            addQuad(&byTileset[index], tilesets[index], raw, column * cell.width, (height - 1 - row) * cell.height,
+                    scale);
+        }
+    }
+    for (Batch& batch : byTileset) {
+        if (!batch.texture) continue;
+        batch.texture->retain();
+        batches.push_back(std::move(batch));
+    }
+}
+
+void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t raw, float x, float y, float scale) {
+    const Texture& texture = *batch->texture;
+    const float texW = static_cast<float>(texture.pixelWidth()), texH = static_cast<float>(texture.pixelHeight());
+    // The image drawn may be a larger variant of the one the file names: cut at the same proportions.
+    const float kx = tileset.imageWidth > 0 ? texW / tileset.imageWidth : 1.f;
+    const float ky = tileset.imageHeight > 0 ? texH / tileset.imageHeight : 1.f;
+    const Rect r = tileset.tileRect((raw & ~kFlipBits) - tileset.firstGid);
+    // Half a texel in from the edges keeps the neighbouring tiles of the image from bleeding in.
+    const float u[2] = {(r.minX() * kx + 0.5f) / texW, (r.maxX() * kx - 0.5f) / texW};
+    const float v[2] = {(r.maxY() * ky - 0.5f) / texH, (r.minY() * ky + 0.5f) / texH}; // bottom, top
+    const float w = tileset.tileWidth * scale, h = tileset.tileHeight * scale;
+    for (const auto& corner : kCorners) {
+        batch->vertices.push_back(x + corner[0] * w);
+        batch->vertices.push_back(y + corner[1] * h);
+        // The editor flips diagonally first, then horizontally, then vertically.
+        int s = corner[0], t = corner[1];
+        if (raw & kFlipY) t = 1 - t;
+        if (raw & kFlipX) s = 1 - s;
+        if (raw & kFlipDiagonal) {
+            std::swap(s, t);
+            s = 1 - s, t = 1 - t;
+        }
+        batch->coords.push_back(u[s]);
+        batch->coords.push_back(v[t]);
+    }
+}
+
+void TileMapLayer::draw() {
+    if (batches.empty()) return;
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Textures hold premultiplied colour, so the fade scales every channel.
+    glColor4ub(opacity, opacity, opacity, opacity);
+    for (const Batch& batch : batches) {
+        if (!batch.texture->glName()) continue;
+        glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
+        glVertexPointer(2, GL_FLOAT, 0, batch.vertices.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, batch.coords.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size() / 2));
+        RenderStats::get()->countDrawCall();
+    }
+    glColor4ub(255, 255, 255, 255);
+}
+
+} // namespace eng

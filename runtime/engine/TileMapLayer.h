@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/engine/Node.h"
+#include "runtime/engine/TileMapTileset.h"
+
+namespace eng {
+
+class Texture;
+
+// One tile layer of a tile map: the tile ids of its grid and, for drawing, their quads, one batch per
+// tileset image so that a layer on one tileset takes one draw call.
+class TileMapLayer : public Node {
+public:
+    // Ids row by row from the top.
+    TileMapLayer(const std::string& name, int width, int height, std::vector<uint32_t> gids);
+    ~TileMapLayer() override;
+
+    const std::string& getName() const { return name; }
+    // In tiles.
+    Size getLayerSize() const { return Size(static_cast<float>(width), static_cast<float>(height)); }
+    // The tile id at a column and a row counted from the top, without its flip bits; 0 for no tile and for
+    // cells outside the layer.
+    uint32_t getTileGid(int column, int row) const;
+
+    void setOpacity(unsigned char o) { opacity = o; }
+    unsigned char getOpacity() const { return opacity; }
+
+    // Lays out the quads of every tile. `textures` runs parallel to `tilesets` (sorted by first id) and may
+    // hold nulls; `cell` is a tile of the map in points and `scale` turns pixels of the file into points.
+    void buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
+                    const Size& cell, float scale);
+
+    void draw() override;
+
+private:
+    struct Batch {
+        Texture* texture = nullptr;
+        std::vector<float> vertices;
+        std::vector<float> coords;
+    };
+
+    void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
+
+    std::string name;
+    int width;
+    int height;
+    std::vector<uint32_t> gids;
+    unsigned char opacity = 255;
+    std::vector<Batch> batches;
+};
+
+} // namespace eng

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/level/CollisionDetection.h"
+#include "game/level/CollisionInfo.h"
+#include "game/level/CollisionModel.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TileMapNode.h"
+#include "tests/game/level/LevelTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+const char* const kSeasons[] = {"testmap_summer", "testmap_autumn", "testmap_winter"};
+const float kTile = 64; // an HD screen's tile
+
+// The generated river maps, as the streaming loads them: HD, with a season's tileset.
+class GeneratedRiverMapsTest : public LevelTest {
+protected:
+    void SetUp() override { eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR); }
+    void TearDown() override {
+        eng::ReleasePool::get()->drain();
+        eng::TextureCache::get()->removeAll();
+        eng::Files::get()->setResourceRoot("");
+        delete CollisionDetection::I();
+        LevelTest::TearDown();
+    }
+
+    // Every catalogue file with the object layers the scripts draw from it.
+    static std::map<std::string, std::set<int>> layersByFile() {
+        std::map<std::string, std::set<int>> layers;
+        for (int piece = EnvironmentDef::FIRST_PIECE; piece <= EnvironmentDef::LAST_PIECE; ++piece)
+            layers[splitupOf(piece)->getPiece(0)];
+        for (int number = 0; number < EnvironmentCheckpointDef::NUM_CHECKPOINTS; ++number) {
+            build(number, true);
+            for (int i = 0; i < bk()->getNumTileMaps(); ++i)
+                for (int j = 0; j < bk()->getTileMapContainer(i)->getNumTileMapDefs(); ++j) {
+                    const TileMapDef* def = bk()->getTileMapContainer(i)->getTileMapDef(j);
+                    layers[def->getSplitup()->getPiece(0)].insert(def->getObjLayerIdx());
+                }
+        }
+        return layers;
+    }
+
+    static bool inBank(const eng::Point& point) {
+        const CollisionInfo* info = CollisionDetection::I()->collide(point);
+        return info && info->collision;
+    }
+};
+
+TEST_F(GeneratedRiverMapsTest, EveryCatalogueFileLoadsInEverySeasonWithoutAWarning) {
+    const std::map<std::string, std::set<int>> files = layersByFile();
+    EXPECT_EQ(files.size(), 117u); // four files serve two pieces each
+    for (const char* season : kSeasons)
+        for (const auto& entry : files) {
+            SCOPED_TRACE(entry.first + " " + season);
+            LogCapture log;
+            eng::TileMapNode* map = eng::TileMapNode::load(entry.first, true, season);
+            ASSERT_NE(map, nullptr);
+            EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
+            EXPECT_EQ(map->getTileSize(), eng::Size(kTile, kTile));
+        }
+}
+
+TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
+    for (const auto& [file, layers] : layersByFile()) {
+        SCOPED_TRACE(file);
+        eng::TileMapNode* map = eng::TileMapNode::load(file, true, kSeasons[0]);
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(map->getLayer("Tile Layer 1"), nullptr);
+        CollisionModel model(map, file);
+        const int rows = static_cast<int>(model.getMapSize().height);
+        for (int row = 0; row < rows; ++row) {
+            const CollisionSlice* slice = model.getSlice(row);
+            ASSERT_NE(slice, nullptr) << row;
+            for (const auto& span : slice->getAreas()) {
+                EXPECT_GE(span->getColBegin(), 0) << row;
+                EXPECT_LT(span->getColEnd(), model.getMapSize().width) << row;
+                EXPECT_GE(span->getColEnd() - span->getColBegin() - 1, 3) << row; // three water tiles at least
+            }
+        }
+        CollisionDetection::I()->setCollisionModel(&model);
+        // The water runs from x 192 to 832 at the bottom and the top edge alike, and holds the fish's start.
+        for (float y : {0.25f, rows * kTile - 0.25f}) {
+            EXPECT_TRUE(inBank(eng::Point(3 * kTile - 2, y))) << y;
+            EXPECT_FALSE(inBank(eng::Point(3 * kTile + 2, y))) << y;
+            EXPECT_FALSE(inBank(eng::Point(13 * kTile - 2, y))) << y;
+            EXPECT_TRUE(inBank(eng::Point(13 * kTile + 2, y))) << y;
+        }
+        EXPECT_FALSE(inBank(eng::Point(520, 200)));
+
+        // Each object layer a script draws is there, its tile objects spawn ids in the water.
+        for (int layer : layers) {
+            const eng::TileMapObjectGroup* group = map->getObjectGroup("Object Layer " + std::to_string(layer));
+            ASSERT_NE(group, nullptr) << layer;
+            EXPECT_FALSE(group->getObjects().empty()) << layer;
+            for (const eng::TextProperties& object : group->getObjects()) {
+                const eng::TextProperties* spawn = map->getPropertiesOfGid(std::stoul(object.at("gid")));
+                ASSERT_NE(spawn, nullptr);
+                EXPECT_EQ(spawn->at("spawn"), "11");
+                // As the spawner places them: the tile's centre in design pixels, doubled on an HD screen.
+                const eng::Point at((std::stof(object.at("x")) + 16) * 2, (std::stof(object.at("y")) + 16) * 2);
+                EXPECT_FALSE(inBank(at)) << layer << " " << at.x << "," << at.y;
+            }
+        }
+        CollisionDetection::I()->setCollisionModel(nullptr);
+    }
+}
+
+TEST_F(GeneratedRiverMapsTest, SomePiecesPartAroundAnIslandAndSomeBordersAreSlanted) {
+    int islandRows = 0, slantedBorders = 0;
+    for (const auto& entry : layersByFile()) {
+        eng::TileMapNode* map = eng::TileMapNode::load(entry.first, true, kSeasons[0]);
+        ASSERT_NE(map, nullptr);
+        CollisionModel model(map, entry.first);
+        for (int row = 0; row < model.getMapSize().height; ++row) {
+            const CollisionSlice* slice = model.getSlice(row);
+            ASSERT_NE(slice, nullptr);
+            islandRows += slice->getAreas().size() > 1;
+            for (const auto& span : slice->getAreas())
+                slantedBorders += (span->getBorderLeft() != BT_STRAIGHT) + (span->getBorderRight() != BT_STRAIGHT);
+        }
+    }
+    EXPECT_GT(islandRows, 100);
+    EXPECT_GT(slantedBorders, 1000);
+}
+
+} // namespace

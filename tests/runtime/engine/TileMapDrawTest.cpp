@@ -1,0 +1,192 @@
+#include "runtime/engine/TileMapNode.h"
+
+#include <cstdio>
+#include <utility>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "runtime/engine/Director.h"
+#include "runtime/engine/RenderStats.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/TextureCache.h"
+#include "runtime/engine/View.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Each quarter of a tile has its own brightness, colour / divisor, so that flips show.
+const int kShade[2][2] = {{1, 2}, {3, 4}}; // [bottom][right]
+
+Rgb shaded(Rgb c, int divisor) { return {c.r / divisor, c.g / divisor, c.b / divisor}; }
+
+// Four tiles in a row.
+void writeTiles(const std::string& path, const Rgb (&colours)[4], int tilePixels) {
+    eng::Image image(4 * tilePixels, tilePixels);
+    const int half = tilePixels / 2;
+    for (int y = 0; y < tilePixels; ++y)
+        for (int x = 0; x < 4 * tilePixels; ++x) {
+            const Rgb c = colours[x / tilePixels];
+            const int shade = kShade[y / half][x % tilePixels / half];
+            uint8_t* p = image.pixel(x, y);
+            p[0] = static_cast<uint8_t>(c.r / shade), p[1] = static_cast<uint8_t>(c.g / shade);
+            p[2] = static_cast<uint8_t>(c.b / shade), p[3] = 255;
+        }
+    ASSERT_TRUE(image.savePng(path));
+}
+
+const Rgb kOwn[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+const Rgb kWinter[4] = {{0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {254, 128, 0}};
+const Rgb kWinterHd[4] = {{128, 254, 0}, {0, 128, 254}, {254, 0, 128}, {64, 64, 64}};
+
+// A 4 x 4 map of 16-pixel tiles on one tileset, rows from the top. Flipped: 2147483649 is tile 1 left to right,
+// 1073741826 tile 2 upside down, 536870915 tile 3 across its diagonal.
+const char* const kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" renderorder="right-down" width="4" height="4" tilewidth="16"
+     tileheight="16" infinite="0">
+ <tileset firstgid="1" name="own" tilewidth="16" tileheight="16" tilecount="4" columns="4">
+  <image source="own.png" width="64" height="16"/>
+ </tileset>
+ <layer id="1" name="Tile Layer 1" width="4" height="4">
+  <data encoding="csv">
+1,2,3,4,
+4,3,2,1,
+2,3,1073741826,536870915,
+2147483649,4,0,0
+</data>
+ </layer>
+ <layer id="2" name="Hidden" width="4" height="4" visible="0">
+  <data encoding="csv">4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4</data>
+ </layer>
+ <layer id="3" name="Faded" width="4" height="4" opacity="0.5">
+  <data encoding="csv">0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4</data>
+ </layer>
+</map>
+)";
+
+class TileMapDrawTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(startGL(64, 64));
+        writeTiles(data.file("own.png"), kOwn, 16);
+        writeTiles(data.file("winter.png"), kWinter, 16);
+        std::ofstream(data.file("river.tmx")) << kMap;
+        scene = eng::Scene::create();
+        eng::Director::get()->runWithScene(scene);
+    }
+
+    eng::TileMapNode* show(bool hd, const std::string& tileset) {
+        eng::TileMapNode* map = eng::TileMapNode::load(data.file("river.tmx"), hd, tileset);
+        EXPECT_NE(map, nullptr);
+        if (!map) return nullptr;
+        scene->addChild(map);
+        runFrames(1);
+        return map;
+    }
+
+    // A pixel of the frame, x from the left and y from the top.
+    void expectColour(int x, int y, Rgb want) {
+        const eng::Image frame = gl.readFrame();
+        const uint8_t* p = frame.pixel(x, y);
+        EXPECT_NEAR(p[0], want.r, 3) << x << "," << y;
+        EXPECT_NEAR(p[1], want.g, 3) << x << "," << y;
+        EXPECT_NEAR(p[2], want.b, 3) << x << "," << y;
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(TileMapDrawTest, TilesAppearInTheirCellsFlippedAsMarked) {
+    LogCapture log;
+    ASSERT_NE(show(false, ""), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+    enum { H = 1, V = 2, D = 4 };
+    const struct Cell {
+        int gid, flips;
+    } grid[4][4] = {{{1, 0}, {2, 0}, {3, 0}, {4, 0}},
+                    {{4, 0}, {3, 0}, {2, 0}, {1, 0}},
+                    {{2, 0}, {3, 0}, {2, V}, {3, D}},
+                    {{1, H}, {4, 0}, {0, 0}, {0, 0}}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3 + (row < 3); ++column) { // the last cell lies under the faded layer
+            const Cell cell = grid[row][column];
+            for (int bottom = 0; bottom < 2; ++bottom)
+                for (int right = 0; right < 2; ++right) {
+                    // The quarter of the image each quarter of the cell shows, undoing the flips in turn.
+                    int y = bottom, x = right;
+                    if (cell.flips & V) y = 1 - y;
+                    if (cell.flips & H) x = 1 - x;
+                    if (cell.flips & D) std::swap(x, y);
+                    const Rgb want = cell.gid ? shaded(kOwn[cell.gid - 1], kShade[y][x]) : Rgb{0, 0, 0};
+                    SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+                    expectColour(column * 16 + 4 + right * 8, row * 16 + 4 + bottom * 8, want);
+                }
+        }
+}
+
+TEST_F(TileMapDrawTest, HiddenLayersAreSkippedAndFadedOnesBlend) {
+    ASSERT_NE(show(false, ""), nullptr);
+    // Two visible layers on one tileset: one draw call each.
+    EXPECT_EQ(eng::RenderStats::get()->drawCallsLastFrame(), 2u);
+    expectColour(52, 52, {128, 128, 128}); // half of white over the empty cell's black
+    expectColour(40, 52, {0, 0, 0});
+}
+
+TEST_F(TileMapDrawTest, TheTilesetNameChoosesTheImageAndHdItsLargerVariant) {
+    struct Case {
+        bool hd;
+        const char* tileset;
+        bool withHdImage;
+        const Rgb* colours;
+        float tilePoints;
+    } cases[] = {
+        {false, "winter", false, kWinter, 16},
+        {true, "winter", false, kWinter, 32},  // the plain image, twice as large
+        {true, "winter", true, kWinterHd, 32}, // the HD image at the same proportions
+        {true, "", false, kOwn, 32},           // no season: the map's own image
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tileset) + (c.hd ? " hd" : "") + (c.withHdImage ? " with HD image" : ""));
+        scene->removeAllChildren(true);
+        eng::TextureCache::get()->removeAll();
+        std::remove(data.file("winter_HD.png").c_str());
+        if (c.withHdImage) writeTiles(data.file("winter_HD.png"), kWinterHd, 32);
+        LogCapture log;
+        eng::TileMapNode* map = show(c.hd, c.tileset);
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(map->getTileSize(), eng::Size(c.tilePoints, c.tilePoints));
+        // The frame shows the map's bottom rows: the bottom-left cell is tile 1 flipped left to right.
+        const int cell = static_cast<int>(c.tilePoints);
+        const int top = 64 - cell + cell / 4;
+        expectColour(cell / 4, top, shaded(c.colours[0], 2));
+        expectColour(cell * 3 / 4, top, c.colours[0]);
+        expectColour(cell + cell / 4, top, c.colours[3]);
+    }
+}
+
+TEST_F(TileMapDrawTest, AMissingSeasonImageFallsBackToTheMapsOwn) {
+    LogCapture log;
+    ASSERT_NE(show(true, "autumn"), nullptr);
+    EXPECT_TRUE(log.contains("finds no tileset image \"" + data.file("autumn.png") + "\" and draws its own"));
+    expectColour(8, 40, shaded(kOwn[0], 2));
+}
+
+TEST_F(TileMapDrawTest, AMapLoadedWithoutAContextDrawsOnceTheTexturesAreReloaded) {
+    eng::View::shared()->setCanDraw(false);
+    eng::TileMapNode* map = eng::TileMapNode::load(data.file("river.tmx"), false, "winter");
+    ASSERT_NE(map, nullptr);
+    scene->addChild(map);
+    runFrames(1);
+    eng::View::shared()->setCanDraw(true);
+    eng::Director::get()->reloadAllTextures();
+    runFrames(1);
+    expectColour(20, 52, kWinter[3]);
+}
+
+} // namespace

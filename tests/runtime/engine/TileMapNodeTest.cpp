@@ -1,0 +1,246 @@
+#include "runtime/engine/TileMapNode.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/TileMapLayer.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using eng::TextProperties;
+using eng::TileMapNode;
+
+const std::string kFixtures = TOVIK_FIXTURES_DIR "/tmx/";
+
+// The grid every fixture holds, rows from the top; the 1 in the last row is flipped in the file.
+const uint32_t kGrid[3][4] = {{1, 2, 3, 4}, {0, 4, 3, 2}, {1, 1, 0, 3}};
+
+class TileMapNodeTest : public EngineFixture {
+protected:
+    TileMapNode* load(const std::string& file, bool hd = false) { return TileMapNode::load(kFixtures + file, hd, ""); }
+
+    // A map file written from text into the test's folder.
+    std::string write(const std::string& name, const std::string& text) {
+        const std::string path = data.file(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST_F(TileMapNodeTest, EveryEncodingAndTilesetKindGivesTheSameMap) {
+    const char* files[] = {"csv_embedded.tmx", "base64_plain_external.tmx", "base64_zlib_external.tmx",
+                           "base64_gzip_external.tmx", "xml_tiles_external.tmx"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        TileMapNode* map = load(file);
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
+        EXPECT_EQ(map->getMapSize(), eng::Size(4, 3));
+        EXPECT_EQ(map->getTileSize(), eng::Size(8, 8));
+        EXPECT_EQ(map->getContentSize(), eng::Size(32, 24));
+        eng::TileMapLayer* layer = map->getLayer("Tile Layer 1");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getLayerSize(), eng::Size(4, 3));
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(layer->getTileGid(column, row), kGrid[row][column]) << column << "," << row;
+        for (auto outside : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, -1}, std::pair{0, 3}})
+            EXPECT_EQ(layer->getTileGid(outside.first, outside.second), 0u);
+    }
+}
+
+TEST_F(TileMapNodeTest, TilePropertiesComeInKeyOrder) {
+    for (const char* file : {"csv_embedded.tmx", "base64_zlib_external.tmx"}) {
+        SCOPED_TRACE(file);
+        TileMapNode* map = load(file);
+        ASSERT_NE(map, nullptr);
+        const TextProperties* second = map->getPropertiesOfGid(2);
+        ASSERT_NE(second, nullptr);
+        const std::vector<std::pair<const std::string, std::string>> ordered(second->begin(), second->end());
+        const std::vector<std::pair<const std::string, std::string>> expected = {
+            {"alpha", "first"}, {"border_left", "upper_left"}, {"zeta", "last"}};
+        EXPECT_EQ(ordered, expected);
+        const TextProperties* fourth = map->getPropertiesOfGid(4);
+        ASSERT_NE(fourth, nullptr);
+        EXPECT_EQ(*fourth, (TextProperties{{"border_right", ""}, {"note", "two\nlines"}}));
+        for (uint32_t none : {0u, 1u, 3u, 5u, 0x80000002u}) EXPECT_EQ(map->getPropertiesOfGid(none), nullptr) << none;
+    }
+}
+
+TEST_F(TileMapNodeTest, ObjectsAreAtTheirBottomLeftCornerFromTheMapsBottomLeftYUp) {
+    for (bool hd : {false, true}) {
+        SCOPED_TRACE(hd);
+        TileMapNode* map = load("csv_embedded.tmx", hd);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getTileSize(), hd ? eng::Size(16, 16) : eng::Size(8, 8));
+        const eng::TileMapObjectGroup* group = map->getObjectGroup("Object Layer 1");
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->getObjects().size(), 3u);
+        const TextProperties& tile = group->getObjects()[0];
+        EXPECT_EQ(tile.at("gid"), "2");
+        EXPECT_EQ(tile.at("x"), "8");
+        EXPECT_EQ(tile.at("y"), "8"); // anchored at its bottom edge, 16 down from the top of a 24 high map
+        EXPECT_EQ(tile.at("id"), "1");
+        const TextProperties& area = group->getObjects()[1];
+        EXPECT_EQ(area.count("gid"), 0u);
+        EXPECT_EQ(area.at("x"), "4.5");
+        EXPECT_EQ(area.at("y"), "16"); // its top is 2 down, its bottom 8 down
+        EXPECT_EQ(area.at("name"), "zone");
+        const TextProperties& flipped = group->getObjects()[2];
+        EXPECT_EQ(flipped.at("gid"), "3");
+        EXPECT_EQ(flipped.at("y"), "0");
+
+        const eng::TileMapObjectGroup* offset = map->getObjectGroup("Object Layer 7");
+        ASSERT_NE(offset, nullptr);
+        ASSERT_EQ(offset->getObjects().size(), 1u);
+        const TextProperties& spawn = offset->getObjects()[0];
+        EXPECT_EQ(spawn.at("x"), "18"); // the group's offset moves it; its own "x" property does not
+        EXPECT_EQ(spawn.at("y"), "20");
+        EXPECT_EQ(spawn.at("spawn"), "11");
+        EXPECT_EQ(map->getObjectGroup("Object Layer 2"), nullptr);
+        EXPECT_EQ(map->getLayer("Object Layer 1"), nullptr);
+    }
+}
+
+TEST_F(TileMapNodeTest, LayersKeepTheirNameSizeAndVisibility) {
+    TileMapNode* map = load("csv_embedded.tmx");
+    ASSERT_NE(map, nullptr);
+    eng::TileMapLayer* decor = map->getLayer("Decor");
+    ASSERT_NE(decor, nullptr);
+    EXPECT_FALSE(decor->isVisible());
+    EXPECT_EQ(decor->getOpacity(), 128);
+    EXPECT_EQ(decor->getTileGid(3, 2), 4u);
+    EXPECT_TRUE(map->getLayer("Tile Layer 1")->isVisible());
+    EXPECT_EQ(map->getLayer("tile layer 1"), nullptr);
+}
+
+TEST_F(TileMapNodeTest, ALoadedMapCanLeaveTheTreeAndComeBack) {
+    eng::Node* world = eng::Node::create();
+    world->retain();
+    TileMapNode* map = load("csv_embedded.tmx");
+    ASSERT_NE(map, nullptr);
+    map->retain();
+    eng::ReleasePool::get()->drain();
+    EXPECT_EQ(map->refCount(), 1);
+    EXPECT_EQ(map->getParent(), nullptr);
+    map->setPosition(0, 3000);
+    world->addChild(map, 0);
+    EXPECT_EQ(map->getParent(), world);
+    map->removeFromParentAndCleanup(false);
+    EXPECT_EQ(map->getParent(), nullptr);
+    EXPECT_EQ(map->refCount(), 1);
+    world->addChild(map, 0);
+    EXPECT_EQ(map->getParent(), world);
+    EXPECT_EQ(map->getPosition(), eng::Point(0, 3000));
+    EXPECT_EQ(map->getLayer("Tile Layer 1")->getTileGid(3, 0), 4u);
+    EXPECT_NE(map->getObjectGroup("Object Layer 1"), nullptr);
+    map->release();
+    world->release();
+}
+
+TEST_F(TileMapNodeTest, MissingOrMalformedFilesGiveAWarningAndNoMap) {
+    const std::string head = "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"2\" height=\"1\" "
+                             "tilewidth=\"8\" tileheight=\"8\">";
+    const std::string tileset = "<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\"/>";
+    auto layer = [&](const std::string& data) {
+        return head + tileset + "<layer name=\"L\" width=\"2\" height=\"1\">" + data + "</layer></map>";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "not an XML document"},
+        {"no-xml", "river", "not an XML document"},
+        {"truncated", head + tileset + "<layer name=\"L\"", "not an XML document"},
+        {"other-root", "<tileset/>", "no <map> element"},
+        {"isometric", "<map orientation=\"isometric\" width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>",
+         "isometric maps are not supported"},
+        {"infinite", "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\" infinite=\"1\"/>",
+         "infinite maps are not supported"},
+        {"no-size", "<map orientation=\"orthogonal\" tilewidth=\"8\" tileheight=\"8\"/>", "the map has no size"},
+        {"bad-number", "<map width=\"2x\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>", "bad width \"2x\""},
+        {"huge", "<map width=\"100000\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>", "bad width \"100000\""},
+        {"too-many-tiles",
+         "<map width=\"65536\" height=\"65536\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"L\">"
+         "<data encoding=\"csv\">1</data></layer></map>",
+         "too many tiles"},
+        {"tileset-without-tile-size", head + "<tileset firstgid=\"1\"/></map>", "has no tile size"},
+        {"missing-tsx", head + "<tileset firstgid=\"1\" source=\"nowhere.tsx\"/></map>", "there is no file"},
+        {"layer-without-data", layer(""), "no tile data"},
+        {"csv-short", layer("<data encoding=\"csv\">1</data>"), "holds 1 tiles, the layer 2"},
+        {"csv-long", layer("<data encoding=\"csv\">1,1,1</data>"), "holds 3 tiles, the layer 2"},
+        {"csv-letter", layer("<data encoding=\"csv\">1,a</data>"), "not CSV"},
+        {"csv-empty-entry", layer("<data encoding=\"csv\">1,,1</data>"), "not CSV"},
+        {"csv-overflow", layer("<data encoding=\"csv\">1,4294967296</data>"), "not CSV"},
+        {"base64-bad-character", layer("<data encoding=\"base64\">AQAA*AAA</data>"), "not base64"},
+        {"base64-short", layer("<data encoding=\"base64\">AQAAAA==</data>"), "holds 1 tiles, the layer 2"},
+        {"base64-part-of-a-tile", layer("<data encoding=\"base64\">AQAAAAEAAAAB</data>"),
+         "not a whole number of tiles"},
+        {"zlib-corrupt", layer("<data encoding=\"base64\" compression=\"zlib\">eNpjZGBgYAJiZiBmYYAA</data>"),
+         "no zlib stream"},
+        {"gzip-not-gzip", layer("<data encoding=\"base64\" compression=\"gzip\">AQAAAAEAAAA=</data>"),
+         "no gzip stream"},
+        {"zstd", layer("<data encoding=\"base64\" compression=\"zstd\">AQAAAAEAAAA=</data>"),
+         "compressed with zstd is not supported"},
+        {"unknown-encoding", layer("<data encoding=\"hex\">0101</data>"), "encoded as hex is not supported"},
+        {"bad-tile-element", layer("<data><tile gid=\"x\"/><tile/></data>"), "bad tile id \"x\""},
+        {"chunks", layer("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,1</chunk></data>"),
+         "infinite maps are not supported"},
+        {"bad-object", head + "<objectgroup name=\"O\"><object x=\"left\" y=\"0\"/></objectgroup></map>",
+         "bad x \"left\""},
+        {"deep", head, "nested too deeply"}, // nested deeper than the parser's stack allows, below
+    };
+    for (int i = 0; i < 100000; ++i) cases[std::size(cases) - 1].text += "<group>";
+
+    std::vector<std::pair<std::string, std::string>> files = {{"", "there is no file"},
+                                                              {data.file("no-such-map.tmx"), "there is no file"}};
+    for (const Case& c : cases) files.emplace_back(write(std::string(c.name) + ".tmx", c.text), c.reason);
+    write("bad.tsx", "<tileset name=\"x\" tilewidth=\"8\">");
+    files.emplace_back(write("bad-tsx.tmx", head + "<tileset firstgid=\"1\" source=\"bad.tsx\"/></map>"),
+                       "\"" + data.file("bad.tsx") + "\": not an XML document");
+    for (const auto& [file, reason] : files) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        EXPECT_EQ(TileMapNode::load(file, true, "testmap_summer"), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].tag, "engine");
+        const std::string& text = log.lines()[0].text;
+        EXPECT_EQ(text.find("cannot load the tile map \"" + file + "\""), 0u) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+    }
+}
+
+TEST_F(TileMapNodeTest, AMissingImageOnlyCostsTheDrawing) {
+    const std::string text = "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" "
+                             "name=\"gone\" tilewidth=\"8\" tileheight=\"8\"><image source=\"gone.png\" width=\"8\" "
+                             "height=\"8\"/><tile id=\"0\"><properties><property name=\"border_left\" value=\"\"/>"
+                             "</properties></tile></tileset><layer name=\"L\"><data encoding=\"csv\">1</data></layer>"
+                             "</map>";
+    const std::string file = write("imageless.tmx", text);
+    struct Case {
+        const char* tileset;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"", {"finds no image for its tileset \"gone\""}},
+        {"testmap_winter",
+         {"finds no tileset image \"" + data.file("testmap_winter.png") + "\" and draws its own",
+          "finds no image for its tileset \"gone\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tileset);
+        LogCapture log;
+        TileMapNode* map = TileMapNode::load(file, false, c.tileset);
+        ASSERT_NE(map, nullptr);
+        EXPECT_NE(map->getPropertiesOfGid(1), nullptr);
+        ASSERT_EQ(log.lines().size(), c.warnings.size());
+        for (size_t i = 0; i < c.warnings.size(); ++i)
+            EXPECT_NE(log.lines()[i].text.find(c.warnings[i]), std::string::npos) << log.lines()[i].text;
+    }
+}
+
+} // namespace
