@@ -1,17 +1,19 @@
 #pragma once
 #include "game/core/Singleton.h"
 
+// The advent day, used by number: 0 to 24 are December 1st to 25th, 26 is no day.
 struct XMAS_DAY {
-    enum type : int { NONE = 26 }; // 0 to 24 are December 1st to 25th, used by number
+    enum type : int { FIRST = 0, LAST = 24, NUM_DAYS = 25, NONE = 26 };
 };
 
-// Whether the advent challenge is being played, and its day. Nothing here is stored.
+// Whether the advent challenge is being played, and which day was chosen. Nothing of it is stored.
 class XmasController : public Singleton<XmasController> {
 public:
     bool isActive() const { return active; }
     XMAS_DAY::type get_xmas_day() const { return day; }
-    // The plain switch; the advent page's switching around it joins here with that page.
     void setActive(bool on) { active = on; }
+    // The day outlives the mode: switching off keeps it.
+    void set_xmas_day(XMAS_DAY::type chosen) { day = chosen; }
 
 private:
     bool active = false;

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "game/missions/MissionDef.h"
+#include "game/platform/GameServiceManager.h"
+
+// One mission: its row, and while it sits in a slot its progress and state.
+class MissionBase {
+public:
+    enum STATE : int { NEW = 0, REOPENED = 1, ACCOMPLISHED = 2 };
+
+    MissionBase(MissionDef::MISSION_TYPE type, int medals, const std::string& title, const std::string& text1,
+                const std::string& text2, const std::string& shortText, int target, MISSION_TOGO_TYPE::type toGo,
+                bool perRun, MISSION_GFX_TYPE::TYPE icon);
+
+    MissionDef::MISSION_TYPE getMissionEventIdx() const { return type; }
+    bool isMission(MissionDef::MISSION_TYPE other) const { return type == other; }
+    int getStars() const { return medals; }
+    std::string getMissionTitle() const { return title; }
+    std::string getMissionText1() const { return text1; }
+    std::string getMissionText2() const { return text2; }
+    std::string getMissionShortTxt() const { return shortText; }
+    bool containTwoLineText() const { return !text2.empty(); }
+    MISSION_GFX_TYPE::TYPE getIconGfxType() const { return icon; }
+    bool isResetable() const { return perRun; }
+    bool isAccomplished() const { return state == ACCOMPLISHED; }
+    int getState() const { return state; }
+    int getTarget() const { return target; }
+    int getProgress() const { return progress; }
+
+    void ntf_gotXMore(int n);
+    int getXToGo() const { return target - progress; }
+    bool showXToGo() const { return toGo != MISSION_TOGO_TYPE::NONE; }
+    std::string getXToGoString() const;
+    void request_resetXToGo() { progress = 0; }
+    void reset();
+    void TEST_forceAccomplish() { state = ACCOMPLISHED; }
+
+private:
+    void doTheFixFax();
+    std::string withNumber(const std::string& text, int number) const;
+
+    MissionDef::MISSION_TYPE type;
+    int medals;
+    std::string text1;
+    std::string text2;
+    std::string shortText;
+    std::string title;
+    int target;
+    int progress = 0;
+    MISSION_TOGO_TYPE::type toGo;
+    int state = NEW;
+    bool perRun;
+    MISSION_GFX_TYPE::TYPE icon;
+    GameServiceManager services;
+};
