@@ -6,8 +6,9 @@
 #include "game/level/AnimationGenerator_obstacles.h"
 #include "game/level/AnimationGenerator_pelinora.h"
 #include "game/level/AnimationGenerator_tovik.h"
-#include "runtime/engine/Animation.h"
-#include "runtime/engine/SpriteFrame.h"
+#include "runtime/engine/AnimationRegistry.h"
+#include "runtime/engine/FrameList.h"
+#include "runtime/engine/TextureFrame.h"
 
 namespace {
 bool isTovik(int n) { return n >= ANIMATIONS::ANI_TOVIK_SWIM && n <= ANIMATIONS::ANI_TOVIK_LOOK_BLACK; }
@@ -25,7 +26,7 @@ AnimationController::AnimationController() {
     for (int n = 0; n < ANIMATIONS::ANI_COUNT; ++n) createAnimation(static_cast<ANIMATIONS::ANITYPE>(n));
 }
 
-AnimationController::~AnimationController() { eng::AnimationCache::get()->purge(); }
+AnimationController::~AnimationController() { eng::AnimationRegistry::get()->purge(); }
 
 eng::Animation* AnimationController::getAnimation(ANIMATIONS::ANITYPE n) {
     if (n < 0 || n >= ANIMATIONS::ANI_COUNT) {
@@ -33,7 +34,7 @@ eng::Animation* AnimationController::getAnimation(ANIMATIONS::ANITYPE n) {
                                              " getAnimation ANIM DOES NOT EXIST!!! ");
         return nullptr;
     }
-    return eng::AnimationCache::get()->find(keys[n]);
+    return eng::AnimationRegistry::get()->find(keys[n]);
 }
 
 void AnimationController::createAnimation(ANIMATIONS::ANITYPE n) {
@@ -48,6 +49,6 @@ void AnimationController::createAnimation(ANIMATIONS::ANITYPE n) {
                              : isPelinora(n) ? AnimationGenerator_pelinora::I()->getAnimationFrames(n, delay)
                                              : AnimationGenerator_obstacles::I()->getAnimationFrames(n, delay);
     eng::Animation* animation = eng::Animation::create(frames, delay);
-    eng::AnimationCache::get()->add(animation, keys[n]);
+    eng::AnimationRegistry::get()->add(animation, keys[n]);
     frames->release();
 }

@@ -1,11 +1,12 @@
 #include "game/level/AnimationDef.h"
 
 #include "runtime/engine/Sprite.h"
-#include "runtime/engine/SpriteFrame.h"
+#include "runtime/engine/FrameList.h"
+#include "runtime/engine/TextureFrame.h"
 
 void AnimationDef::appendFrame(eng::FrameList* list, eng::Sprite* sprite, int repeats) {
     if (!list || !sprite) return;
-    eng::SpriteFrame* frame = sprite->getDisplayFrame();
+    eng::TextureFrame* frame = sprite->getShownFrame();
     for (int i = 0; i < repeats; ++i) list->add(frame);
 }
 

@@ -3,8 +3,8 @@
 #include "game/core/UtilityController.h"
 #include "game/level/AnimationController.h"
 #include "game/level/TextureSheet_tovik.h"
-#include "runtime/engine/Animate.h"
-#include "runtime/engine/RepeatForever.h"
+#include "runtime/engine/Loop.h"
+#include "runtime/engine/PlayFrames.h"
 #include "runtime/engine/Sprite.h"
 
 namespace {
@@ -33,9 +33,9 @@ TovikEyesView::~TovikEyesView() {
 
 void TovikEyesView::runAnimation(ANIMATIONS::ANITYPE n) {
     if (!sprite) return;
-    sprite->stopAllActions();
-    eng::Animate* animate = eng::Animate::create(AnimationController::I()->getAnimation(n));
-    if (animate) sprite->runAction(eng::RepeatForever::create(animate));
+    sprite->stopActions();
+    eng::PlayFrames* animate = eng::PlayFrames::create(AnimationController::I()->getAnimation(n));
+    if (animate) sprite->startAction(eng::Loop::create(animate));
 }
 
 void TovikEyesView::setOpacity(float o) {

@@ -9,7 +9,7 @@ namespace {
 const double kTolerance = 1e-4;
 } // namespace
 
-void Action::startWithTarget(Node* t) {
+void Action::begin(Node* t) {
     target = t;
     elapsed = 0.0;
 }
@@ -21,7 +21,7 @@ void Action::step(float dt) {
     update(static_cast<float>(progressOf(elapsed)));
 }
 
-bool Action::isDone() const { return elapsed + kTolerance >= duration; }
+bool Action::hasEnded() const { return elapsed + kTolerance >= duration; }
 
 double Action::overshoot() const { return std::max(0.0, elapsed - duration); }
 

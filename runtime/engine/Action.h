@@ -10,13 +10,13 @@ class Node;
 // so that a duration of whole frames ends on its last frame.
 class Action : public Ref {
 public:
-    virtual void startWithTarget(Node* target);
+    virtual void begin(Node* target);
     // Detaches from the target; nothing more happens to it.
     virtual void stop();
     virtual void step(float dt);
     // Shows the state at progress t in [0, 1].
     virtual void update(float t) = 0;
-    virtual bool isDone() const;
+    virtual bool hasEnded() const;
 
     Node* getTarget() const { return target; }
     float getDuration() const { return duration; }

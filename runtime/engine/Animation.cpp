@@ -1,7 +1,7 @@
 #include "runtime/engine/Animation.h"
 
-#include "runtime/engine/EngineLog.h"
-#include "runtime/engine/SpriteFrame.h"
+#include "runtime/engine/FrameList.h"
+#include "runtime/engine/TextureFrame.h"
 
 namespace eng {
 
@@ -14,27 +14,14 @@ Animation* Animation::create(const FrameList* frames, float delay) {
 Animation::Animation(const FrameList* list, float d) : delay(d) {
     if (!list) return;
     for (size_t i = 0; i < list->size(); ++i) {
-        SpriteFrame* f = list->at(i);
+        TextureFrame* f = list->at(i);
         f->retain();
         frames.push_back(f);
     }
 }
 
 Animation::~Animation() {
-    for (SpriteFrame* f : frames) f->release();
-}
-
-AnimationCache* AnimationCache::get() {
-    static AnimationCache cache;
-    return &cache;
-}
-
-void AnimationCache::add(Animation* animation, const std::string& name) {
-    if (!animation) {
-        EngineLog::warn("AnimationCache::add: null animation for " + name);
-        return;
-    }
-    animations.add(animation, name);
+    for (TextureFrame* f : frames) f->release();
 }
 
 } // namespace eng

@@ -16,8 +16,8 @@ CallMember::CallMember(Ref* o, std::function<void()> c) : Action(0.f), object(o)
 
 CallMember::~CallMember() { object->release(); }
 
-void CallMember::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
+void CallMember::begin(Node* t) {
+    Action::begin(t);
     called = false;
 }
 

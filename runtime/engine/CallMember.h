@@ -15,7 +15,7 @@ public:
     }
     ~CallMember() override;
 
-    void startWithTarget(Node* target) override;
+    void begin(Node* target) override;
     void update(float t) override;
 
 private:

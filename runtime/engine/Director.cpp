@@ -2,7 +2,7 @@
 
 #include <GLES/gl.h>
 
-#include "runtime/engine/ActionManager.h"
+#include "runtime/engine/ActionRunner.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
@@ -133,7 +133,7 @@ void Director::mainLoop(float dt) {
     if (ended) return;
     if (!paused) {
         Scheduler::get()->tick(dt);
-        ActionManager::get()->tick(dt);
+        ActionRunner::get()->tick(dt);
     }
     if (next) switchToNextScene();
     if (canDraw()) drawScene();

@@ -64,10 +64,10 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt);
     // Starts the action on this node; it waits while the node is not running or is paused.
-    void runAction(Action* action);
+    void startAction(Action* action);
     void stopAction(Action* action);
-    void stopAllActions();
-    size_t getNumberOfRunningActions() const;
+    void stopActions();
+    size_t actionCount() const;
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 

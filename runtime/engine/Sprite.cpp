@@ -6,9 +6,9 @@
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
-#include "runtime/engine/SpriteFrame.h"
 #include "runtime/engine/Texture.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TextureFrame.h"
 
 namespace eng {
 
@@ -46,9 +46,9 @@ void Sprite::setTextureRect(const Rect& r) {
     setContentSize(r.size);
 }
 
-SpriteFrame* Sprite::getDisplayFrame() const { return SpriteFrame::create(texture, rect); }
+TextureFrame* Sprite::getShownFrame() const { return TextureFrame::create(texture, rect); }
 
-void Sprite::setDisplayFrame(const SpriteFrame* frame) {
+void Sprite::showFrame(const TextureFrame* frame) {
     if (!frame) return;
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect());

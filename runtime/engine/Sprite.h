@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class SpriteFrame;
+class TextureFrame;
 class Texture;
 
 // One textured corner-strip: bottom-left, bottom-right, top-left, top-right.
@@ -43,8 +43,8 @@ public:
     bool isFlipY() const { return flipY; }
 
     // The texture and rectangle shown now, as a new autoreleased frame.
-    SpriteFrame* getDisplayFrame() const;
-    void setDisplayFrame(const SpriteFrame* frame);
+    TextureFrame* getShownFrame() const;
+    void showFrame(const TextureFrame* frame);
 
     // The quad with its corners put through `toTarget`.
     void makeQuad(const Transform& toTarget, SpriteQuad* quad) const;

@@ -6,9 +6,9 @@ WrappingAction::WrappingAction(Action* a, float d) : Action(d), inner(a) { inner
 
 WrappingAction::~WrappingAction() { inner->release(); }
 
-void WrappingAction::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
-    inner->startWithTarget(t);
+void WrappingAction::begin(Node* t) {
+    Action::begin(t);
+    inner->begin(t);
 }
 
 void WrappingAction::stop() {

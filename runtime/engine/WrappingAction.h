@@ -7,7 +7,7 @@ namespace eng {
 class WrappingAction : public Action {
 public:
     ~WrappingAction() override;
-    void startWithTarget(Node* target) override;
+    void begin(Node* target) override;
     void stop() override;
 
 protected:

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/level/TovikEyes.h"
-#include "runtime/engine/Animate.h"
-#include "runtime/engine/Animation.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Director.h"
+#include "runtime/engine/PlayFrames.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/SpriteBatch.h"
-#include "runtime/engine/SpriteFrame.h"
+#include "runtime/engine/TextureFrame.h"
 #include "tests/game/level/SheetTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,8 +64,8 @@ TEST_F(AnimationControllerTest, EveryNumberBuildsItsFrameCountAndDelay) {
         EXPECT_EQ(a->frameCount(), static_cast<size_t>(cases[n].frames)) << n;
         EXPECT_FLOAT_EQ(a->getDelay(), cases[n].delay) << n;
     }
-    EXPECT_EQ(eng::AnimationCache::get()->find("ANIMATION_KEY_7"), animation(7));
-    EXPECT_EQ(eng::AnimationCache::get()->size(), 55u);
+    EXPECT_EQ(eng::AnimationRegistry::get()->find("ANIMATION_KEY_7"), animation(7));
+    EXPECT_EQ(eng::AnimationRegistry::get()->size(), 55u);
 }
 
 TEST_F(AnimationControllerTest, FramesComeFromTheRightSheetInOrder) {
@@ -96,7 +96,7 @@ TEST_F(AnimationControllerTest, JumpDisplacementKeepsOneValuePerFrameAcrossRebui
         EXPECT_EQ(jump->getDisp(-1), 0.f);
         // An unload drops the animations and the sheets; the next load builds them again.
         delete AnimationController::I();
-        EXPECT_EQ(eng::AnimationCache::get()->size(), 0u);
+        EXPECT_EQ(eng::AnimationRegistry::get()->size(), 0u);
         delete TextureSheet_tovik::I();
         delete TextureSheet_obstacles::I();
         delete TextureSheet_pelinora::I();
@@ -138,11 +138,11 @@ TEST_F(AnimationControllerTest, EyeLooksReplaceEachOtherOnTheBody) {
     ASSERT_EQ(body->getChildren().size(), 1u);
     auto* eye = static_cast<eng::Sprite*>(body->getChildren()[0]);
     EXPECT_EQ(eye->getAnchorPoint(), eng::Point(0, 0));
-    EXPECT_EQ(eye->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(eye->actionCount(), 1u);
     // Look 2 runs animation 24, frame 10 three times, in a loop.
     runFrames(7);
     EXPECT_EQ(eye->getTextureRect(), TextureSheet_tovik::I()->getRect(10));
-    EXPECT_EQ(eye->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(eye->actionCount(), 1u);
 
     eyes.setOpacity(300.f);
     EXPECT_EQ(eye->getOpacity(), 300 & 0xFF);
@@ -159,7 +159,7 @@ TEST_F(AnimationControllerTest, AnUnknownLookShowsTheEyeBaseWithoutAnimation) {
     EXPECT_TRUE(log.contains("TovikEyesView::TovikEyesViewTYPE NOT RECOGNIZED"));
     ASSERT_EQ(body->getChildren().size(), 1u);
     auto* eye = static_cast<eng::Sprite*>(body->getChildren()[0]);
-    EXPECT_EQ(eye->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(eye->actionCount(), 0u);
     EXPECT_EQ(eye->getTextureRect(), TextureSheet_tovik::I()->getRect(8));
 }
 
@@ -169,11 +169,11 @@ TEST_F(AnimationControllerTest, TheJumpPlayedOnceEndsInItsSeventySecondUpdate) {
     eng::Director::get()->runWithScene(scene);
     runFrames(1);
     scene->addChild(root);
-    body->runAction(eng::Animate::create(animation(ANIMATIONS::ANI_TOVIK_JUMP)));
+    body->startAction(eng::PlayFrames::create(animation(ANIMATIONS::ANI_TOVIK_JUMP)));
     runFrames(71);
-    EXPECT_EQ(body->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(body->actionCount(), 1u);
     runFrames(1);
-    EXPECT_EQ(body->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(body->actionCount(), 0u);
     EXPECT_EQ(body->getTextureRect(), TextureSheet_tovik::I()->getRect(45));
     root->removeFromParentAndCleanup(true);
 }

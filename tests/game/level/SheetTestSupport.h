@@ -14,7 +14,7 @@
 #include "game/level/TovikTypeController.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/xmas/XmasController.h"
-#include "runtime/engine/Animation.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Node.h"
 #include "tests/support/EngineFixture.h"
 
@@ -40,7 +40,7 @@ protected:
         delete AndroidUtility::existing();
         delete Globals::I();
         root->release();
-        eng::AnimationCache::get()->purge();
+        eng::AnimationRegistry::get()->purge();
         EngineFixture::TearDown();
     }
     void loadAll() {

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "runtime/engine/ActionManager.h"
-#include "runtime/engine/Animate.h"
+#include "runtime/engine/ActionRunner.h"
 #include "runtime/engine/Animation.h"
 #include "runtime/engine/CallMember.h"
+#include "runtime/engine/Chain.h"
 #include "runtime/engine/Director.h"
-#include "runtime/engine/EaseInOut.h"
-#include "runtime/engine/MoveBy.h"
-#include "runtime/engine/RepeatForever.h"
+#include "runtime/engine/FrameList.h"
+#include "runtime/engine/Glide.h"
+#include "runtime/engine/Loop.h"
+#include "runtime/engine/PlayFrames.h"
+#include "runtime/engine/Reveal.h"
 #include "runtime/engine/Scene.h"
-#include "runtime/engine/Sequence.h"
-#include "runtime/engine/Show.h"
+#include "runtime/engine/SmoothEnds.h"
 #include "runtime/engine/Sprite.h"
-#include "runtime/engine/SpriteFrame.h"
+#include "runtime/engine/TextureFrame.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
     // Frame i is a rectangle i + 1 wide, so the shown width tells the index.
     static eng::Animation* numbered(int frames, float delay) {
         eng::FrameList* list = eng::FrameList::create();
-        for (int i = 0; i < frames; ++i) list->add(eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, i + 1.f, 1)));
+        for (int i = 0; i < frames; ++i) list->add(eng::TextureFrame::create(nullptr, eng::Rect(0, 0, i + 1.f, 1)));
         eng::Animation* a = eng::Animation::create(list, delay);
         list->release();
         return a;
@@ -59,12 +60,12 @@ TEST_F(ActionTest, AnimationsEndOnWholeFramesAndKeepTheLastFrame) {
     const Case cases[] = {{1, 1.f / 60, 1},   {16, 1.f / 60, 16}, {52, 1.f / 60, 52}, {72, 1.f / 60, 72},
                           {105, 1.f / 60, 105}, {12, 1.f / 30, 24}, {88, 1.f / 20, 264}, {7, 1.f / 20, 21}};
     for (const Case& c : cases) {
-        sprite->runAction(eng::Animate::create(numbered(c.frames, c.delay)));
+        sprite->startAction(eng::PlayFrames::create(numbered(c.frames, c.delay)));
         EXPECT_EQ(shownIndex(), 0);
         runFrames(c.updates - 1);
-        EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << c.frames << " frames";
+        EXPECT_EQ(sprite->actionCount(), 1u) << c.frames << " frames";
         runFrames(1);
-        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << c.frames << " frames";
+        EXPECT_EQ(sprite->actionCount(), 0u) << c.frames << " frames";
         EXPECT_EQ(shownIndex(), c.frames - 1);
         runFrames(3);
         EXPECT_EQ(shownIndex(), c.frames - 1);
@@ -72,29 +73,29 @@ TEST_F(ActionTest, AnimationsEndOnWholeFramesAndKeepTheLastFrame) {
 }
 
 TEST_F(ActionTest, EachFrameShowsForItsDelay) {
-    sprite->runAction(eng::Animate::create(numbered(7, 1.f / 20)));
+    sprite->startAction(eng::PlayFrames::create(numbered(7, 1.f / 20)));
     for (int update = 1; update <= 20; ++update) {
         runFrames(1);
         EXPECT_EQ(shownIndex(), update / 3) << "update " << update;
     }
 }
 
-TEST_F(ActionTest, RepeatForeverStartsEachPassOnTime) {
-    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(numbered(16, 1.f / 60))));
+TEST_F(ActionTest, ALoopStartsEachPassOnTime) {
+    sprite->startAction(eng::Loop::create(eng::PlayFrames::create(numbered(16, 1.f / 60))));
     runFrames(15);
     EXPECT_EQ(shownIndex(), 15);
     runFrames(1);
     EXPECT_EQ(shownIndex(), 0);
     runFrames(16 * 40 + 3);
     EXPECT_EQ(shownIndex(), 3);
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(sprite->actionCount(), 1u);
 }
 
 TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnce) {
     Probe* probe = new Probe();
     sprite->setVisible(false);
-    sprite->runAction(eng::Sequence::create({eng::MoveBy::create(0.5f, eng::Point(30, 0)),
-                                             eng::CallMember::create(probe, &Probe::hit), eng::Show::create()}));
+    sprite->startAction(eng::Chain::create({eng::Glide::create(0.5f, eng::Point(30, 0)),
+                                             eng::CallMember::create(probe, &Probe::hit), eng::Reveal::create()}));
     EXPECT_EQ(probe->refCount(), 2); // the call holds its object
     runFrames(29);
     EXPECT_EQ(probe->calls, 0);
@@ -111,25 +112,25 @@ TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnce) {
 
 TEST_F(ActionTest, RepeatedCallsOncePerPass) {
     Probe* probe = new Probe();
-    sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::Animate::create(numbered(4, 1.f / 60)), eng::CallMember::create(probe, &Probe::hit)})));
+    sprite->startAction(eng::Loop::create(eng::Chain::create(
+        {eng::PlayFrames::create(numbered(4, 1.f / 60)), eng::CallMember::create(probe, &Probe::hit)})));
     runFrames(4 * 10);
     EXPECT_EQ(probe->calls, 10);
-    sprite->stopAllActions();
+    sprite->stopActions();
     runFrames(8);
     EXPECT_EQ(probe->calls, 10);
     probe->release();
 }
 
-TEST_F(ActionTest, EaseInOutSlowsBothEnds) {
-    eng::Action* move = eng::MoveBy::create(1.f, eng::Point(100, 0));
-    sprite->runAction(eng::EaseInOut::create(move, 2.f));
+TEST_F(ActionTest, EasingSlowsBothEnds) {
+    eng::Action* move = eng::Glide::create(1.f, eng::Point(100, 0));
+    sprite->startAction(eng::SmoothEnds::create(move, 2.f));
     const float expected[] = {12.5f, 50.f, 87.5f, 100.f};
     for (float x : expected) {
         runFrames(15);
         EXPECT_NEAR(sprite->getPosition().x, x, 1e-3f);
     }
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(sprite->actionCount(), 0u);
 }
 
 TEST_F(ActionTest, ACallbackMayRemoveItsOwnNode) {
@@ -137,17 +138,17 @@ TEST_F(ActionTest, ACallbackMayRemoveItsOwnNode) {
     probe->victim = sprite;
     sprite->setVisible(false);
     sprite->retain();
-    sprite->runAction(eng::Sequence::create({eng::CallMember::create(probe, &Probe::removeVictim), eng::Show::create()}));
+    sprite->startAction(eng::Chain::create({eng::CallMember::create(probe, &Probe::removeVictim), eng::Reveal::create()}));
     runFrames(2);
     EXPECT_EQ(sprite->getParent(), nullptr);
     EXPECT_FALSE(sprite->isVisible()); // the rest of the sequence was stopped with the node
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(sprite->actionCount(), 0u);
     sprite->release();
     probe->release();
 }
 
 TEST_F(ActionTest, PausedAndDetachedNodesWait) {
-    sprite->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
+    sprite->startAction(eng::Glide::create(1.f, eng::Point(60, 0)));
     runFrames(10);
     sprite->pauseSchedulerAndActions();
     runFrames(20);
@@ -158,19 +159,19 @@ TEST_F(ActionTest, PausedAndDetachedNodesWait) {
 
     eng::Sprite* loose = eng::Sprite::createWithTexture(nullptr, eng::Rect(0, 0, 1, 1));
     loose->retain();
-    loose->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
+    loose->startAction(eng::Glide::create(1.f, eng::Point(60, 0)));
     runFrames(10);
     EXPECT_EQ(loose->getPosition().x, 0.f);
     loose->release();
 }
 
 TEST_F(ActionTest, CleanupStopsActions) {
-    sprite->runAction(eng::MoveBy::create(1.f, eng::Point(60, 0)));
-    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(numbered(3, 1.f / 60))));
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 2u);
+    sprite->startAction(eng::Glide::create(1.f, eng::Point(60, 0)));
+    sprite->startAction(eng::Loop::create(eng::PlayFrames::create(numbered(3, 1.f / 60))));
+    EXPECT_EQ(sprite->actionCount(), 2u);
     sprite->retain();
     sprite->removeFromParentAndCleanup(true);
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(sprite->actionCount(), 0u);
     sprite->release();
     runFrames(2);
 }

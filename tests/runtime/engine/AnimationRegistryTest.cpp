@@ -1,30 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "runtime/engine/Animation.h"
+#include "runtime/engine/AnimationRegistry.h"
+#include "runtime/engine/FrameList.h"
+#include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/ReleasePool.h"
-#include "runtime/engine/SpriteFrame.h"
-#include "runtime/engine/SpriteFrameCache.h"
+#include "runtime/engine/TextureFrame.h"
 
 namespace {
 
-class AnimationCacheTest : public ::testing::Test {
+class AnimationRegistryTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        eng::AnimationCache::get()->purge();
-        eng::SpriteFrameCache::get()->removeAll();
+        eng::AnimationRegistry::get()->purge();
+        eng::FrameRegistry::get()->removeAll();
         eng::ReleasePool::get()->drain();
     }
     static eng::Animation* make(int frames, float delay) {
         eng::FrameList* list = eng::FrameList::create();
-        for (int i = 0; i < frames; ++i) list->add(eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, 1, 1)));
+        for (int i = 0; i < frames; ++i) list->add(eng::TextureFrame::create(nullptr, eng::Rect(0, 0, 1, 1)));
         eng::Animation* a = eng::Animation::create(list, delay);
         list->release();
         return a;
     }
 };
 
-TEST_F(AnimationCacheTest, FindsByNameAndAnswersNullWhenAbsent) {
-    eng::AnimationCache* cache = eng::AnimationCache::get();
+TEST_F(AnimationRegistryTest, FindsByNameAndAnswersNullWhenAbsent) {
+    eng::AnimationRegistry* cache = eng::AnimationRegistry::get();
     eng::Animation* walk = make(3, 0.5f);
     cache->add(walk, "walk");
     EXPECT_EQ(cache->find("walk"), walk);
@@ -39,23 +40,23 @@ TEST_F(AnimationCacheTest, FindsByNameAndAnswersNullWhenAbsent) {
     EXPECT_EQ(cache->find("none"), nullptr);
 }
 
-TEST_F(AnimationCacheTest, PurgeDropsTheCachesReferences) {
+TEST_F(AnimationRegistryTest, PurgeDropsTheCachesReferences) {
     eng::Animation* walk = make(2, 0.1f);
-    eng::AnimationCache::get()->add(walk, "walk");
+    eng::AnimationRegistry::get()->add(walk, "walk");
     walk->retain();
     eng::ReleasePool::get()->drain();
     EXPECT_EQ(walk->refCount(), 2);
-    eng::AnimationCache::get()->purge();
+    eng::AnimationRegistry::get()->purge();
     EXPECT_EQ(walk->refCount(), 1);
-    EXPECT_EQ(eng::AnimationCache::get()->find("walk"), nullptr);
+    EXPECT_EQ(eng::AnimationRegistry::get()->find("walk"), nullptr);
     walk->release();
 }
 
-TEST_F(AnimationCacheTest, UnusedFramesAreRemovedUsedOnesKept) {
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::get();
-    eng::SpriteFrame* kept = eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, 2, 2));
+TEST_F(AnimationRegistryTest, UnusedFramesAreRemovedUsedOnesKept) {
+    eng::FrameRegistry* frames = eng::FrameRegistry::get();
+    eng::TextureFrame* kept = eng::TextureFrame::create(nullptr, eng::Rect(0, 0, 2, 2));
     frames->add(kept, "kept");
-    frames->add(eng::SpriteFrame::create(nullptr, eng::Rect(0, 0, 1, 1)), "loose");
+    frames->add(eng::TextureFrame::create(nullptr, eng::Rect(0, 0, 1, 1)), "loose");
     kept->retain();
     eng::ReleasePool::get()->drain();
     frames->removeUnused();

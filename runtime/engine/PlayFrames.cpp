@@ -1,4 +1,4 @@
-#include "runtime/engine/Animate.h"
+#include "runtime/engine/PlayFrames.h"
 
 #include <cmath>
 
@@ -8,26 +8,26 @@
 
 namespace eng {
 
-Animate* Animate::create(Animation* animation) {
+PlayFrames* PlayFrames::create(Animation* animation) {
     if (!animation) {
-        EngineLog::warn("Animate::create: null animation");
+        EngineLog::warn("PlayFrames::create: null animation");
         return nullptr;
     }
-    Animate* a = new Animate(animation);
+    PlayFrames* a = new PlayFrames(animation);
     a->autorelease();
     return a;
 }
 
-Animate::Animate(Animation* a) : Action(a->duration()), animation(a) { animation->retain(); }
+PlayFrames::PlayFrames(Animation* a) : Action(a->duration()), animation(a) { animation->retain(); }
 
-Animate::~Animate() { animation->release(); }
+PlayFrames::~PlayFrames() { animation->release(); }
 
-void Animate::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
+void PlayFrames::begin(Node* t) {
+    Action::begin(t);
     show(0);
 }
 
-void Animate::update(float t) {
+void PlayFrames::update(float t) {
     const size_t count = animation->frameCount();
     if (count == 0) return;
     // Frame k is reached at k delays; the small bias keeps rounded sums from falling one short.
@@ -35,9 +35,9 @@ void Animate::update(float t) {
     show(index < count ? index : count - 1);
 }
 
-void Animate::show(size_t index) {
+void PlayFrames::show(size_t index) {
     auto* sprite = dynamic_cast<Sprite*>(target);
-    if (sprite) sprite->setDisplayFrame(animation->frameAt(index));
+    if (sprite) sprite->showFrame(animation->frameAt(index));
 }
 
 } // namespace eng

@@ -7,20 +7,20 @@
 namespace eng {
 
 // Runs actions one after the other; time left over by one goes to the next.
-class Sequence : public Action {
+class Chain : public Action {
 public:
     // Null when any action is null.
-    static Sequence* create(const std::vector<Action*>& actions);
-    ~Sequence() override;
+    static Chain* create(const std::vector<Action*>& actions);
+    ~Chain() override;
 
-    void startWithTarget(Node* target) override;
+    void begin(Node* target) override;
     void stop() override;
     void step(float dt) override;
     void update(float t) override;
-    bool isDone() const override { return current >= actions.size(); }
+    bool hasEnded() const override { return current >= actions.size(); }
 
 private:
-    Sequence(const std::vector<Action*>& actions, float duration);
+    Chain(const std::vector<Action*>& actions, float duration);
     void advanceTo(double seconds);
 
     std::vector<Action*> actions;

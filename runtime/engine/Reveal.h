@@ -4,13 +4,13 @@
 namespace eng {
 
 // Makes its node visible, at once.
-class Show : public Action {
+class Reveal : public Action {
 public:
-    static Show* create();
+    static Reveal* create();
     void update(float t) override;
 
 private:
-    Show() : Action(0.f) {}
+    Reveal() : Action(0.f) {}
 };
 
 } // namespace eng

@@ -5,14 +5,14 @@
 namespace eng {
 
 // Moves its node by an offset over a duration, in a straight line.
-class MoveBy : public Action {
+class Glide : public Action {
 public:
-    static MoveBy* create(float duration, const Point& offset);
-    void startWithTarget(Node* target) override;
+    static Glide* create(float duration, const Point& offset);
+    void begin(Node* target) override;
     void update(float t) override;
 
 private:
-    MoveBy(float duration, const Point& offset) : Action(duration), offset(offset) {}
+    Glide(float duration, const Point& offset) : Action(duration), offset(offset) {}
     Point offset;
     Point start;
 };

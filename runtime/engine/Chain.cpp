@@ -1,4 +1,4 @@
-#include "runtime/engine/Sequence.h"
+#include "runtime/engine/Chain.h"
 
 #include <algorithm>
 
@@ -6,54 +6,54 @@
 
 namespace eng {
 
-Sequence* Sequence::create(const std::vector<Action*>& actions) {
+Chain* Chain::create(const std::vector<Action*>& actions) {
     float duration = 0.f;
     for (Action* a : actions) {
         if (!a) {
-            EngineLog::warn("Sequence::create: null action");
+            EngineLog::warn("Chain::create: null action");
             return nullptr;
         }
         duration += a->getDuration();
     }
-    Sequence* s = new Sequence(actions, duration);
+    Chain* s = new Chain(actions, duration);
     s->autorelease();
     return s;
 }
 
-Sequence::Sequence(const std::vector<Action*>& list, float d) : Action(d), actions(list) {
+Chain::Chain(const std::vector<Action*>& list, float d) : Action(d), actions(list) {
     for (Action* a : actions) a->retain();
 }
 
-Sequence::~Sequence() {
+Chain::~Chain() {
     for (Action* a : actions) a->release();
 }
 
-void Sequence::startWithTarget(Node* t) {
-    Action::startWithTarget(t);
+void Chain::begin(Node* t) {
+    Action::begin(t);
     current = 0;
-    if (!actions.empty()) actions[0]->startWithTarget(t);
+    if (!actions.empty()) actions[0]->begin(t);
 }
 
-void Sequence::stop() {
+void Chain::stop() {
     if (current < actions.size()) actions[current]->stop();
     Action::stop();
 }
 
-void Sequence::step(float dt) { advanceTo(elapsed + dt); }
+void Chain::step(float dt) { advanceTo(elapsed + dt); }
 
-void Sequence::update(float t) { advanceTo(static_cast<double>(t) * duration); }
+void Chain::update(float t) { advanceTo(static_cast<double>(t) * duration); }
 
-void Sequence::advanceTo(double seconds) {
+void Chain::advanceTo(double seconds) {
     double carry = std::max(0.0, seconds - elapsed);
     elapsed = std::max(elapsed, seconds);
     while (current < actions.size()) {
         Action* a = actions[current];
         a->step(static_cast<float>(carry));
         // A step may have stopped this sequence, for example by removing its node.
-        if (!target || !a->isDone()) return;
+        if (!target || !a->hasEnded()) return;
         carry = a->overshoot();
         a->stop();
-        if (++current < actions.size()) actions[current]->startWithTarget(target);
+        if (++current < actions.size()) actions[current]->begin(target);
     }
 }
 

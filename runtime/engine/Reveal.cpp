@@ -1,16 +1,16 @@
-#include "runtime/engine/Show.h"
+#include "runtime/engine/Reveal.h"
 
 #include "runtime/engine/Node.h"
 
 namespace eng {
 
-Show* Show::create() {
-    Show* s = new Show();
+Reveal* Reveal::create() {
+    Reveal* s = new Reveal();
     s->autorelease();
     return s;
 }
 
-void Show::update(float) {
+void Reveal::update(float) {
     if (target) target->setVisible(true);
 }
 

@@ -10,16 +10,16 @@ class Node;
 // Steps the running actions of every node once per frame, in the order they were run.
 // Actions may be run or stopped, and nodes removed, from inside a step; actions run during
 // a step take their first step in the next frame.
-class ActionManager {
+class ActionRunner {
 public:
-    static ActionManager* get();
+    static ActionRunner* get();
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
-    void removeAllActions(Node* target);
+    void removeActions(Node* target);
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    size_t runningActionCount(const Node* target) const;
+    size_t actionCount(const Node* target) const;
     void tick(float dt);
 
 private:

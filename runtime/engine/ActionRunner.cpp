@@ -1,4 +1,4 @@
-#include "runtime/engine/ActionManager.h"
+#include "runtime/engine/ActionRunner.h"
 
 #include <algorithm>
 
@@ -6,22 +6,22 @@
 
 namespace eng {
 
-ActionManager* ActionManager::get() {
-    static ActionManager manager;
+ActionRunner* ActionRunner::get() {
+    static ActionRunner manager;
     return &manager;
 }
 
-ActionManager::Entry* ActionManager::find(const Node* target) {
+ActionRunner::Entry* ActionRunner::find(const Node* target) {
     for (Entry& e : entries)
         if (e.target == target) return &e;
     return nullptr;
 }
 
-const ActionManager::Entry* ActionManager::find(const Node* target) const {
-    return const_cast<ActionManager*>(this)->find(target);
+const ActionRunner::Entry* ActionRunner::find(const Node* target) const {
+    return const_cast<ActionRunner*>(this)->find(target);
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
     Entry* e = find(target);
@@ -30,45 +30,45 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = &entries.back();
     }
     e->actions.push_back(action);
-    action->startWithTarget(target);
+    action->begin(target);
 }
 
-void ActionManager::drop(Entry& entry, size_t index) {
+void ActionRunner::drop(Entry& entry, size_t index) {
     Action* a = entry.actions[index];
     entry.actions[index] = nullptr;
     a->stop();
     a->release();
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionRunner::removeAction(Action* action) {
     for (Entry& e : entries)
         for (size_t i = 0; i < e.actions.size(); ++i)
             if (e.actions[i] == action) drop(e, i);
     if (!ticking) sweep();
 }
 
-void ActionManager::removeAllActions(Node* target) {
+void ActionRunner::removeActions(Node* target) {
     if (Entry* e = find(target))
         for (size_t i = 0; i < e->actions.size(); ++i)
             if (e->actions[i]) drop(*e, i);
     if (!ticking) sweep();
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionRunner::pauseTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionRunner::resumeTarget(Node* target) {
     if (Entry* e = find(target)) e->paused = false;
 }
 
-size_t ActionManager::runningActionCount(const Node* target) const {
+size_t ActionRunner::actionCount(const Node* target) const {
     const Entry* e = find(target);
     if (!e) return 0;
     return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
 }
 
-void ActionManager::tick(float dt) {
+void ActionRunner::tick(float dt) {
     ticking = true;
     // Entries and actions added during the tick wait for the next one; look entries up by
     // index because adding may move them.
@@ -80,7 +80,7 @@ void ActionManager::tick(float dt) {
             if (!a) continue;
             a->retain();
             a->step(dt);
-            if (a->isDone() && entries[i].actions[k] == a) drop(entries[i], k);
+            if (a->hasEnded() && entries[i].actions[k] == a) drop(entries[i], k);
             a->release();
         }
     }
@@ -88,7 +88,7 @@ void ActionManager::tick(float dt) {
     sweep();
 }
 
-void ActionManager::sweep() {
+void ActionRunner::sweep() {
     for (Entry& e : entries) e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.actions.empty(); }),
                   entries.end());

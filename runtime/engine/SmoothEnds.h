@@ -4,15 +4,15 @@
 namespace eng {
 
 // Runs another action with its progress eased: slow at both ends, by the power `rate`.
-class EaseInOut : public WrappingAction {
+class SmoothEnds : public WrappingAction {
 public:
-    static EaseInOut* create(Action* inner, float rate);
+    static SmoothEnds* create(Action* inner, float rate);
     void update(float t) override;
 
     static float ease(float t, float rate);
 
 private:
-    EaseInOut(Action* inner, float rate);
+    SmoothEnds(Action* inner, float rate);
     float rate;
 };
 

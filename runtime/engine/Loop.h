@@ -4,15 +4,15 @@
 namespace eng {
 
 // Runs another action again and again, each pass starting where the last one ended.
-class RepeatForever : public WrappingAction {
+class Loop : public WrappingAction {
 public:
-    static RepeatForever* create(Action* inner);
+    static Loop* create(Action* inner);
     void step(float dt) override;
     void update(float) override {}
-    bool isDone() const override { return false; }
+    bool hasEnded() const override { return false; }
 
 private:
-    explicit RepeatForever(Action* inner);
+    explicit Loop(Action* inner);
 };
 
 } // namespace eng

@@ -8,17 +8,17 @@ class Animation;
 
 // Shows an animation's frames once on a sprite, each for the animation's delay; the last
 // frame stays shown.
-class Animate : public Action {
+class PlayFrames : public Action {
 public:
     // Null for a null animation.
-    static Animate* create(Animation* animation);
-    ~Animate() override;
+    static PlayFrames* create(Animation* animation);
+    ~PlayFrames() override;
 
-    void startWithTarget(Node* target) override;
+    void begin(Node* target) override;
     void update(float t) override;
 
 private:
-    explicit Animate(Animation* animation);
+    explicit PlayFrames(Animation* animation);
     void show(size_t index);
 
     Animation* animation;
