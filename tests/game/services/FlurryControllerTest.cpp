@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,37 +120,44 @@ TEST_F(FlurryControllerTest, RunNumbersGoIntoTheirBucketsAtEveryEdge) {
     }
 }
 
-TEST_F(FlurryControllerTest, EveryKnownObstacleIsNamed) {
-    std::vector<Case> cases;
-    const std::pair<OBSTACLES_TYPES::OBSTACLES_TYPE, const char*> names[] = {
-        {OBSTACLES_TYPES::OBSTACLES_ROCK, "OBSTACLES_ROCK"},
-        {OBSTACLES_TYPES::OBSTACLES_CLIFF, "OBSTACLES_CLIFF"},
-        {OBSTACLES_TYPES::OBSTACLES_LOG_SMALL, "OBSTACLES_LOG_SMALL"},
-        {OBSTACLES_TYPES::OBSTACLES_LOG_SMALL_BURNING, "OBSTACLES_LOG_SMALL_BURNING"},
-        {OBSTACLES_TYPES::OBSTACLES_LOG_BIG, "OBSTACLES_LOG_BIG"},
-        {OBSTACLES_TYPES::OBSTACLES_LOG_BIG_BURNING, "OBSTACLES_LOG_BIG_BURNING"},
-        {OBSTACLES_TYPES::OBSTACLES_BRIDGE_SHORT, "OBSTACLES_BRIDGE_SHORT"},
-        {OBSTACLES_TYPES::OBSTACLES_BRIDGE_MEDIUM, "OBSTACLES_BRIDGE_MEDIUM"},
-        {OBSTACLES_TYPES::OBSTACLES_BRIDGE_LONG, "OBSTACLES_BRIDGE_LONG"},
-        {OBSTACLES_TYPES::OBSTACLES_PIRANHIA, "OBSTACLES_PIRANHIA"},
-        {OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, "OBSTACLES_PELINORA_CANOO"},
-        {OBSTACLES_TYPES::OBSTACLES_INVISIBLE_SPHERE, "OBSTACLES_INVISIBLE_SPHERE"},
-    };
-    for (const auto& [type, name] : names)
-        cases.push_back({name, [type = type](FlurryController& f) { f.ntf_killing_obstacle(type); },
-                         {session("KILLING_OBSTACLE", name)}});
-    expectCases(cases);
+TEST_F(FlurryControllerTest, TwelveObstaclesAreNamedAndTheOthersWarnAndSendNothing) {
+    const std::set<int> named = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 23};
+    std::set<std::string> names;
+    for (int type = -1; type <= 63; ++type) {
+        LogCapture log;
+        sent.clear();
+        FlurryController::I()->ntf_killing_obstacle(static_cast<OBSTACLES_TYPES::OBSTACLES_TYPE>(type));
+        if (named.count(type)) {
+            ASSERT_EQ(sent.size(), 1u) << type;
+            EXPECT_EQ(sent[0].event, "SESSION_INFO");
+            EXPECT_EQ(sent[0].key, "KILLING_OBSTACLE");
+            EXPECT_EQ(sent[0].value.rfind("OBSTACLES_", 0), 0u) << sent[0].value;
+            names.insert(sent[0].value);
+            EXPECT_TRUE(log.lines().empty()) << type;
+        } else {
+            EXPECT_TRUE(sent.empty()) << type;
+            EXPECT_TRUE(log.contains("FlurryController::ntf_killing_obstacleTYPE WAS NOT RECOGNIZED")) << type;
+        }
+    }
+    EXPECT_EQ(names.size(), named.size());
 }
 
-TEST_F(FlurryControllerTest, AnUnnamedObstacleWarnsAndSendsNothing) {
-    for (const auto type : {OBSTACLES_TYPES::OBSTACLES_NONE, OBSTACLES_TYPES::OBSTACLES_BOOST,
-                            OBSTACLES_TYPES::OBSTACLES_STAR, OBSTACLES_TYPES::OBSTACLES_SIGN_1,
-                            static_cast<OBSTACLES_TYPES::OBSTACLES_TYPE>(99)}) {
-        LogCapture log;
-        FlurryController::I()->ntf_killing_obstacle(type);
-        EXPECT_TRUE(sent.empty()) << type;
-        EXPECT_TRUE(log.contains("FlurryController::ntf_killing_obstacleTYPE WAS NOT RECOGNIZED")) << type;
-    }
+TEST_F(FlurryControllerTest, ObstacleNamesAreTheSystemsOwn) {
+    using O = OBSTACLES_TYPES;
+    expectCases({
+        {"rock", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_ROCK); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_ROCK")}},
+        {"burning small log", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_LOG_SMALL_BURNING); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_LOG_SMALL_BURNING")}},
+        {"long bridge", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_BRIDGE_LONG); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_BRIDGE_LONG")}},
+        {"piranha", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PIRANHIA); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_PIRANHIA")}},
+        {"canoe", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PELINORA_CANOO); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_PELINORA_CANOO")}},
+        {"invisible sphere", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_INVISIBLE_SPHERE); },
+         {session("KILLING_OBSTACLE", "OBSTACLES_INVISIBLE_SPHERE")}},
+    });
 }
 
 Sent shop(const std::string& value) { return {"SHOP_USAGE", "SHOP_USAGE", value}; }
