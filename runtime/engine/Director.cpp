@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "runtime/engine/ActionRunner.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
@@ -130,7 +131,10 @@ void Director::drawScene() {
 
 void Director::mainLoop(float dt) {
     if (ended) return;
-    if (!paused) Scheduler::get()->tick(dt);
+    if (!paused) {
+        Scheduler::get()->tick(dt);
+        ActionRunner::get()->tick(dt);
+    }
     if (next) switchToNextScene();
     if (canDraw()) drawScene();
     ReleasePool::get()->drain();

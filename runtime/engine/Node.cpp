@@ -4,6 +4,7 @@
 #include <cmath>
 #include <GLES/gl.h>
 
+#include "runtime/engine/ActionRunner.h"
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Scheduler.h"
 
@@ -21,6 +22,7 @@ Node* Node::create() {
 
 Node::~Node() {
     Scheduler::get()->unscheduleAll(this);
+    ActionRunner::get()->removeActions(this);
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -124,9 +126,23 @@ void Node::unscheduleUpdate() { Scheduler::get()->unscheduleUpdate(this); }
 
 void Node::update(float) {}
 
-void Node::pauseSchedulerAndActions() { Scheduler::get()->pauseTarget(this); }
+void Node::startAction(Action* action) { ActionRunner::get()->addAction(action, this, !running); }
 
-void Node::resumeSchedulerAndActions() { Scheduler::get()->resumeTarget(this); }
+void Node::stopAction(Action* action) { ActionRunner::get()->removeAction(action); }
+
+void Node::stopActions() { ActionRunner::get()->removeActions(this); }
+
+size_t Node::actionCount() const { return ActionRunner::get()->actionCount(this); }
+
+void Node::pauseSchedulerAndActions() {
+    Scheduler::get()->pauseTarget(this);
+    ActionRunner::get()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    Scheduler::get()->resumeTarget(this);
+    ActionRunner::get()->resumeTarget(this);
+}
 
 void Node::onEnter() {
     running = true;
@@ -144,6 +160,7 @@ void Node::onExit() {
 
 void Node::cleanup() {
     Scheduler::get()->unscheduleAll(this);
+    ActionRunner::get()->removeActions(this);
     std::vector<Node*> snapshot = children;
     for (Node* child : snapshot) child->cleanup();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "runtime/engine/Geometry.h"
@@ -9,6 +10,8 @@ namespace eng {
 
 // A node of the scene tree. A parent retains its children; children are drawn by z order,
 // equal z in the order they were added.
+class Action;
+
 class Node : public Ref {
 public:
     static Node* create();
@@ -60,24 +63,30 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt);
+    // Starts the action on this node; it waits while the node is not running or is paused.
+    void startAction(Action* action);
+    void stopAction(Action* action);
+    void stopActions();
+    size_t actionCount() const;
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
     virtual void onEnter();
     virtual void onExit();
-    // Stops everything scheduled on this node and its subtree.
+    // Stops everything scheduled and every action on this node and its subtree.
     virtual void cleanup();
 
     // Draws the subtree: children below 0, this node, then the rest.
     virtual void visit();
     virtual void draw();
+    // Orders the children by z, equal z by arrival; drawing calls it before walking them.
+    void sortChildren();
 
 protected:
     // Layers and scenes are placed by their corner whatever the anchor.
     bool ignoreAnchorForPosition = false;
 
 private:
-    void sortChildren();
 
     Node* parent = nullptr;
     std::vector<Node*> children;

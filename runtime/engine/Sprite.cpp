@@ -1,12 +1,14 @@
 #include "runtime/engine/Sprite.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
 #include <utility>
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Texture.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TextureFrame.h"
 
 namespace eng {
 
@@ -44,11 +46,23 @@ void Sprite::setTextureRect(const Rect& r) {
     setContentSize(r.size);
 }
 
-void Sprite::draw() {
+TextureFrame* Sprite::getShownFrame() const { return TextureFrame::create(texture, rect); }
+
+void Sprite::showFrame(const TextureFrame* frame) {
+    if (!frame) return;
+    setTexture(frame->getTexture());
+    setTextureRect(frame->getRect());
+}
+
+void Sprite::makeQuad(const Transform& t, SpriteQuad* q) const {
     const float w = rect.size.width, h = rect.size.height;
-    const GLfloat vertices[] = {0, 0, w, 0, 0, h, w, h};
-    GLfloat coords[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    if (texture) {
+    const Point corners[4] = {t.apply(Point(0, 0)), t.apply(Point(w, 0)), t.apply(Point(0, h)), t.apply(Point(w, h))};
+    for (int i = 0; i < 4; ++i) {
+        q->vertices[i * 2] = corners[i].x;
+        q->vertices[i * 2 + 1] = corners[i].y;
+    }
+    std::fill(q->coords, q->coords + 8, 0.f);
+    if (texture && texture->pixelWidth() > 0 && texture->pixelHeight() > 0) {
         // Image rows run from the top, so the rectangle's top edge is the smaller v.
         const float scale = Director::get()->getContentScaleFactor();
         float left = rect.minX() * scale / texture->pixelWidth();
@@ -57,18 +71,26 @@ void Sprite::draw() {
         float bottom = rect.maxY() * scale / texture->pixelHeight();
         if (flipX) std::swap(left, right);
         if (flipY) std::swap(top, bottom);
-        const GLfloat c[] = {left, bottom, right, bottom, left, top, right, top};
-        std::copy(c, c + 8, coords);
+        const float c[] = {left, bottom, right, bottom, left, top, right, top};
+        std::copy(c, c + 8, q->coords);
     }
     // Textures hold premultiplied colour, so the tint is premultiplied by the opacity too.
-    GLubyte colours[16];
     for (int i = 0; i < 4; ++i) {
-        colours[i * 4 + 0] = static_cast<GLubyte>(colour.r * opacity / 255);
-        colours[i * 4 + 1] = static_cast<GLubyte>(colour.g * opacity / 255);
-        colours[i * 4 + 2] = static_cast<GLubyte>(colour.b * opacity / 255);
-        colours[i * 4 + 3] = opacity;
+        q->colours[i * 4 + 0] = static_cast<unsigned char>(colour.r * opacity / 255);
+        q->colours[i * 4 + 1] = static_cast<unsigned char>(colour.g * opacity / 255);
+        q->colours[i * 4 + 2] = static_cast<unsigned char>(colour.b * opacity / 255);
+        q->colours[i * 4 + 3] = opacity;
     }
+}
 
+void Sprite::draw() {
+    SpriteQuad quad;
+    makeQuad(Transform::identity(), &quad);
+    drawTriangles(texture, quad.vertices, quad.coords, quad.colours, GL_TRIANGLE_STRIP, 4);
+}
+
+void drawTriangles(const Texture* texture, const float* vertices, const float* coords, const unsigned char* colours,
+                   unsigned mode, int count) {
     if (texture && texture->glName()) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, texture->glName());
@@ -84,7 +106,7 @@ void Sprite::draw() {
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(mode, 0, count);
     RenderStats::get()->countDrawCall();
     glDisableClientState(GL_COLOR_ARRAY);
 }

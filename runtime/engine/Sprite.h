@@ -5,7 +5,15 @@
 
 namespace eng {
 
+class TextureFrame;
 class Texture;
+
+// One textured corner-strip: bottom-left, bottom-right, top-left, top-right.
+struct SpriteQuad {
+    float vertices[8];
+    float coords[8];
+    unsigned char colours[16];
+};
 
 struct Colour3 {
     unsigned char r = 255, g = 255, b = 255;
@@ -34,6 +42,12 @@ public:
     void setFlipY(bool f) { flipY = f; }
     bool isFlipY() const { return flipY; }
 
+    // The texture and rectangle shown now, as a new autoreleased frame.
+    TextureFrame* getShownFrame() const;
+    void showFrame(const TextureFrame* frame);
+
+    // The quad with its corners put through `toTarget`.
+    void makeQuad(const Transform& toTarget, SpriteQuad* quad) const;
     void draw() override;
 
 private:
@@ -44,5 +58,9 @@ private:
     bool flipX = false;
     bool flipY = false;
 };
+
+// One GL draw of `count` vertices with per-vertex texture coordinates and colours; counted.
+void drawTriangles(const Texture* texture, const float* vertices, const float* coords, const unsigned char* colours,
+                   unsigned mode, int count);
 
 } // namespace eng

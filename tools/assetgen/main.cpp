@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "tools/assetgen/GuiAtlases.h"
+#include "tools/assetgen/RiverAtlases.h"
 #include "tools/assetgen/RiverMaps.h"
 #include "tools/assetgen/SoundFiles.h"
 #include "tools/assetgen/SplashImages.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
     ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = SoundFiles::generate(out) && ok;
+    ok = RiverAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = RiverMaps::generate(out) && ok;
     return ok ? 0 : 1;
 }

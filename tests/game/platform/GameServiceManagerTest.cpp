@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
@@ -42,6 +44,29 @@ TEST_F(GameServiceManagerTest, TextsComeBackUnchanged) {
               " Soak up the beauty of autumn!");
     EXPECT_EQ(facade.getLocalizedString("TXT__MODALMESSAGE_SHOPUNLOCKED_YOU_HAVE_UNLOCKED_THE_SHOP"),
               "YOU HAVE UNLOCKED \n THE SHOP!");
+}
+
+TEST_F(GameServiceManagerTest, AnalyticsEventsEndInTheFacade) {
+    LogCapture log;
+    std::vector<GameServiceManager::AnalyticsEvent> seen;
+    GameServiceManager::setAnalyticsWatcher(
+        [&seen](const GameServiceManager::AnalyticsEvent& e) { seen.push_back(e); });
+    GameServiceManager facade;
+    facade.flurry_track_event("TAPJOY_OFFERWALL");
+    facade.flurry_track_event_with_attribute("SHARE", "SHARE", "FACEBOOK SCORE");
+    GameServiceManager::setAnalyticsWatcher(nullptr);
+    facade.flurry_track_event("unwatched");
+    facade.flurry_track_event_with_attribute("IAP", "RETRY", "stars_2500");
+
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(AndroidUtility::exists());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].event, "TAPJOY_OFFERWALL");
+    EXPECT_FALSE(seen[0].hasAttribute);
+    EXPECT_EQ(seen[1].event, "SHARE");
+    EXPECT_TRUE(seen[1].hasAttribute);
+    EXPECT_EQ(seen[1].key, "SHARE");
+    EXPECT_EQ(seen[1].value, "FACEBOOK SCORE");
 }
 
 } // namespace

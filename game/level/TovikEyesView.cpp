@@ -1,0 +1,44 @@
+#include "game/level/TovikEyesView.h"
+
+#include "game/core/UtilityController.h"
+#include "game/level/AnimationController.h"
+#include "game/level/TextureSheet_tovik.h"
+#include "runtime/engine/Loop.h"
+#include "runtime/engine/PlayFrames.h"
+#include "runtime/engine/Sprite.h"
+
+namespace {
+// Frame 8 is the body-sized base under the eye frames.
+const int kEyeBaseFrame = 8;
+} // namespace
+
+TovikEyesView::TovikEyesView(eng::Sprite* parent, EYE_TYPES::TYPE t)
+    : sprite(TextureSheet_tovik::I()->createSpriteDontAddToSheet(kEyeBaseFrame)) {
+    // Without a loaded sheet there is nothing to show.
+    if (!sprite) return;
+    sprite->retain();
+    sprite->setAnchorPoint(eng::Point(0, 0));
+    if (t >= EYE_TYPES::EYES_BOOST && t <= EYE_TYPES::EYES_SLIDE_BANKS)
+        runAnimation(static_cast<ANIMATIONS::ANITYPE>(ANIMATIONS::ANI_EYES_BOOST + t));
+    else
+        UtilityController::I()->writeWarning("TovikEyesView::", "TovikEyesView", "TYPE NOT RECOGNIZED");
+    if (parent) parent->addChild(sprite);
+}
+
+TovikEyesView::~TovikEyesView() {
+    if (!sprite) return;
+    sprite->removeFromParentAndCleanup(true);
+    sprite->release();
+}
+
+void TovikEyesView::runAnimation(ANIMATIONS::ANITYPE n) {
+    if (!sprite) return;
+    sprite->stopActions();
+    eng::PlayFrames* animate = eng::PlayFrames::create(AnimationController::I()->getAnimation(n));
+    if (animate) sprite->startAction(eng::Loop::create(animate));
+}
+
+void TovikEyesView::setOpacity(float o) {
+    // Through a wide integer so that values outside 0..255 wrap instead of being undefined.
+    if (sprite) sprite->setOpacity(static_cast<unsigned char>(static_cast<unsigned>(static_cast<long long>(o)) & 0xFF));
+}
