@@ -6,4 +6,6 @@ class TovikController : public Singleton<TovikController> {
 public:
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
+    // The running special states; none run while there is no character.
+    int getNumberOfActivePowerups() const { return 0; }
 };

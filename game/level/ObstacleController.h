@@ -1,0 +1,11 @@
+#pragma once
+#include "game/core/Singleton.h"
+#include "game/level/ObstaclesTypes.h"
+#include "runtime/engine/Geometry.h"
+
+// The factory and owner of every river object.
+class ObstacleController : public Singleton<ObstacleController> {
+  public:
+    // No kind can be built yet, so nothing is created.
+    void request_create(OBSTACLES_TYPES::OBSTACLES_TYPE, eng::Point) {}
+};
