@@ -13,6 +13,16 @@ protected:
         ShopFixture::SetUp();
         sound = new SoundProbe;
     }
+    void TearDown() override {
+        delete sound;
+        ShopFixture::TearDown();
+    }
+    // The probe goes as what it is; the fixture deletes every other game singleton.
+    void relaunch() {
+        delete sound;
+        deleteGameSingletons();
+        sound = new SoundProbe;
+    }
     static int storedBalance() { return storedInt("IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER"); }
 
     SoundProbe* sound = nullptr;
@@ -32,7 +42,7 @@ TEST_F(IngameValutaControllerTest, AFreshStoreHoldsNoStarsAndEveryChangeIsStored
     EXPECT_EQ(storedBalance(), 300);
     EXPECT_EQ(sound->queued(), 1u);
 
-    deleteGameSingletons();
+    relaunch();
     EXPECT_EQ(IngameValutaController::I()->getTotal(), 300);
 }
 
@@ -58,8 +68,7 @@ TEST_F(IngameValutaControllerTest, WhatWouldBreakTheBalanceIsRefusedWithAWarning
         {"earn a negative amount", &IngameValutaController::ntf_earned, -50, "ntf_earnedstars < 0"},
     };
     for (const Case& c : cases) {
-        deleteGameSingletons();
-        sound = new SoundProbe;
+        relaunch();
         eng::Store::get()->setInt("IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER", 200);
         LogCapture log;
         IngameValutaController* wallet = IngameValutaController::I();

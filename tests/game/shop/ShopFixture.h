@@ -64,7 +64,7 @@ protected:
         delete XmasBoosterController::existing();
         delete XmasController::existing();
         delete FlurryController::existing();
-        delete static_cast<SoundProbe*>(SoundDef::existing());
+        delete SoundDef::existing();
     }
 
     static int storedInt(const std::string& key) { return eng::Store::get()->getInt(key, -12345); }
