@@ -22,6 +22,7 @@ TEST_F(PowerupControllerTest, StepsFollowTheInventoryCounts) {
     };
     for (const auto& [item, count] : counts) storeCount(item, count);
     Inventory::I()->loadPersistData();
+    delete PowerupController::I(); // the inventory's creation made one before these counts were stored
 
     PowerupController* powerups = PowerupController::I();
     for (const auto& [item, count] : counts) EXPECT_EQ(powerups->getUpgradedStep(item), count) << item;
