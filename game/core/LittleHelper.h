@@ -5,4 +5,7 @@
 class LittleHelper : public Singleton<LittleHelper> {
 public:
     void update() {}
+    // Prints the z of the three river layers of the obstacle sheet and of the character sheet to standard
+    // output, for finding out why something is drawn in front of the fish.
+    void writeZLevelInfo();
 };

@@ -6,6 +6,10 @@
 class SlowDevicePerformanceCtrl : public Singleton<SlowDevicePerformanceCtrl> {
 public:
     Event<bool> performanceEvent; // nothing fires it
+    // Kept for a frame-rate measurement that this device never needs; nothing reads them.
+    int measureEvery = 1;
+    bool slowReported = false;
+    int slowFrames = 0;
 
     bool isFpsLow() const { return true; }
     void update() {}

@@ -1,5 +1,6 @@
 #include "game/level/AnimationController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/core/UtilityController.h"
@@ -14,6 +15,9 @@ namespace {
 bool isTovik(int n) { return n >= ANIMATIONS::ANI_TOVIK_SWIM && n <= ANIMATIONS::ANI_TOVIK_LOOK_BLACK; }
 bool isPelinora(int n) {
     return n >= ANIMATIONS::ANI_PELINORA_CANOE && n <= ANIMATIONS::ANI_PELINORA_HEADSTART_AFTER;
+}
+const char* sheetOf(int n) {
+    return isTovik(n) ? "TextureSheet_tovik" : isPelinora(n) ? "TextureSheet_pelinora" : "TextureSheet_obstacles";
 }
 } // namespace
 
@@ -48,7 +52,16 @@ void AnimationController::createAnimation(ANIMATIONS::ANITYPE n) {
     eng::FrameList* frames = isTovik(n)      ? AnimationGenerator_tovik::I()->getAnimationFrames(n, delay)
                              : isPelinora(n) ? AnimationGenerator_pelinora::I()->getAnimationFrames(n, delay)
                                              : AnimationGenerator_obstacles::I()->getAnimationFrames(n, delay);
+    // Every number past 0 has frames: none means its sheet was not loaded yet.
+    if (frames->size() == 0) warnSheetMissing(sheetOf(n));
     eng::Animation* animation = eng::Animation::create(frames, delay);
     eng::AnimationRegistry::get()->add(animation, keys[n]);
     frames->release();
+}
+
+void AnimationController::warnSheetMissing(const std::string& sheet) {
+    if (std::find(sheetsWarned.begin(), sheetsWarned.end(), sheet) != sheetsWarned.end()) return;
+    sheetsWarned.push_back(sheet);
+    UtilityController::I()->writeWarning("AnimationController::", "createAnimation",
+                                         "sheet not loaded, its animations stay empty: " + sheet);
 }

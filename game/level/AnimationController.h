@@ -22,6 +22,9 @@ public:
 
 private:
     void createAnimation(ANIMATIONS::ANITYPE n);
+    // Once per sheet and build.
+    void warnSheetMissing(const std::string& sheet);
 
     std::vector<std::string> keys;
+    std::vector<std::string> sheetsWarned;
 };

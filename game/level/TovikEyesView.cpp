@@ -1,5 +1,8 @@
 #include "game/level/TovikEyesView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/UtilityController.h"
 #include "game/level/AnimationController.h"
 #include "game/level/TextureSheet_tovik.h"
@@ -39,6 +42,8 @@ void TovikEyesView::runAnimation(ANIMATIONS::ANITYPE n) {
 }
 
 void TovikEyesView::setOpacity(float o) {
-    // Through a wide integer so that values outside 0..255 wrap instead of being undefined.
-    if (sprite) sprite->setOpacity(static_cast<unsigned char>(static_cast<unsigned>(static_cast<long long>(o)) & 0xFF));
+    if (!sprite) return;
+    // Converting a value outside the byte's range is undefined: clamp it, and take NaN as transparent.
+    const float clamped = std::isnan(o) ? 0.f : std::min(std::max(o, 0.f), 255.f);
+    sprite->setOpacity(static_cast<unsigned char>(clamped));
 }

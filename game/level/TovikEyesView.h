@@ -19,6 +19,7 @@ public:
     TovikEyesView& operator=(const TovikEyesView&) = delete;
 
     void runAnimation(ANIMATIONS::ANITYPE n);
+    // Clamped to 0..255; NaN is 0.
     void setOpacity(float o);
 
 private:

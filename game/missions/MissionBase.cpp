@@ -27,7 +27,7 @@ std::string MissionBase::withNumber(const std::string& text, int number) const {
 
 void MissionBase::ntf_gotXMore(int n) {
     if (isAccomplished()) return;
-    progress += n;
+    progress = clampToInt(static_cast<long long>(progress) + n);
     if (progress >= target) {
         progress = target;
         state = ACCOMPLISHED;

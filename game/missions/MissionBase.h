@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/core/IntRange.h"
 #include "game/missions/MissionDef.h"
 #include "game/platform/GameServiceManager.h"
 
@@ -28,8 +29,9 @@ public:
     int getTarget() const { return target; }
     int getProgress() const { return progress; }
 
+    // The progress stops at the int range.
     void ntf_gotXMore(int n);
-    int getXToGo() const { return target - progress; }
+    int getXToGo() const { return clampToInt(static_cast<long long>(target) - progress); }
     bool showXToGo() const { return toGo != MISSION_TOGO_TYPE::NONE; }
     std::string getXToGoString() const;
     void request_resetXToGo() { progress = 0; }

@@ -1,7 +1,6 @@
 #include "game/shop/IngameValutaController.h"
 
-#include <climits>
-
+#include "game/core/IntRange.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
 
@@ -15,22 +14,23 @@ void IngameValutaController::ntf_earned(int stars) {
         UtilityController::I()->writeWarning("IngameValutaController::", "ntf_earned", "stars < 0");
         return;
     }
-    balance = stars > INT_MAX - balance ? INT_MAX : balance + stars;
+    balance = clampToInt(static_cast<long long>(balance) + stars);
     savePersist();
 }
 
-void IngameValutaController::ntf_spend(int stars) {
+bool IngameValutaController::ntf_spend(int stars) {
     if (stars < 0) {
         UtilityController::I()->writeWarning("IngameValutaController::", "ntf_spend", "stars < 0");
-        return;
+        return false;
     }
     if (stars > balance) {
         UtilityController::I()->writeWarning("IngameValutaController::", "ntf_spend", "stars > balance");
-        return;
+        return false;
     }
     balance -= stars;
     savePersist();
     SoundDef::I()->ntf_bough_item_success();
+    return true;
 }
 
 void IngameValutaController::savePersist() { store.Write(kBalanceKey, balance); }

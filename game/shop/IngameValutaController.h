@@ -10,9 +10,9 @@ public:
     int getTotal() const { return balance; }
     // A negative amount is refused; the balance stops at the int range instead of wrapping.
     void ntf_earned(int stars);
-    // Buyers check the balance first; a spend the balance cannot cover, or a negative one, is refused and
-    // plays no purchase sound.
-    void ntf_spend(int stars);
+    // A spend the balance cannot cover, or a negative one, is refused with a warning and plays no purchase
+    // sound. Answers whether the stars were spent: a buyer hands out nothing for a refused payment.
+    [[nodiscard]] bool ntf_spend(int stars);
     void savePersist();
 
 private:

@@ -3,9 +3,28 @@
 #include "game/core/UtilityController.h"
 #include "game/shop/Inventory.h"
 
+Shop::~Shop() {
+    if (ShopDef* def = ShopDef::existing()) def->ntf_catalogue_deleted();
+}
+
+bool Shop::isSection(ShopDef::SHOP_ITEM_BASE_TYPE section, const char* operation) const {
+    const int index = section;
+    if (index >= 0 && index < kNumSections) return true;
+    UtilityController::I()->writeWarning("Shop::", operation, "section is wrong");
+    return false;
+}
+
 void Shop::add(ShopDef::SHOP_ITEM_BASE_TYPE section, ShopItemBase* item) {
+    if (!isSection(section, "add")) {
+        delete item; // handed over, and listed nowhere
+        return;
+    }
     sections[section].push_back(item);
     allItems.emplace_back(item);
+}
+
+int Shop::count(ShopDef::SHOP_ITEM_BASE_TYPE section) const {
+    return isSection(section, "count") ? static_cast<int>(sections[section].size()) : 0;
 }
 
 ShopItemBase* Shop::get(ShopDef::SHOP_ITEM_BASE_TYPE section, int idx, const char* operation) const {

@@ -8,13 +8,17 @@
 // The catalogue's item lists: one per section and all items in creation order.
 class Shop : public Singleton<Shop> {
 public:
+    Shop() = default;
+    // The items go, so the definitions may fill a later catalogue again.
+    ~Shop();
+
     void addShopItem_powerup(ShopItemBase* item) { add(ShopDef::POWERUP, item); }
     void addShopItem_ability(ShopItemBase* item) { add(ShopDef::ABILITY, item); }
     void addShopItem_utility(ShopItemBase* item) { add(ShopDef::UTILITY, item); }
     void addShopItem_seasonTheme(ShopItemBase* item) { add(ShopDef::SEASONTHEME, item); }
     void addShopItem_tovikType(ShopItemBase* item) { add(ShopDef::TOVIKTYPE, item); }
     void addShopItem_wallPapers(ShopItemBase* item) { add(ShopDef::WALLPAPER, item); }
-    // Takes ownership and appends to the item's own section.
+    // Takes ownership and appends to the item's own section; an unknown section warns and drops the item.
     void add(ShopDef::SHOP_ITEM_BASE_TYPE section, ShopItemBase* item);
 
     int getNumShopItems_powerup() const { return count(ShopDef::POWERUP); }
@@ -47,7 +51,9 @@ public:
 private:
     static constexpr int kNumSections = 6;
 
-    int count(ShopDef::SHOP_ITEM_BASE_TYPE section) const { return static_cast<int>(sections[section].size()); }
+    bool isSection(ShopDef::SHOP_ITEM_BASE_TYPE section, const char* operation) const;
+    // An unknown section warns and counts 0.
+    int count(ShopDef::SHOP_ITEM_BASE_TYPE section) const;
     ShopItemBase* get(ShopDef::SHOP_ITEM_BASE_TYPE section, int idx, const char* operation) const;
 
     std::vector<ShopItemBase*> sections[kNumSections];

@@ -88,6 +88,10 @@ ShopItemInfo::Lines firstLines(const ItemDef& def, const GameServiceManager& tex
 
 } // namespace
 
+ShopDef::~ShopDef() {
+    if (setupDone) delete Shop::existing();
+}
+
 void ShopDef::setup() {
     if (setupDone) return;
     setupDone = true;

@@ -34,8 +34,14 @@ public:
     };
     enum SHOP_ITEM_BASE_TYPE { POWERUP = 0, ABILITY = 1, UTILITY = 2, SEASONTHEME = 3, TOVIKTYPE = 4, WALLPAPER = 5 };
 
+    ShopDef() = default;
+    // The catalogue it filled goes with it, so that a later set-up neither finds it nor doubles it.
+    ~ShopDef();
+
     // The first call creates every defined item and orders the catalogue; later calls do nothing.
     void setup();
+    // The catalogue's items are gone: the next set-up fills the catalogue again.
+    void ntf_catalogue_deleted() { setupDone = false; }
     // A type without a definition warns and creates nothing.
     void createShopItem(SHOP_ITEM_TYPE type);
     // The enumerator's name; an unknown type warns and gives "not set".

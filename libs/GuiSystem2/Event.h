@@ -41,7 +41,8 @@ public:
     // The count is read again before every call: handlers may subscribe and unsubscribe while this runs.
     // A handler may even delete the event's owner (a dialog closing itself on a click): the firing then
     // stops without touching the event again, here and in any firing of it further up the stack.
-    void operator()(T arg) {
+    // Answers whether the event still exists.
+    bool operator()(T arg) {
         bool destroyed = false;
         bool* outer = firing;
         firing = &destroyed;
@@ -49,10 +50,11 @@ public:
             delegates[i]->Invoke(arg);
             if (destroyed) {
                 if (outer) *outer = true;
-                return;
+                return false;
             }
         }
         firing = outer;
+        return true;
     }
 
     int Count() const { return static_cast<int>(delegates.size()); }

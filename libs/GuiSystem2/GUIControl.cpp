@@ -98,9 +98,9 @@ bool GUIControl::SizeIntersect(const Box& b) {
     return b.Intersect(Box(0, 0, s.x, s.y));
 }
 
-void GUIControl::InvokeEvent(Event<EventData*>* ev, EventData* data) {
+bool GUIControl::InvokeEvent(Event<EventData*>* ev, EventData* data) {
     data->sender = this;
-    (*ev)(data);
+    return (*ev)(data);
 }
 
 void GUIControl::InvokeUpdate(float dt, GUIInputManager* input) { Update(UpdateData{this, dt, input}); }

@@ -89,7 +89,8 @@ public:
     bool BoundingSizeHit(const Vector2& p);
     bool SizeIntersect(const Box& b);
 
-    void InvokeEvent(Event<EventData*>* ev, EventData* data);
+    // Answers whether the control still exists: a handler may delete it.
+    bool InvokeEvent(Event<EventData*>* ev, EventData* data);
     void InvokeUpdate(float dt, GUIInputManager* input);
 
     void MakeVisualizeDirty() { visualizeDirty = true; }

@@ -5,31 +5,76 @@
 #include "libs/GuiSystem2/GUIControl.h"
 
 namespace {
+bool contains(const std::vector<GUIControl*>& list, GUIControl* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
 void eraseFirst(std::vector<GUIControl*>& list, GUIControl* c) {
     auto it = std::find(list.begin(), list.end(), c);
     if (it != list.end()) list.erase(it);
 }
+
+void addOnce(std::vector<GUIControl*>& list, GUIControl* c) {
+    if (!contains(list, c)) list.push_back(c);
+}
+
+// The slot's subscription to a down control's parent; it does nothing once the slot is gone.
+class ParentWatch : public IDelegate<GUIControl*> {
+public:
+    explicit ParentWatch(std::shared_ptr<GUIInput*> slot) : slot(std::move(slot)) {}
+    void Invoke(GUIControl* control) override {
+        if (GUIInput* input = *slot) input->DownControlParentChanged(control);
+    }
+    bool Match(IDelegate<GUIControl*>* other) override {
+        const auto* same = dynamic_cast<ParentWatch*>(other);
+        return same && same->slot == slot;
+    }
+
+private:
+    std::shared_ptr<GUIInput*> slot;
+};
 } // namespace
 
-GUIInput::~GUIInput() { ReleaseDownControls(); }
+GUIInput::GUIInput() : self(std::make_shared<GUIInput*>(this)) {}
+
+GUIInput::~GUIInput() {
+    ReleaseDownControls();
+    *self = nullptr;
+}
+
+void GUIInput::Watch(GUIControl* control) { control->Parent.Changed += new ParentWatch(self); }
+
+void GUIInput::Unwatch(GUIControl* control) { control->Parent.Changed -= new ParentWatch(self); }
 
 void GUIInput::DropDetached() {
     for (GUIControl* c : detachedControls) eraseFirst(downControls, c);
+    for (GUIControl* c : reattachedControls) {
+        eraseFirst(downControls, c);
+        Unwatch(c);
+    }
     detachedControls.clear();
+    reattachedControls.clear();
 }
 
 void GUIInput::ReleaseDownControls() {
     DropDetached();
-    for (GUIControl* c : downControls) c->Parent.Changed -= event_handler(this, &GUIInput::DownControlParentChanged);
+    for (GUIControl* c : downControls) Unwatch(c);
     downControls.clear();
 }
 
-bool GUIInput::IsDetached(GUIControl* control) const {
-    return std::find(detachedControls.begin(), detachedControls.end(), control) != detachedControls.end();
+bool GUIInput::HasMoved(GUIControl* control) const {
+    return contains(detachedControls, control) || contains(reattachedControls, control);
 }
 
 void GUIInput::DownControlParentChanged(GUIControl* control) {
-    if (!control->Parent.Get()) detachedControls.push_back(control);
+    if (!control->Parent.Get()) {
+        eraseFirst(reattachedControls, control);
+        addOnce(detachedControls, control);
+    } else if (contains(detachedControls, control) || !contains(downControls, control)) {
+        // Alive again, or still watched from a touch that dropped it: unsubscribe it at the next drop.
+        eraseFirst(detachedControls, control);
+        addOnce(reattachedControls, control);
+    }
 }
 
 void GUIInput::FindControls(std::vector<GUIControl*>* out, GUIControl* c, const Vector2& p) {
@@ -62,17 +107,27 @@ void GUIInput::Down(GUIControl* root, int touchId, const Vector2& p) {
     std::vector<GUIControl*> found;
     FindControls(&found, root, p);
     wasDown = !found.empty();
+    // Every candidate is watched before any handler runs, so one deleted by a handler is never reached.
+    for (GUIControl* c : found) Watch(c);
     GUIControl::EventData data;
     data.touchId = touchId;
     data.position = p;
+    size_t reached = 0;
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        ++reached;
         GUIControl* c = *it;
+        if (HasMoved(c)) continue; // detached or deleted by the handler of a control above it
         data.stop = !c->PassThrough.Get();
-        c->InvokeEvent(&c->Down, &data);
-        downControls.push_back(c);
-        c->Parent.Changed += event_handler(this, &GUIInput::DownControlParentChanged);
+        if (c->InvokeEvent(&c->Down, &data)) {
+            // Detaching itself in its own handler does not count: it still gets Up.
+            eraseFirst(detachedControls, c);
+            eraseFirst(reattachedControls, c);
+            downControls.push_back(c);
+        }
         if (data.stop) break;
     }
+    for (size_t i = 0; i + reached < found.size(); ++i)
+        if (!HasMoved(found[i])) Unwatch(found[i]);
 }
 
 void GUIInput::Up(int touchId, const Vector2& p) { Finish(touchId, p, true); }
@@ -87,7 +142,7 @@ void GUIInput::Finish(int touchId, const Vector2& p, bool click) {
     DropDetached();
     for (size_t i = 0; i < downControls.size(); ++i) {
         GUIControl* c = downControls[i];
-        if (IsDetached(c)) continue; // detached by an earlier Up handler of this touch
+        if (HasMoved(c)) continue; // detached by an earlier Up handler of this touch
         up.stop = !c->PassThrough.Get();
         c->InvokeEvent(&c->Up, &up);
         if (up.stop) break;
@@ -98,7 +153,7 @@ void GUIInput::Finish(int touchId, const Vector2& p, bool click) {
     clickData.position = p;
     for (size_t i = 0; i < downControls.size(); ++i) {
         GUIControl* c = downControls[i];
-        if (IsDetached(c)) continue;
+        if (HasMoved(c)) continue;
         if (!c->Hit(p, 2.f) || !IsControlGlobalEnabled(c)) continue;
         clickData.stop = !c->PassThrough.Get();
         c->InvokeEvent(&c->Click, &clickData);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "libs/GuiSystem2/Vector2.h"
@@ -8,7 +9,7 @@ class GUIControl;
 // One touch slot: the controls that took the touch's Down, and where the finger last was.
 class GUIInput {
 public:
-    GUIInput() = default;
+    GUIInput();
     ~GUIInput();
     GUIInput(const GUIInput&) = delete;
     GUIInput& operator=(const GUIInput&) = delete;
@@ -29,11 +30,20 @@ public:
     bool wasDown = false;
 
 private:
+    void Watch(GUIControl* control);
+    void Unwatch(GUIControl* control);
     void DropDetached();
     void ReleaseDownControls();
     void Finish(int touchId, const Vector2& position, bool click);
-    bool IsDetached(GUIControl* control) const;
+    // Detached, or detached and attached again, since the slot last dropped its detached controls.
+    bool HasMoved(GUIControl* control) const;
 
     std::vector<GUIControl*> downControls;
+    // Maybe deleted: never touched, only erased from downControls.
     std::vector<GUIControl*> detachedControls;
+    // Attached again after a detach, so alive: these are unsubscribed when dropped.
+    std::vector<GUIControl*> reattachedControls;
+    // What the watchers left in controls reach the slot through; emptied when the slot goes, since a
+    // detached control may outlive the slot without the slot being able to tell whether it still exists.
+    std::shared_ptr<GUIInput*> self;
 };

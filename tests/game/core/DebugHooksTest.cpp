@@ -35,8 +35,12 @@ TEST(DebugHooksTest, CleanupFlagAndSlowDevice) {
     c->disableWriteDbg();
     EXPECT_FALSE(c->isWriteDbgEnabled());
     delete CleanupHelpController::I();
-    EXPECT_TRUE(SlowDevicePerformanceCtrl::I()->isFpsLow());
-    delete SlowDevicePerformanceCtrl::I();
+    SlowDevicePerformanceCtrl* slow = SlowDevicePerformanceCtrl::I();
+    EXPECT_TRUE(slow->isFpsLow());
+    EXPECT_EQ(slow->measureEvery, 1);
+    EXPECT_FALSE(slow->slowReported);
+    EXPECT_EQ(slow->slowFrames, 0);
+    delete slow;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,13 @@ TEST_F(AnimationControllerTest, EyeLooksReplaceEachOtherOnTheBody) {
     EXPECT_EQ(eye->getTextureRect(), TextureSheet_tovik::I()->getRect(10));
     EXPECT_EQ(eye->actionCount(), 1u);
 
-    eyes.setOpacity(300.f);
-    EXPECT_EQ(eye->getOpacity(), 300 & 0xFF);
+    const std::pair<float, int> opacities[] = {{10.f, 10},   {127.9f, 127}, {255.f, 255},
+                                               {300.f, 255}, {1e30f, 255},  {INFINITY, 255},
+                                               {-5.f, 0},    {-INFINITY, 0}, {NAN, 0}};
+    for (const auto& [given, shown] : opacities) {
+        eyes.setOpacity(given);
+        EXPECT_EQ(eye->getOpacity(), shown) << given;
+    }
     eyes.request_stop_eyes();
     EXPECT_TRUE(body->getChildren().empty());
     eyes.setOpacity(10.f);
@@ -176,6 +182,34 @@ TEST_F(AnimationControllerTest, TheJumpPlayedOnceEndsInItsSeventySecondUpdate) {
     EXPECT_EQ(body->actionCount(), 0u);
     EXPECT_EQ(body->getTextureRect(), TextureSheet_tovik::I()->getRect(45));
     root->removeFromParentAndCleanup(true);
+}
+
+// Built before the sheets it draws from: the animations are empty, and each missing sheet is named once.
+class AnimationControllerBeforeTheSheetsTest : public SheetTest {};
+
+TEST_F(AnimationControllerBeforeTheSheetsTest, EachMissingSheetIsNamedOnce) {
+    struct Case {
+        bool tovikLoaded;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {false, {"TextureSheet_obstacles", "TextureSheet_tovik", "TextureSheet_pelinora"}},
+        {true, {"TextureSheet_obstacles", "TextureSheet_pelinora"}},
+    };
+    for (const Case& c : cases) {
+        delete AnimationController::existing();
+        if (c.tovikLoaded) TextureSheet_tovik::I()->createAndAttachSheet(root);
+        LogCapture log;
+        AnimationController::I();
+        std::vector<std::string> named;
+        const std::string mark = "AnimationController::createAnimationsheet not loaded, its animations stay empty: ";
+        for (const std::string& t : log.texts())
+            if (t.compare(0, mark.size(), mark) == 0) named.push_back(t.substr(mark.size()));
+        EXPECT_EQ(named, c.missing) << c.tovikLoaded;
+        eng::Animation* swim = AnimationController::I()->getAnimation(ANIMATIONS::ANI_TOVIK_SWIM);
+        ASSERT_NE(swim, nullptr);
+        EXPECT_EQ(swim->frameCount(), c.tovikLoaded ? 16u : 0u);
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/game/missions/MissionTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,6 +33,22 @@ TEST_F(MissionBaseTest, CountingStopsAtTheTarget) {
     mission.ntf_gotXMore(3);
     EXPECT_EQ(mission.getProgress(), 0) << "an accomplished mission no longer counts";
     EXPECT_TRUE(mission.isAccomplished());
+}
+
+TEST_F(MissionBaseTest, CountingStopsAtTheIntRange) {
+    MissionBase huge = plain(INT_MAX, MISSION_TOGO_TYPE::SWIM, false);
+    huge.ntf_gotXMore(INT_MAX - 5);
+    EXPECT_FALSE(huge.isAccomplished());
+    huge.ntf_gotXMore(10);
+    EXPECT_EQ(huge.getProgress(), INT_MAX);
+    EXPECT_TRUE(huge.isAccomplished());
+
+    MissionBase down = plain(10, MISSION_TOGO_TYPE::SWIM, false);
+    down.ntf_gotXMore(INT_MIN);
+    down.ntf_gotXMore(-10);
+    EXPECT_EQ(down.getProgress(), INT_MIN);
+    EXPECT_EQ(down.getXToGo(), INT_MAX);
+    EXPECT_FALSE(down.isAccomplished());
 }
 
 TEST_F(MissionBaseTest, ForcedAccomplishKeepsTheProgress) {

@@ -37,7 +37,7 @@ TEST_F(IngameValutaControllerTest, AFreshStoreHoldsNoStarsAndEveryChangeIsStored
     wallet->ntf_earned(500);
     EXPECT_EQ(storedBalance(), 500);
     EXPECT_EQ(sound->queued(), 0u); // earning is silent
-    wallet->ntf_spend(200);
+    EXPECT_TRUE(wallet->ntf_spend(200));
     EXPECT_EQ(wallet->getTotal(), 300);
     EXPECT_EQ(storedBalance(), 300);
     EXPECT_EQ(sound->queued(), 1u);
@@ -49,7 +49,7 @@ TEST_F(IngameValutaControllerTest, AFreshStoreHoldsNoStarsAndEveryChangeIsStored
 TEST_F(IngameValutaControllerTest, SpendingTheWholeBalanceIsAllowed) {
     IngameValutaController* wallet = IngameValutaController::I();
     wallet->ntf_earned(800);
-    wallet->ntf_spend(800);
+    EXPECT_TRUE(wallet->ntf_spend(800));
     EXPECT_EQ(wallet->getTotal(), 0);
     EXPECT_EQ(storedBalance(), 0);
     EXPECT_EQ(sound->queued(), 1u);
@@ -58,21 +58,24 @@ TEST_F(IngameValutaControllerTest, SpendingTheWholeBalanceIsAllowed) {
 TEST_F(IngameValutaControllerTest, WhatWouldBreakTheBalanceIsRefusedWithAWarning) {
     struct Case {
         const char* what;
-        void (IngameValutaController::*change)(int);
+        bool spend;
         int stars;
         const char* warning;
     };
     const Case cases[] = {
-        {"spend beyond the balance", &IngameValutaController::ntf_spend, 300, "ntf_spendstars > balance"},
-        {"spend a negative amount", &IngameValutaController::ntf_spend, -50, "ntf_spendstars < 0"},
-        {"earn a negative amount", &IngameValutaController::ntf_earned, -50, "ntf_earnedstars < 0"},
+        {"spend beyond the balance", true, 300, "ntf_spendstars > balance"},
+        {"spend a negative amount", true, -50, "ntf_spendstars < 0"},
+        {"earn a negative amount", false, -50, "ntf_earnedstars < 0"},
     };
     for (const Case& c : cases) {
         relaunch();
         eng::Store::get()->setInt("IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER", 200);
         LogCapture log;
         IngameValutaController* wallet = IngameValutaController::I();
-        (wallet->*c.change)(c.stars);
+        if (c.spend)
+            EXPECT_FALSE(wallet->ntf_spend(c.stars)) << c.what << ": a refused payment answers so";
+        else
+            wallet->ntf_earned(c.stars);
         EXPECT_EQ(wallet->getTotal(), 200) << c.what;
         EXPECT_EQ(storedBalance(), 200) << c.what;
         EXPECT_EQ(sound->queued(), 0u) << c.what;
@@ -81,11 +84,22 @@ TEST_F(IngameValutaControllerTest, WhatWouldBreakTheBalanceIsRefusedWithAWarning
 }
 
 TEST_F(IngameValutaControllerTest, EarningStopsAtTheIntRange) {
-    IngameValutaController* wallet = IngameValutaController::I();
-    wallet->ntf_earned(INT_MAX - 10);
-    wallet->ntf_earned(999999);
-    EXPECT_EQ(wallet->getTotal(), INT_MAX);
-    EXPECT_EQ(storedBalance(), INT_MAX);
+    struct Case {
+        int stored;
+        int earned;
+        int total;
+    };
+    // A stored balance may be negative: nothing else bounds it.
+    const Case cases[] = {{INT_MAX - 10, 999999, INT_MAX}, {INT_MAX, 1, INT_MAX},    {-10, 5, -5},
+                          {-10, INT_MAX, INT_MAX - 10},    {INT_MIN, INT_MAX, -1}, {0, INT_MAX, INT_MAX}};
+    for (const Case& c : cases) {
+        relaunch();
+        eng::Store::get()->setInt("IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER", c.stored);
+        IngameValutaController* wallet = IngameValutaController::I();
+        wallet->ntf_earned(c.earned);
+        EXPECT_EQ(wallet->getTotal(), c.total) << c.stored << " + " << c.earned;
+        EXPECT_EQ(storedBalance(), c.total) << c.stored << " + " << c.earned;
+    }
 }
 
 TEST_F(IngameValutaControllerTest, SavePersistWritesTheBalance) {

@@ -103,4 +103,35 @@ TEST_F(ShopTest, PowerupsAreReorderedOnlyWhenEveryOneHasItsPlace) {
     EXPECT_EQ(shop->getNumShopItems(), 4);
 }
 
+TEST_F(ShopTest, AnUnknownSectionWarnsAndListsNothing) {
+    Shop* shop = Shop::I();
+    for (int number : {6, 7}) {
+        const auto section = static_cast<ShopDef::SHOP_ITEM_BASE_TYPE>(number);
+        LogCapture log;
+        shop->add(section, makeItem(ShopDef::POWERUP_ROCKET, section));
+        EXPECT_TRUE(log.contains("Shop::addsection is wrong")) << number;
+        EXPECT_EQ(shop->getNumShopItems(), 0) << number;
+        EXPECT_EQ(shop->getNumShopItemsAffortable(1000), 0) << number;
+    }
+}
+
+// Tests and a restarted game delete the singletons; the catalogue must come back whole either way.
+TEST_F(ShopTest, TheCatalogueIsBuiltAgainAfterEitherHalfIsDeleted) {
+    enum Half { Definitions, Catalogue };
+    for (Half half : {Definitions, Catalogue}) {
+        ShopDef::I()->setup();
+        ASSERT_EQ(Shop::I()->getNumShopItems(), 21);
+        if (half == Definitions)
+            delete ShopDef::existing();
+        else
+            delete Shop::existing();
+        ShopDef::I()->setup();
+        EXPECT_EQ(Shop::I()->getNumShopItems(), 21) << half;
+        EXPECT_EQ(Shop::I()->getNumShopItems_powerup(), 6) << half;
+        EXPECT_EQ(Shop::I()->getNumShopItems_wallPapers(), 4) << half;
+        delete ShopDef::existing();
+        EXPECT_FALSE(Shop::exists()) << "the items go with their definitions";
+    }
+}
+
 } // namespace

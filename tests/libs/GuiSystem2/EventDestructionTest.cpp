@@ -27,8 +27,11 @@ TEST(EventDestructionTest, AHandlerMayDeleteTheEventsOwnerWhileItFires) {
     auto* owner = new SelfClosing{{}, &calls};
     owner->ev += event_handler(owner, &SelfClosing::close);
     owner->ev += event_handler(owner, &SelfClosing::after);
-    owner->ev(1);
+    EXPECT_FALSE(owner->ev(1)); // the firing answers that the event is gone
     EXPECT_EQ(calls, std::vector<int>{1}); // nothing after the owner is gone
+    SelfClosing kept{{}, &calls};
+    kept.ev += event_handler(&kept, &SelfClosing::after);
+    EXPECT_TRUE(kept.ev(2));
 }
 
 TEST(EventDestructionTest, AnOuterFiringStopsToo) {

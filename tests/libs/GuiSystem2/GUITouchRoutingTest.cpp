@@ -18,7 +18,10 @@ struct Probe : GUIControl {
         Up += event_handler(this, &Probe::onUp);
         Click += event_handler(this, &Probe::onClick);
     }
-    void onDown(EventData* d) { note("down", d); }
+    void onDown(EventData* d) {
+        note("down", d);
+        if (onDownDo) onDownDo();
+    }
     void onUp(EventData* d) { note("up", d); }
     void onClick(EventData* d) {
         note("click", d);
@@ -31,6 +34,7 @@ struct Probe : GUIControl {
     std::vector<std::string>* log;
     std::string name;
     bool stopAfter = false;
+    std::function<void()> onDownDo;
     std::function<void()> onClickDo;
 };
 
@@ -183,6 +187,74 @@ TEST_F(GUITouchRoutingTest, AClickHandlerMayDeleteItsControlAndAnUpHandlerAnothe
     EXPECT_EQ(log, (std::vector<std::string>{"top down", "under down", "top up", "top up", "top click"}));
 }
 
+TEST_F(GUITouchRoutingTest, ADownHandlerMayDeleteItsControlOrOneBelow) {
+    Probe* self = probe("self", Box(0, 0, 100, 100));
+    owned.pop_back();
+    self->onDownDo = [self] { delete self; };
+    tap(50, 50);
+    tap(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"self down"}));
+
+    log.clear();
+    Probe* below = probe("below", Box(0, 0, 100, 100));
+    owned.pop_back();
+    Probe* overlay = probe("overlay", Box(0, 0, 100, 100));
+    overlay->PassThrough = true;
+    overlay->onDownDo = [&below] {
+        delete below;
+        below = nullptr;
+    };
+    tap(50, 50);
+    EXPECT_EQ(below, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"overlay down", "overlay up", "overlay click"}));
+}
+
+TEST_F(GUITouchRoutingTest, AControlItsOwnDownHandlerMovesStillGetsUp) {
+    Probe* b = probe("b", Box(0, 0, 100, 100));
+    Probe* other = probe("other", Box(200, 200, 210, 210));
+    const std::function<void()> moves[] = {[b] { b->Parent = nullptr; },
+                                           [b, other] {
+                                               b->Parent = nullptr;
+                                               b->Parent = other;
+                                           }};
+    for (const auto& move : moves) {
+        log.clear();
+        b->Parent = gui->Root();
+        b->onDownDo = move;
+        down(0, 50, 50);
+        up(0, 50, 50);
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[1], "b up");
+    }
+}
+
+// A slot keeps a subscription only to the controls of its current touch.
+TEST_F(GUITouchRoutingTest, NoSubscriptionOutlivesTheTouchThatMadeIt) {
+    Probe* below = probe("below", Box(0, 0, 100, 100));
+    Probe* top = probe("top", Box(0, 0, 100, 100));
+    const int unwatched = below->Parent.Changed.Count();
+    const std::function<void()> betweenDownAndUp[] = {
+        [] {},
+        [this, top] { // detached and attached again while pressed
+            top->Parent = nullptr;
+            top->Parent = gui->Root();
+        },
+        [top] { // detached while pressed, attached again after the touch
+            top->Parent = nullptr;
+        },
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        down(0, 50, 50);
+        betweenDownAndUp[i]();
+        up(0, 50, 50);
+        top->Parent = gui->Root();
+        down(0, 300, 300); // the slot moves on to a touch elsewhere
+        up(0, 300, 300);
+        EXPECT_EQ(top->Parent.Changed.Count(), unwatched) << i;
+        EXPECT_EQ(below->Parent.Changed.Count(), unwatched) << i; // stopped at the top: never pressed
+    }
+}
+
 TEST_F(GUITouchRoutingTest, UpdatesReachAttachedSubscribersFromTheNextFrame) {
     struct Counter {
         int n = 0;
@@ -211,30 +283,64 @@ TEST_F(GUITouchRoutingTest, UpdatesReachAttachedSubscribersFromTheNextFrame) {
     gui->Root()->Update -= event_handler(&a, &Counter::tick);
 }
 
-class GUISystemTeardownTest : public EngineFixture {};
+// A layer holding a button inside a panel, both 100 x 100 at the bottom-left corner.
+class GUISystemTeardownTest : public EngineFixture {
+protected:
+    void build() {
+        gui = new GUISystem();
+        gui->onEnter();
+        holder = new GUIControl();
+        button = new GUIControl();
+        holder->Size = Vector2(100, 100);
+        button->Size = Vector2(100, 100);
+        holder->Parent = gui->Root();
+        button->Parent = holder;
+    }
+    void destroyLayer() {
+        gui->onExit();
+        gui->release();
+    }
+    void deleteControls() {
+        delete button;
+        delete holder;
+        delete Globals::I();
+    }
+    GUISystem* gui = nullptr;
+    GUIControl* holder = nullptr;
+    GUIControl* button = nullptr;
+};
 
 TEST_F(GUISystemTeardownTest, DeletingTheSystemWithLiveChildrenAndAPressedControl) {
-    auto* gui = new GUISystem();
-    gui->onEnter();
-    auto* holder = new GUIControl();
-    auto* button = new GUIControl();
-    holder->Size = Vector2(100, 100);
-    button->Size = Vector2(100, 100);
-    holder->Parent = gui->Root();
-    button->Parent = holder;
+    build();
     struct Nop {
         void tick(GUIControl::UpdateData) {}
     } nop;
     button->Update += event_handler(&nop, &Nop::tick);
     eng::TouchDispatcher::get()->touchBegan(0, eng::Point(50, 430));
-    gui->onExit();
-    gui->release();
+    destroyLayer();
     EXPECT_EQ(holder->Parent.Get(), nullptr);
     button->Parent = nullptr; // the old touch slot is not listening any more
     button->Parent = holder;
-    delete button;
-    delete holder;
-    delete Globals::I();
+    deleteControls();
+}
+
+// The running game's teardown deletes the layer first and its controls afterwards.
+TEST_F(GUISystemTeardownTest, PressedControlsThatMovedMayOutliveTheLayer) {
+    enum Move { AttachedAgainThenATouchElsewhere, StillDetached };
+    for (Move move : {AttachedAgainThenATouchElsewhere, StillDetached}) {
+        build();
+        eng::TouchDispatcher::get()->touchBegan(0, eng::Point(50, 430));
+        eng::TouchDispatcher::get()->touchEnded(0, eng::Point(50, 430));
+        button->Parent = nullptr;
+        if (move == AttachedAgainThenATouchElsewhere) {
+            button->Parent = holder;
+            eng::TouchDispatcher::get()->touchBegan(0, eng::Point(300, 100));
+            eng::TouchDispatcher::get()->touchEnded(0, eng::Point(300, 100));
+        }
+        destroyLayer();
+        button->Parent = holder; // no slot is reached from here on
+        deleteControls();
+    }
 }
 
 } // namespace
