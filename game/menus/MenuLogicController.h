@@ -8,6 +8,14 @@ public:
 
     bool isActive() const { return mState == LOAD || mState == GAME_PAUSED || mState == GAMEOVER; }
 
+    // Outside the loading state the progress is refused with a warning.
+    void ntf_load_progress(float progress);
+    void ntf_load_end() {}
+    // Play begins.
+    void ntf_game_went_active() { mState = GAME; }
+
 protected:
     STATE mState = INIT;
+    // What the loading screen shows.
+    float mLoadProgress = 0.f;
 };

@@ -56,6 +56,10 @@ void World::moveCameraToWorldTarget(float rate) {
     translationNode->setPosition(translationNode->getPosition() + (q - cameraTarget) * rate);
 }
 
+eng::Point World::convertWorldposToScreenPos(const eng::Point& p) const {
+    return translationNode->convertToWorldSpace(p);
+}
+
 eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const {
     return translationNode->convertToNodeSpace(p);
 }

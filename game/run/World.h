@@ -20,6 +20,8 @@ public:
     void setCameraLookAt(float f);
     void moveCameraToWorldTarget(float rate);
 
+    eng::Node* getTranslationNode() const { return translationNode; }
+    eng::Point convertWorldposToScreenPos(const eng::Point& p) const;
     eng::Point convertScreenPosToWorldpos(const eng::Point& p) const;
 
 private:
