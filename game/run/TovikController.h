@@ -1,11 +1,44 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/core/Globals.h"
 #include "game/core/Singleton.h"
+#include "game/run/TovikSpecialCases.h"
+#include "runtime/engine/Geometry.h"
 
 // The one door to the player character.
 class TovikController : public Singleton<TovikController> {
 public:
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
+    void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
+    // The character's answer: whether it looked ahead in fright.
+    bool ntf_warning_in_front() {
+        notices.push_back("ntf_warning_in_front");
+        return warningAnswer;
+    }
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
+    bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {
+        return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
+    }
+    // The zero point without a character.
+    eng::Point getTovikPos() const { return tovikPos; }
+    // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
+    bool isInFrontOfTovik(const eng::Point& p) const {
+        static const float tile = Globals::I()->getTileSize();
+        const eng::Point d = p - tovikPos;
+        if (d.y < 0 || d.y > 1000 * tile) return false;
+        return std::abs(d.x) <= tile;
+    }
+
+protected:
+    // Until the character is here: where it stands, its states, its answer and what it was told.
+    eng::Point tovikPos;
+    std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
+    bool warningAnswer = false;
+    std::vector<std::string> notices;
 };

@@ -21,6 +21,8 @@ public:
     void moveCameraToWorldTarget(float rate);
 
     eng::Node* getTranslationNode() const { return translationNode; }
+    // The scale of screen-space art, before any zoom.
+    float getScaleZero() const { return scaleZero; }
     eng::Point convertWorldposToScreenPos(const eng::Point& p) const;
     eng::Point convertScreenPosToWorldpos(const eng::Point& p) const;
 
@@ -31,4 +33,5 @@ private:
     eng::Point lookAtPoint;
     float lookAtTarget = 0.f;
     float lookAt = 0.f;
+    float scaleZero = 1.f;
 };
