@@ -48,6 +48,8 @@ Obstacle* makeObstacle(OT::OBSTACLES_TYPE) { return nullptr; }
 
 } // namespace
 
+ObstacleController::ObstacleController() : maker(&makeObstacle) {}
+
 ObstacleController::~ObstacleController() { request_destroyAllObstacles(); }
 
 void ObstacleController::request_create(OBSTACLES_TYPE type, eng::Point p) {
@@ -72,7 +74,7 @@ void ObstacleController::request_create(OBSTACLES_TYPE type, eng::Point p) {
                                                    0.f, 0.f, 0.f, 0.f, 0.f);
         return;
     }
-    if (Obstacle* o = makeObstacle(type)) addObstacle(o, type, p);
+    if (Obstacle* o = maker(type)) addObstacle(o, type, p);
 }
 
 void ObstacleController::addObstacle(Obstacle* o, OBSTACLES_TYPE type, eng::Point p) {

@@ -13,13 +13,13 @@ class Sphere;
 class ObstacleController : public Singleton<ObstacleController> {
 public:
     using OBSTACLES_TYPE = OBSTACLES_TYPES::OBSTACLES_TYPE;
+    // Builds the object of a type, or null for a type no kind builds.
+    using ObstacleMaker = Obstacle* (*)(OBSTACLES_TYPE type);
 
-    ObstacleController() = default;
+    ObstacleController();
     ~ObstacleController();
 
     void request_create(OBSTACLES_TYPE type, eng::Point p);
-    // The common steps of a new object: its kind, its place, its collisions; then it is kept.
-    void addObstacle(Obstacle* o, OBSTACLES_TYPE type, eng::Point p);
 
     void update();
     void update_beforeColision();
@@ -56,7 +56,12 @@ public:
     Obstacle* getObstacle(int i) const;
     void writeDbg();
 
+protected:
+    ObstacleMaker maker;
+
 private:
+    // The common steps of a new object: its kind, its place, its collisions; then it is kept.
+    void addObstacle(Obstacle* o, OBSTACLES_TYPE type, eng::Point p);
     // -1 when the obstacle is not in the list.
     int getObstacleIndex(Obstacle* o) const;
     bool gamePaused() const;
