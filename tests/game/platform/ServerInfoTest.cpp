@@ -75,11 +75,16 @@ TEST_F(ServerInfoTest, UnknownPackIdsWarnAndGiveNull) {
 
 TEST_F(ServerInfoTest, RegisteringAPackUsesTheTableTextAndReplacesTheOldRecord) {
     ServerInfo* info = ServerInfo::I();
-    const std::string builtIn = info->getIapInfo("stars_10000")->description;
+    const IapInfo* earlier = info->getIapInfo("stars_10000");
+    const std::string builtIn = earlier->description;
     LogCapture log;
     info->ntfInfoFetched_iap("stars_10000", "12K", "from the server", 12000);
     EXPECT_TRUE(log.lines().empty());
     const IapInfo* pack = info->getIapInfo("stars_10000");
+    EXPECT_NE(pack, earlier);
+    // Whoever holds the earlier record, as the continue offer does, still reads it.
+    EXPECT_EQ(earlier->stars, 10000);
+    EXPECT_EQ(earlier->productId, "stars_10000");
     EXPECT_EQ(pack->stars, 12000);
     EXPECT_EQ(pack->label, "12K");
     EXPECT_EQ(pack->description, builtIn);
