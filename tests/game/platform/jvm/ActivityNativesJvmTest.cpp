@@ -176,7 +176,7 @@ TEST_F(ActivityNativesJvmTest, TheOfferWallGrantsAPositiveNumberThatFitsAndPlays
     };
     for (const Case& c : cases) {
         const std::string name = c.text ? std::string("\"") + c.text + "\"" : "null";
-        IngameValutaController::I()->ntf_spend(IngameValutaController::I()->getTotal());
+        ASSERT_TRUE(IngameValutaController::I()->ntf_spend(IngameValutaController::I()->getTotal()));
         const size_t cuesBefore = sounds->queued().size();
         LogCapture log;
         report("nativeNtfStarsEarndFromOfferWall", c.text);
