@@ -4,6 +4,7 @@
 
 #include "tests/game/missions/MissionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ TEST_F(MissionListsTest, ListsHoldOnlyMissionsWithARow) {
     }
     EXPECT_EQ(entriesOf(CONTAINER_TEST2), (std::vector<int>{6, 7, 8}));
     EXPECT_EQ(entriesOf(CONTAINER_TEST3), (std::vector<int>{15, 16, 17}));
+}
+
+TEST_F(MissionListsTest, EveryListHoldsTheEntriesOfItsDefinition) {
+    // One line per list: id|name|entries in drawing order, joined by ",".
+    std::string dump;
+    for (int id = 0; id < NUM_MISSION_CONTAINERS; ++id) {
+        const std::unique_ptr<MissionContainer> list(
+            MissionContainerDef::I()->createMissionContainer(static_cast<MISSION_CONTAINER_DEF>(id)));
+        dump += std::to_string(id) + "|" + list->getName() + "|";
+        const std::vector<int> entries = entriesOf(id);
+        for (size_t i = 0; i < entries.size(); ++i) dump += (i ? "," : "") + std::to_string(entries[i]);
+        dump += "\n";
+    }
+    // Digest of the four lists as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x47bfd970a98246b1u) << dump;
 }
 
 TEST_F(MissionListsTest, UnknownListIdGivesAnEmptyListWithTheWarning) {

@@ -3,6 +3,7 @@
 
 #include "tests/game/missions/MissionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -30,6 +31,34 @@ TEST_F(MissionDefTest, EveryNumberButTheNoMissionMarkerHasItsRowAndEveryKeyResol
         }
     }
     EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
+}
+
+// One line per type with a row, as the mission shows it:
+// type|medals|title|text 1|text 2|short text|target|shows what is left (0/1)|per run (0/1)|icon.
+// The test rows carry no texts 1 and 2, the prototype rows only medals, title, target and per run;
+// a field the table leaves open is written "-".
+std::string missionDump() {
+    std::string dump;
+    for (int type = 0; type < MissionDef::NUM_MISSION_TYPES; ++type) {
+        if (type == MissionDef::NO_MISSION) continue;
+        const std::unique_ptr<MissionBase> m(
+            MissionDef::I()->createMission(static_cast<MissionDef::MISSION_TYPE>(type)));
+        const bool test = type < MissionDef::FIRST_PROTOTYPE;
+        const bool prototype = !test && type < MissionDef::FIRST_REGULAR;
+        const auto open = [&](bool unset, const std::string& field) { return unset ? "-" : dumpField(field); };
+        dump += std::to_string(type) + "|" + std::to_string(m->getStars()) + "|" + dumpField(m->getMissionTitle()) +
+                "|" + open(test || prototype, m->getMissionText1()) + "|" +
+                open(test || prototype, m->getMissionText2()) + "|" + open(prototype, m->getMissionShortTxt()) +
+                "|" + std::to_string(m->getTarget()) + "|" + open(prototype, m->showXToGo() ? "1" : "0") +
+                "|" + (m->isResetable() ? "1" : "0") + "|" + open(prototype, std::to_string(m->getIconGfxType())) +
+                "\n";
+    }
+    return dump;
+}
+
+TEST_F(MissionDefTest, EveryRowIsTheMissionTablesRow) {
+    // The rows of the mission table with their keys looked up in the text table, written out apart.
+    EXPECT_EQ(tableDigest(missionDump()), 0x90dbc8f1b99c3518u) << missionDump();
 }
 
 TEST_F(MissionDefTest, NumbersWithoutARowPrintTheWarningAndGiveNoMission) {
