@@ -276,20 +276,41 @@ TEST_F(FlurryControllerTest, EveryGameEventHasItsNameKeyAndValue) {
     });
 }
 
-TEST_F(FlurryControllerTest, QuietHooksSendNothing) {
+TEST_F(FlurryControllerTest, QuietHooksSendNothingAndOnlyTheBuyBeginSetsTheStartPoint) {
     using F = FlurryController;
-    expectCases({
-        {"buy begin shop", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_SHOP); }, {}},
-        {"buy begin continue", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_CONTINUE); }, {}},
-        {"head start button", [](F& f) { f.ntf_headstart_but_clik(); }, {}},
-        {"continue button", [](F& f) { f.ntf_continue_but_clik(); }, {}},
-        {"stars bought", [](F& f) { f.ntf_stars_buy_success("stars_2500"); }, {}},
-        {"get stars score", [](F& f) { f.ntf_get_stars_but_click_score(); }, {}},
-        {"get stars shop", [](F& f) { f.ntf_get_stars_but_click_shop(); }, {}},
-        {"died in map", [](F& f) { f.ntf_died_in_tmx("river_01.tmx"); }, {}},
-        {"ad shown", [](F& f) { f.ntf_ad_show_success(); }, {}},
-        {"ad failed", [](F& f) { f.ntf_ad_show_failed(); }, {}},
-    });
+    // The start point each hook leaves for a purchase begun before it; no hook changes the purchase id.
+    const struct {
+        const char* what;
+        Call call;
+        const char* startPoint;
+    } hooks[] = {
+        {"buy begin shop", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_SHOP); }, "MENU_SHOP"},
+        {"buy begin continue", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_CONTINUE); },
+         "MENU_CONTINUE"},
+        {"buy begin elsewhere", [](F& f) { f.ntf_stars_buy_begin("stars_2500", static_cast<BEGIN_IAP_PORT::type>(2)); },
+         "NOT SET"},
+        {"head start button", [](F& f) { f.ntf_headstart_but_clik(); }, "NOT SET"},
+        {"continue button", [](F& f) { f.ntf_continue_but_clik(); }, "NOT SET"},
+        {"stars bought", [](F& f) { f.ntf_stars_buy_success("stars_2500"); }, "NOT SET"},
+        {"get stars score", [](F& f) { f.ntf_get_stars_but_click_score(); }, "NOT SET"},
+        {"get stars shop", [](F& f) { f.ntf_get_stars_but_click_shop(); }, "NOT SET"},
+        {"died in map", [](F& f) { f.ntf_died_in_tmx("river_01.tmx"); }, "NOT SET"},
+        {"ad shown", [](F& f) { f.ntf_ad_show_success(); }, "NOT SET"},
+        {"ad failed", [](F& f) { f.ntf_ad_show_failed(); }, "NOT SET"},
+    };
+    for (const auto& hook : hooks) {
+        testing::internal::CaptureStdout();
+        FlurryController::I()->ntf_purchase_process_begin("stars_1000", true);
+        sent.clear();
+        hook.call(*FlurryController::I());
+        EXPECT_TRUE(sent.empty()) << hook.what;
+        FlurryController::I()->ntf_purchase_process_sucess();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(sent, (Events{iap("SUCCESS", "stars_1000"), iap("OVERVIEW", "SUCCESS"),
+                                iap("BEGIN_PORT", hook.startPoint)}))
+            << hook.what;
+        delete FlurryController::existing();
+    }
 }
 
 TEST_F(FlurryControllerTest, ADayOutsideTheCalendarWarnsAndSendsNothing) {
