@@ -89,7 +89,10 @@ TEST_F(MissionListsTest, CheckpointTable) {
         EXPECT_EQ(record->medalsNeeded, medals[cp]) << cp;
         EXPECT_EQ(CheckpointMissionContainerDef::I()->getNumStarsToAccomplishCheckpoint(checkpoint), medals[cp]);
     }
-    for (int cp : {13, 14, 38, 39, 40, -1}) {
+    // The tutorial, the advent days, the online race and anything beyond.
+    std::vector<int> listless = {-1, 100};
+    for (int cp = 13; cp <= 40; ++cp) listless.push_back(cp);
+    for (int cp : listless) {
         const auto checkpoint = static_cast<EnvironmentCheckpointDef::CHECKPOINT>(cp);
         const std::unique_ptr<CheckpointMissionContainer> record(
             CheckpointMissionContainerDef::I()->getMissionContainer(checkpoint));
