@@ -46,7 +46,8 @@ struct ScriptCase {
     unsigned int loop;     // 0-based
     bool hasLoopMark;      // without one the stream loops from the first stage, a bridge start included
     std::string firstStage;
-    // Of the stages as written out apart from the code, one line each: "name": p/l p/l ...
+    // Of the script as written out apart from the code: one line per stage, "name": and then every
+    // candidate in draw order as p/l, repeats written out, separated by blanks (as describe() gives it).
     std::uint64_t digest;
 };
 

@@ -33,8 +33,10 @@ TEST_F(MissionDefTest, EveryNumberButTheNoMissionMarkerHasItsRowAndEveryKeyResol
     EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
 }
 
-// One line per type with a row, as the mission shows it:
+// One line per type with a row, as the mission shows it (keys looked up in the text table, the target
+// written with separators in place of the first "-x-"):
 // type|medals|title|text 1|text 2|short text|target|shows what is left (0/1)|per run (0/1)|icon.
+// The to-go category is seen only as shown or not: its four lines read alike.
 // The test rows carry no texts 1 and 2, the prototype rows only medals, title, target and per run;
 // a field the table leaves open is written "-".
 std::string missionDump() {
@@ -57,7 +59,7 @@ std::string missionDump() {
 }
 
 TEST_F(MissionDefTest, EveryRowIsTheMissionTablesRow) {
-    // The rows of the mission table with their keys looked up in the text table, written out apart.
+    // Digest of the mission table's rows as written out apart from the code.
     EXPECT_EQ(tableDigest(missionDump()), 0x90dbc8f1b99c3518u) << missionDump();
 }
 
