@@ -1,4 +1,3 @@
-#include <set>
 #include <string>
 
 #include "tests/game/missions/MissionTestSupport.h"
@@ -170,10 +169,13 @@ TEST_F(MissionDefTest, SpareTestAndPrototypeRowsArePlain) {
 }
 
 TEST_F(MissionDefTest, IconSprites) {
-    std::set<std::string> names;
+    // One line per icon: icon|sprite.
+    std::string dump;
     for (int icon = 0; icon < MISSION_GFX_TYPE::NUM_ICONS; ++icon)
-        names.insert(MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(icon)));
-    EXPECT_EQ(names.size(), 23u);
+        dump += std::to_string(icon) + "|" +
+                MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(icon)) + "\n";
+    // Digest of the icon table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x575abe21ab74afdeu) << dump;
     EXPECT_EQ(MissionDef::I()->getMissionIconGfxName(MISSION_GFX_TYPE::GOAL_COLLECT), "goals menu/goal_collect");
     EXPECT_EQ(MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(22)),
               "xmas/menu2/condition_bank");
