@@ -143,21 +143,22 @@ TEST_F(FlurryControllerTest, TwelveObstaclesAreNamedAndTheOthersWarnAndSendNothi
 }
 
 TEST_F(FlurryControllerTest, ObstacleNamesAreTheSystemsOwn) {
-    using O = OBSTACLES_TYPES;
-    expectCases({
-        {"rock", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_ROCK); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_ROCK")}},
-        {"burning small log", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_LOG_SMALL_BURNING); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_LOG_SMALL_BURNING")}},
-        {"long bridge", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_BRIDGE_LONG); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_BRIDGE_LONG")}},
-        {"piranha", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PIRANHIA); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_PIRANHIA")}},
-        {"canoe", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PELINORA_CANOO); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_PELINORA_CANOO")}},
-        {"invisible sphere", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_INVISIBLE_SPHERE); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_INVISIBLE_SPHERE")}},
-    });
+    const std::pair<int, const char*> names[] = {
+        {2, "OBSTACLES_ROCK"},          {3, "OBSTACLES_CLIFF"},
+        {4, "OBSTACLES_LOG_SMALL"},     {5, "OBSTACLES_LOG_SMALL_BURNING"},
+        {6, "OBSTACLES_LOG_BIG"},       {7, "OBSTACLES_LOG_BIG_BURNING"},
+        {8, "OBSTACLES_BRIDGE_SHORT"},  {9, "OBSTACLES_BRIDGE_MEDIUM"},
+        {10, "OBSTACLES_BRIDGE_LONG"},  {12, "OBSTACLES_PIRANHIA"},
+        {13, "OBSTACLES_PELINORA_CANOO"}, {23, "OBSTACLES_INVISIBLE_SPHERE"},
+    };
+    std::vector<Case> cases;
+    for (const auto& [type, name] : names)
+        cases.push_back({name,
+                         [type = type](FlurryController& f) {
+                             f.ntf_killing_obstacle(static_cast<OBSTACLES_TYPES::OBSTACLES_TYPE>(type));
+                         },
+                         {session("KILLING_OBSTACLE", name)}});
+    expectCases(cases);
 }
 
 Sent shop(const std::string& value) { return {"SHOP_USAGE", "SHOP_USAGE", value}; }
