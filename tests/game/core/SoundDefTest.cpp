@@ -4,9 +4,11 @@
 
 #include "game/core/PelinoraTalk.h"
 #include "game/core/SessionController.h"
+#include "game/core/SoundId.h"
 #include "runtime/engine/Store.h"
 #include "runtime/system/Random.h"
 #include "tests/game/core/SoundFixture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -203,6 +205,13 @@ TEST_F(SoundDefTest, TheSecondCharactersSubstitutes) {
                  {28, 101},  {59, 101},  {88, 101},  {113, 98},  {137, 127}, {141, 128}, {143, 130},
                  {3, 3},     {135, 135}, {116, 116}, {144, 144}, {-5, -5}};
     for (const auto& c : cases) EXPECT_EQ(SoundDef::update_daror(c.id), c.becomes) << c.id;
+    // One line per id the substitution changes, in id order: id>becomes.
+    std::string dump;
+    for (SOUND_ID id = 0; id < SOUND_IDS::COUNT; ++id)
+        if (SoundDef::update_daror(id) != id)
+            dump += std::to_string(id) + ">" + std::to_string(SoundDef::update_daror(id)) + "\n";
+    // Digest of the substitution table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x63a35098a9cd5f9au) << dump;
 }
 
 TEST_F(SoundDefTest, WithTheSecondCharacterAJumpStaysAndAHardHitIsHers) {
