@@ -46,12 +46,12 @@ std::string missionDump() {
             MissionDef::I()->createMission(static_cast<MissionDef::MISSION_TYPE>(type)));
         const bool test = type < MissionDef::FIRST_PROTOTYPE;
         const bool prototype = !test && type < MissionDef::FIRST_REGULAR;
-        const auto open = [&](bool unset, const std::string& field) { return unset ? "-" : dumpField(field); };
+        const auto field = [](bool unset, const std::string& text) { return unset ? "-" : dumpField(text); };
         dump += std::to_string(type) + "|" + std::to_string(m->getStars()) + "|" + dumpField(m->getMissionTitle()) +
-                "|" + open(test || prototype, m->getMissionText1()) + "|" +
-                open(test || prototype, m->getMissionText2()) + "|" + open(prototype, m->getMissionShortTxt()) +
-                "|" + std::to_string(m->getTarget()) + "|" + open(prototype, m->showXToGo() ? "1" : "0") +
-                "|" + (m->isResetable() ? "1" : "0") + "|" + open(prototype, std::to_string(m->getIconGfxType())) +
+                "|" + field(test || prototype, m->getMissionText1()) + "|" +
+                field(test || prototype, m->getMissionText2()) + "|" + field(prototype, m->getMissionShortTxt()) +
+                "|" + std::to_string(m->getTarget()) + "|" + field(prototype, m->showXToGo() ? "1" : "0") +
+                "|" + (m->isResetable() ? "1" : "0") + "|" + field(prototype, std::to_string(m->getIconGfxType())) +
                 "\n";
     }
     return dump;
