@@ -7,6 +7,7 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/services/AdController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(ServerInfoTest, StarPacksGrowAndCarryTheirTableDescriptions) {
         EXPECT_NE(pack->description.find(" \n"), std::string::npos) << id;
         previous = pack->stars;
     }
+    // One line per pack in registration order: product id|label|stars|description.
+    std::string dump;
+    for (const char* id : kPackIds) {
+        const IapInfo* pack = info->getIapInfo(id);
+        dump += pack->productId + "|" + pack->label + "|" + std::to_string(pack->stars) + "|" +
+                dumpField(pack->description) + "\n";
+    }
+    // Digest of the star-pack table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0xbbee1e912f240b23u) << dump;
     EXPECT_EQ(info->getIapInfo("stars_2500")->description,
               texts.getLocalizedString("TXT__MENU_GETSTARS_IOS_ITEM2_DESCRIPTION"));
     // The two packs whose ids do not state what they grant.
