@@ -3,46 +3,16 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "game/core/Globals.h"
-#include "game/core/UtilityController.h"
-#include "game/level/TovikTypeController.h"
-#include "game/platform/AndroidUtility.h"
-#include "game/run/BoostController.h"
 #include "game/run/CameraZoomController.h"
-#include "game/run/SpeedController.h"
-#include "runtime/engine/Layer.h"
 #include "runtime/system/Random.h"
-#include "tests/game/run/RunProbes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/run/RunFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-class WorldTest : public EngineFixture {
+class WorldTest : public RunFixture {
 protected:
-    void TearDown() override {
-        delete CameraZoomController::existing();
-        delete World::existing();
-        if (layer) layer->release();
-        delete modal;
-        delete SpeedController::existing();
-        delete BoostController::existing();
-        delete TovikTypeController::existing();
-        delete UtilityController::existing();
-        delete AndroidUtility::existing();
-        delete Globals::I();
-        EngineFixture::TearDown();
-    }
-    // A 320 x 480 screen with the world on its layer.
-    World* world() {
-        if (!layer) {
-            layer = new eng::Layer();
-            Globals::I()->setActiveLayer(layer);
-        }
-        return World::I();
-    }
-    eng::Layer* layer = nullptr;
-    ModalTypeProbe* modal = new ModalTypeProbe();
+    static World* world() { return World::I(); }
     LogCapture log;
 };
 
@@ -67,6 +37,7 @@ TEST_F(WorldTest, TheWorldOriginStartsAtTheLookAtPointOfTheActiveLayer) {
 }
 
 TEST_F(WorldTest, WithoutAnActiveLayerItWarnsAndStillConverts) {
+    Globals::I()->setActiveLayer(nullptr);
     World* w = World::I();
     EXPECT_TRUE(log.contains("World::initialize there is no active layer to show the world in"));
     EXPECT_EQ(w->convertScreenPosToWorldpos(eng::Point(170, 46)), eng::Point(10, 10));
