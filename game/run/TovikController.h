@@ -8,4 +8,5 @@ public:
     void ntf_surprising_stuff_from_behind() {}
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
+    bool isShrinked() const { return false; }
 };

@@ -21,6 +21,7 @@ public:
     void moveCameraToWorldTarget(float rate);
 
     eng::Point convertScreenPosToWorldpos(const eng::Point& p) const;
+    eng::Node* getTranslationNode() const { return translationNode; }
 
 private:
     eng::Point cameraTarget;
