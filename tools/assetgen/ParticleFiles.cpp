@@ -17,22 +17,21 @@ struct Description {
     float angle, angleVariance, speed, speedVariance;
     float gravityx, gravityy, radial, tangential;
     float startSize, finishSize, positionVariancex, positionVariancey;
-    float blendDestination; // 1 adds light, 771 covers
 };
 
 const Description kDescriptions[] = {
-    {"particleSys_tovik_speed.plist", 40, -1, 0.6f, 0.1f, 270, 20, 20, 5, 0, 0, 0, 0, 12, 4, 4, 2, 771},
-    {"particle_collide_bank_dust.plist", 30, 0.2f, 0.6f, 0.2f, 90, 60, 60, 20, 0, -60, 0, 0, 14, 6, 6, 2, 771},
-    {"particle_collide_boost_area.plist", 40, 0.3f, 0.5f, 0.1f, 90, 180, 90, 30, 0, 0, 0, 20, 16, 2, 10, 10, 1},
-    {"particle_collide_stone.plist", 40, 0.15f, 0.9f, 0.2f, 90, 180, 110, 40, 0, -250, 0, 0, 10, 6, 6, 6, 771},
-    {"particle_collide_wood.plist", 40, 0.15f, 0.9f, 0.2f, 90, 180, 100, 40, 0, -220, 0, 0, 12, 8, 8, 4, 771},
-    {"particle_collide_fire.plist", 50, 0.4f, 0.8f, 0.2f, 90, 30, 60, 20, 0, 40, 0, 0, 18, 4, 8, 4, 1},
-    {"particle_rocket.plist", 50, -1, 0.4f, 0.1f, 270, 10, 80, 20, 0, 0, 0, 0, 14, 2, 2, 2, 1},
-    {"particle_tovik_in_fire_sys.plist", 40, -1, 0.5f, 0.1f, 90, 20, 40, 10, 0, 50, 0, 0, 14, 2, 6, 4, 1},
-    {"particle_big_bling_sys.plist", 30, 0.3f, 0.7f, 0.2f, 90, 180, 70, 20, 0, 0, -40, 0, 16, 0, 10, 10, 1},
-    {"particle_small_bling_sys.plist", 30, 0.2f, 0.5f, 0.1f, 90, 180, 50, 10, 0, 0, 0, 0, 10, 0, 6, 6, 1},
-    {"particle_new_hiscore_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 90, 30, 0, -80, 0, 0, 14, 4, 20, 6, 1},
-    {"particle_area_bling_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 60, 30, 0, 0, 0, 30, 12, 0, 60, 30, 1},
+    {"particleSys_tovik_speed.plist", 40, -1, 0.6f, 0.1f, 270, 20, 20, 5, 0, 0, 0, 0, 12, 4, 4, 2},
+    {"particle_collide_bank_dust.plist", 30, 0.2f, 0.6f, 0.2f, 90, 60, 60, 20, 0, -60, 0, 0, 14, 6, 6, 2},
+    {"particle_collide_boost_area.plist", 40, 0.3f, 0.5f, 0.1f, 90, 180, 90, 30, 0, 0, 0, 20, 16, 2, 10, 10},
+    {"particle_collide_stone.plist", 40, 0.15f, 0.9f, 0.2f, 90, 180, 110, 40, 0, -250, 0, 0, 10, 6, 6, 6},
+    {"particle_collide_wood.plist", 40, 0.15f, 0.9f, 0.2f, 90, 180, 100, 40, 0, -220, 0, 0, 12, 8, 8, 4},
+    {"particle_collide_fire.plist", 50, 0.4f, 0.8f, 0.2f, 90, 30, 60, 20, 0, 40, 0, 0, 18, 4, 8, 4},
+    {"particle_rocket.plist", 50, -1, 0.4f, 0.1f, 270, 10, 80, 20, 0, 0, 0, 0, 14, 2, 2, 2},
+    {"particle_tovik_in_fire_sys.plist", 40, -1, 0.5f, 0.1f, 90, 20, 40, 10, 0, 50, 0, 0, 14, 2, 6, 4},
+    {"particle_big_bling_sys.plist", 30, 0.3f, 0.7f, 0.2f, 90, 180, 70, 20, 0, 0, -40, 0, 16, 0, 10, 10},
+    {"particle_small_bling_sys.plist", 30, 0.2f, 0.5f, 0.1f, 90, 180, 50, 10, 0, 0, 0, 0, 10, 0, 6, 6},
+    {"particle_new_hiscore_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 90, 30, 0, -80, 0, 0, 14, 4, 20, 6},
+    {"particle_area_bling_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 60, 30, 0, 0, 0, 30, 12, 0, 60, 30},
 };
 
 struct Tinted {
@@ -40,18 +39,18 @@ struct Tinted {
     Rgba colour;
 };
 
-// Twelve tints far enough apart to tell the effects apart on a screenshot.
+// Twelve hues 30 degrees apart, to tell the effects apart on a screenshot.
 const Tinted kTextures[] = {
-    {"particle_tovik_speed_HD.png", {255, 255, 255, 255}},
-    {"particle_collide_bank_dust_HD.png", {170, 120, 60, 255}},
-    {"particle_white_blur_HD.png", {120, 220, 255, 255}},
-    {"particle_collide_stone_HD.png", {128, 128, 128, 255}},
-    {"particle_collide_wood_HD.png", {120, 70, 20, 255}},
-    {"particle_collide_fire_HD.png", {255, 110, 0, 255}},
+    {"particle_tovik_speed_HD.png", {0, 255, 255, 255}},
+    {"particle_collide_bank_dust_HD.png", {255, 0, 128, 255}},
+    {"particle_white_blur_HD.png", {0, 128, 255, 255}},
+    {"particle_collide_stone_HD.png", {128, 0, 255, 255}},
+    {"particle_collide_wood_HD.png", {128, 255, 0, 255}},
+    {"particle_collide_fire_HD.png", {255, 128, 0, 255}},
     {"particle_rocket_HD.png", {255, 0, 0, 255}},
-    {"particle_tovik_in_fire_HD.png", {255, 220, 0, 255}},
+    {"particle_tovik_in_fire_HD.png", {255, 255, 0, 255}},
     {"particle_big_bling_HD.png", {0, 255, 0, 255}},
-    {"particle_small_bling_HD.png", {0, 120, 0, 255}},
+    {"particle_small_bling_HD.png", {0, 255, 128, 255}},
     {"particle_new_hiscore_HD.png", {255, 0, 255, 255}},
     {"particle_area_bling_HD.png", {0, 0, 255, 255}},
 };
@@ -71,7 +70,7 @@ bool writeDescription(const std::string& outDir, const Description& d) {
     const std::vector<std::pair<std::string, float>> keys = {
         {"angle", d.angle},
         {"angleVariance", d.angleVariance},
-        {"blendFuncDestination", d.blendDestination},
+        {"blendFuncDestination", 771}, // covering, so that each tint stays itself on a screenshot
         {"blendFuncSource", 770},
         {"duration", d.duration},
         {"emitterType", 0},
