@@ -1,7 +1,6 @@
 #include "runtime/engine/EmitterSettings.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/PlistReader.h"
@@ -92,9 +91,8 @@ int count(const PlistDictionary& dict, const std::string& source) {
 unsigned blendFactor(const PlistDictionary& dict, const char* key, unsigned fallback, const std::string& source) {
     double value = fallback;
     if (!lookUp(dict, key, &value)) return fallback;
-    const unsigned* end = std::end(kBlendFactors);
-    const unsigned* found = std::find(std::begin(kBlendFactors), end, static_cast<unsigned>(value));
-    if (value >= 0 && found != end && *found == value) return *found;
+    for (unsigned factor : kBlendFactors)
+        if (value == factor) return factor;
     EngineLog::warn(source + ": \"" + key + "\" is no blend factor; the usual one is used");
     return fallback;
 }
