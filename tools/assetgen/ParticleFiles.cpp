@@ -31,7 +31,7 @@ const Description kDescriptions[] = {
     {"particle_big_bling_sys.plist", 30, 0.3f, 0.7f, 0.2f, 90, 180, 70, 20, 0, 0, -40, 0, 16, 0, 10, 10},
     {"particle_small_bling_sys.plist", 30, 0.2f, 0.5f, 0.1f, 90, 180, 50, 10, 0, 0, 0, 0, 10, 0, 6, 6},
     {"particle_new_hiscore_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 90, 30, 0, -80, 0, 0, 14, 4, 20, 6},
-    {"particle_area_bling_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 60, 30, 0, 0, 0, 30, 12, 0, 60, 30},
+    {"particle_area_bling_sys.plist", 200, 0.5f, 1.0f, 0.3f, 90, 180, 60, 30, 0, 0, 0, 30, 12, 0, 30, 15},
 };
 
 struct Tinted {

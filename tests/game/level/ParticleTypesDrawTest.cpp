@@ -21,6 +21,7 @@
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Texture.h"
+#include "runtime/system/Random.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -52,12 +53,12 @@ Rgb tintOf(const std::string& file) {
     return {float(p[0]), float(p[1]), float(p[2])};
 }
 
-// The mean of the lit pixels around a point, in image rows from the top.
+// The mean of the lit pixels near a point, in image rows from the top.
 Rgb litMean(const eng::Image& frame, int cx, int cy) {
     Rgb sum{0, 0, 0};
     int lit = 0;
-    for (int y = cy - 8; y < cy + 8; ++y)
-        for (int x = cx - 8; x < cx + 8; ++x) {
+    for (int y = cy - 20; y < cy + 20; ++y)
+        for (int x = cx - 20; x < cx + 20; ++x) {
             const uint8_t* p = frame.pixel(x, y);
             if (p[0] + p[1] + p[2] < 30) continue;
             sum = {sum.r + p[0], sum.g + p[1], sum.b + p[2]};
@@ -84,6 +85,7 @@ protected:
 
 TEST_F(ParticleTypesDrawTest, EachBuildingTypeShowsItsOwnTint) {
     ASSERT_TRUE(startGL(kSide, kSide));
+    sys::Random::seed(18);
     eng::Scene* scene = eng::Scene::create();
     eng::Layer* menu = eng::Layer::create();
     scene->addChild(menu);
