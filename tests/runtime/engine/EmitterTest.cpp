@@ -69,6 +69,16 @@ TEST_F(EmitterTest, ABurstEndsByItselfAfterItsLastParticlesLife) {
     EXPECT_EQ(burst->getParent(), nullptr) << "removed at the end by default";
 }
 
+// Its parent held the last reference, so the emitter is freed inside its own step; the sanitizer build
+// sees any touch afterwards.
+TEST_F(EmitterTest, AFinishedEmitterThatNobodyElseHoldsGoesWithItsParentsReference) {
+    eng::Emitter* burst = new eng::Emitter(still(10, 60.f, 0.1f, 0.05f));
+    scene->addChild(burst);
+    burst->release();
+    runSeconds(0.5f);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
 TEST_F(EmitterTest, WithRemovalOffAFinishedEmitterStaysWithItsParent) {
     eng::Emitter* burst = add(still(50, 60.f, 0.2f, 0.1f));
     burst->setAutoRemoveOnFinish(false);
