@@ -11,6 +11,7 @@ class InfoCollector : public Singleton<InfoCollector> {
 public:
     using Listener = std::function<void(const std::string& event, int value)>;
 
+    void ntf_hit_river_bank() {}
     void ntf_tovik_jump_over_obstacle() { tell("ntf_tovik_jump_over_obstacle", 0); }
     void ntf_tovik_dive_under_obstacle() { tell("ntf_tovik_dive_under_obstacle", 0); }
 

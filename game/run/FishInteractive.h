@@ -2,12 +2,32 @@
 #include "game/core/Singleton.h"
 #include "runtime/engine/Geometry.h"
 
-// The steering node of the fish: the point the river is streamed and collided around.
+namespace eng {
+class Node;
+}
+
+// The invisible steering node that decides where the fish is: moved up the river by the run speed and
+// across it by the tilt and a running sidestep, kept inside the banks, and followed by the camera.
 class FishInteractive : public Singleton<FishInteractive> {
 public:
-    const eng::Point& getPos() const { return pos; }
-    void setPos(const eng::Point& p) { pos = p; }
+    FishInteractive();
+    ~FishInteractive();
+
+    eng::Point getInitPos() const;
+    // The camera jumps there too.
+    void goToInitPos();
+    eng::Point getPos() const;
+    void setPos(const eng::Point& p);
+    void move(const eng::Point& offset);
+    void disable_move() { moveEnabled = false; }
+    void enable_move() { moveEnabled = true; }
+    // World units per unit of run speed; kept from the first call for the rest of the process.
+    float getSpeedScale() const;
+
+    void update();
+    void performCollisionDetection();
 
 private:
-    eng::Point pos;
+    eng::Node* node = nullptr;
+    bool moveEnabled = false;
 };

@@ -12,6 +12,8 @@
 // The one door to the player character.
 class TovikController : public Singleton<TovikController> {
 public:
+    virtual ~TovikController() = default;
+
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
     void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
@@ -25,19 +27,38 @@ public:
     bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {
         return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
     }
+
+    // Inert while there is no character; virtual so that tests can watch what reaches it.
+    virtual void request_jump() {}
+    virtual void request_dive() {}
+    virtual void request_sidestep_left() {}
+    virtual void request_sidestep_right() {}
+    virtual void ntf_tovik_slide_banks() {}
+    virtual void ntf_tovik_slide_banks_end() {}
+    virtual void ntf_device_tilt_left() {}
+    virtual void ntf_device_tilt_right() {}
+    virtual void ntf_device_tilt_end() {}
+
+    bool sidestep_left() const { return sidesteppingLeft; }
+    bool sidestep_right() const { return sidesteppingRight; }
+    bool isTovikFlying() const { return flying; }
     // The zero point without a character.
     eng::Point getTovikPos() const { return tovikPos; }
+    bool isShrinked() const { return false; }
     // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
     bool isInFrontOfTovik(const eng::Point& p) const {
         static const float tile = Globals::I()->getTileSize();
         const eng::Point d = p - tovikPos;
         if (d.y < 0 || d.y > 1000 * tile) return false;
-        return std::abs(d.x) <= tile;
+        return std::fabs(d.x) <= tile;
     }
 
 protected:
-    // Until the character is here: where it stands, its states, its answer and what it was told.
+    bool sidesteppingLeft = false;
+    bool sidesteppingRight = false;
+    bool flying = false;
     eng::Point tovikPos;
+    // Until the character is here: its states, its answer to a warning and what it was told.
     std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
     bool warningAnswer = false;
     std::vector<std::string> notices;

@@ -348,6 +348,7 @@ TEST_F(ObstacleControllerTest, KillingKindsAreTrackedAndCarryTheirIcon) {
         int passState;
     } rows[] = {{2, 1, 1},  {3, 1, 1},  {4, 1, 1},  {5, 1, 1},  {6, 2, 1},  {7, 2, 1}, {12, 1, 1},
                 {8, 0, 0},  {10, 0, 0}, {11, 0, 0}, {13, 0, 0}, {17, 0, 0}, {23, 0, 0}, {36, 0, 0}};
+    World::I()->setScaleZero(0.5f);
     const eng::SpriteBatch* sheet = TextureSheet_obstacles::I()->getSheet(TextureSheet_obstacles::SHEET_SCREENSPACE);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
@@ -365,7 +366,7 @@ TEST_F(ObstacleControllerTest, KillingKindsAreTrackedAndCarryTheirIcon) {
         EXPECT_EQ(w->getSprite()->getTextureRect(), TextureSheet_obstacles::I()->getRect(frame));
         EXPECT_EQ(w->getSprite()->getParent(), ObstaclesWarnings::I()->getHolder());
         EXPECT_EQ(w->getSprite()->getTexture(), sheet->getTexture());
-        EXPECT_FLOAT_EQ(w->getSprite()->getScale(), World::I()->getScaleZero());
+        EXPECT_FLOAT_EQ(w->getSprite()->getScale(), 0.5f);
         // Created active, then hidden at once.
         EXPECT_FALSE(w->isActive());
         EXPECT_EQ(w->getSprite()->getOpacity(), 0);

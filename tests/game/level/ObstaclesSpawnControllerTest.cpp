@@ -161,10 +161,12 @@ TEST_F(ObstaclesSpawnControllerTest, RecordsQueueByHeightAndEqualHeightsKeepThei
     for (const SpawnObstacle* r : spawner->records()) order.push_back(r->x);
     EXPECT_EQ(order, (std::vector<float>{1, 4, 0, 2, 3}));
 
-    // Both zoom points are due: the one parsed last is the last applied.
+    // Both zoom points are due: the one parsed last, preset 7 (0.7), is the last applied, so the zoom
+    // eases from 1 towards 0.7 by 0.025 of the way.
     spawner->update();
-    EXPECT_EQ(CameraZoomController::I()->getTargetPreset(), 7);
     EXPECT_EQ(spawner->getNumObstacles(), 1);
+    CameraZoomController::I()->update();
+    EXPECT_FLOAT_EQ(World::I()->getScale(), 1.f + 0.025f * (0.7f - 1.f));
 }
 
 TEST_F(ObstaclesSpawnControllerTest, ARecordOnTheReleaseLineGoesAndOneAboveItWaitsForTheCamera) {
