@@ -10,8 +10,13 @@ public:
     bool getTutorialActive() const { return tutorialActive; }
     void setTutorialActive(bool active);
 
+    // A tournament session; nothing in the game starts one.
+    bool getNextpeerSessionActive() const { return nextpeerSessionActive; }
+    void setNextpeerSessionActive(bool active) { nextpeerSessionActive = active; }
+
     bool isPaused() const;
 
 private:
     bool tutorialActive = false;
+    bool nextpeerSessionActive = false;
 };

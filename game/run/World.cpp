@@ -22,6 +22,7 @@ World::~World() {
 void World::initialize() {
     cameraTarget = eng::Point();
     lookAtPoint = eng::Point();
+    scale = 1.f;
     translationNode = new eng::Node();
     scaleNode = new eng::Node();
     eng::Layer* layer = Globals::I()->getActiveLayer();
@@ -58,4 +59,8 @@ void World::moveCameraToWorldTarget(float rate) {
 
 eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const {
     return translationNode->convertToNodeSpace(p);
+}
+
+eng::Point World::convertWorldposToScreenPos(const eng::Point& p) const {
+    return translationNode->convertToWorldSpace(p);
 }

@@ -21,6 +21,9 @@ public:
     void moveCameraToWorldTarget(float rate);
 
     eng::Point convertScreenPosToWorldpos(const eng::Point& p) const;
+    eng::Point convertWorldposToScreenPos(const eng::Point& p) const;
+    // The zoom, without the base scale.
+    float getScale() const { return scale; }
 
 private:
     eng::Point cameraTarget;
@@ -29,4 +32,5 @@ private:
     eng::Point lookAtPoint;
     float lookAtTarget = 0.f;
     float lookAt = 0.f;
+    float scale = 1.f;
 };

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/run/TovikController.h"
+#include "libs/GuiSystem2/GUIControl.h"
+#include "runtime/audio/Recorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace eng {
+class Layer;
+}
+
+// The character as the run's counters see it: where it is, whether it is shrunk, what it was told.
+struct TovikProbe : TovikController {
+    void setHeight(float y) { position = eng::Point(0, y); }
+    void setShrinked(bool on) { shrinked = on; }
+    const std::vector<std::string>& told() const { return notices; }
+};
+
+// A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
+// recorded, the mission reports collected; every singleton of the run deleted afterwards.
+class RunFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The obstacle sheets and the animations built from them, on the game layer.
+    void loadObstacleSheets();
+    // The effects started since the last call: file and pitch.
+    std::vector<std::pair<std::string, float>> takeSounds();
+    // Every text shown below the control, in tree order.
+    static std::vector<std::string> textsUnder(GUIControl* control);
+    GUIControl* guiRoot();
+
+    eng::Layer* layer = nullptr;
+    TovikProbe* tovik = nullptr;
+    std::vector<std::pair<std::string, int>> reports;
+    LogCapture log;
+};
