@@ -24,6 +24,8 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/run/BoostController.h"
 #include "game/run/EntityController.h"
+#include "game/run/Miles.h"
+#include "game/run/MilesPanel2.h"
 #include "game/run/SpeedController.h"
 #include "game/run/World.h"
 #include "game/services/GameCenterInfoController.h"
@@ -59,6 +61,8 @@ void RunFixture::SetUp() {
 // Probes go as what they are: the singletons have no virtual destructors.
 void RunFixture::TearDown() {
     delete EntityController::existing();
+    delete MilesPanel2::existing();
+    delete Miles::existing();
     delete InfoCollector::existing();
     delete CheckpointController::existing();
     delete Stats::existing();

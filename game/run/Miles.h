@@ -1,0 +1,23 @@
+#pragma once
+#include "game/core/Singleton.h"
+
+// The run's distance in metres, from the fish's climb up the river, sampled every eleventh update.
+class Miles : public Singleton<Miles> {
+public:
+    Miles() = default;
+
+    // Once per frame during the run.
+    void update();
+    void reset();
+    int getMiles() const { return miles; }
+
+private:
+    void evalTravelDist();
+
+    int frameCount = 0;
+    int miles = 0;
+    int lastReported = 0;
+    int sinceBanner = 0;
+    int bannerCount = 0;
+    float travelled = 0.f;
+};
