@@ -7,6 +7,7 @@
 #include "game/run/EntityController.h"
 #include "game/run/MilesPanel2.h"
 #include "game/run/SpeedController.h"
+#include "game/run/StarsPanel.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
@@ -147,6 +148,7 @@ TEST_F(MilesTest, TheTeardownDeletesThePanelsWithoutBuildingThem) {
     EXPECT_EQ(shown(), std::vector<std::string>{"6"});
     delete MenuViewController::I();
     delete MilesPanel2::I();
+    delete StarsPanel::I();
     EXPECT_FALSE(MenuViewController::exists());
     // The next game scene: a new panel shows 0 whatever the last one showed.
     layer->addChild(MenuViewController::I(), 12);

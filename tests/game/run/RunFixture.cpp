@@ -9,7 +9,9 @@
 #include "game/core/UtilityController.h"
 #include "game/level/AnimationController.h"
 #include "game/level/AnimationGenerator_obstacles.h"
+#include "game/level/ParticleController2.h"
 #include "game/level/SeasonController.h"
+#include "game/level/SpriteEffectController.h"
 #include "game/level/TextureSheet_obstacles.h"
 #include "game/level/TovikTypeController.h"
 #include "game/menus/MenuLogicController.h"
@@ -23,10 +25,15 @@
 #include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/run/BoostController.h"
+#include "game/run/ComboController.h"
+#include "game/run/ComboPoints.h"
 #include "game/run/EntityController.h"
 #include "game/run/Miles.h"
 #include "game/run/MilesPanel2.h"
+#include "game/run/PointsController.h"
 #include "game/run/SpeedController.h"
+#include "game/run/Stars.h"
+#include "game/run/StarsPanel.h"
 #include "game/run/World.h"
 #include "game/services/GameCenterInfoController.h"
 #include "game/xmas/XmasController.h"
@@ -62,7 +69,14 @@ void RunFixture::SetUp() {
 void RunFixture::TearDown() {
     delete EntityController::existing();
     delete MilesPanel2::existing();
+    delete StarsPanel::existing();
     delete Miles::existing();
+    delete Stars::existing();
+    delete ComboController::existing();
+    delete ComboPoints::existing();
+    delete PointsController::existing();
+    delete ParticleController2::existing();
+    delete SpriteEffectController::existing();
     delete InfoCollector::existing();
     delete CheckpointController::existing();
     delete Stats::existing();
