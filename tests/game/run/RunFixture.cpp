@@ -51,6 +51,9 @@
 
 void RunFixture::SetUp() {
     EngineFixture::SetUp();
+    if (drawing) {
+        ASSERT_TRUE(startGL(320, 480));
+    }
     eng::Scene* scene = eng::Scene::create();
     layer = eng::Layer::create();
     scene->addChild(layer);

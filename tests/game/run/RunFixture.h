@@ -35,6 +35,8 @@ protected:
     static std::vector<std::string> textsUnder(GUIControl* control);
     GUIControl* guiRoot();
 
+    // Set before SetUp to draw into a headless frame of 320 x 480.
+    bool drawing = false;
     eng::Layer* layer = nullptr;
     TovikProbe* tovik = nullptr;
     std::vector<std::pair<std::string, int>> reports;
