@@ -10,9 +10,10 @@ public:
     void update();
     void reset();
     int getMiles() const { return miles; }
+    // One evaluation: the metres from the climb since the last, reported when they change.
+    void evalTravelDist();
 
 private:
-    void evalTravelDist();
 
     int frameCount = 0;
     int miles = 0;
