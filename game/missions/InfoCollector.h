@@ -11,7 +11,10 @@ class InfoCollector : public Singleton<InfoCollector> {
 public:
     using Listener = std::function<void(const std::string& event, int value)>;
 
-    void ntf_hit_river_bank() {}
+    void ntf_meters_swimmed(int n) { tell("ntf_meters_swimmed", n); }
+    void ntf_combo(int n) { tell("ntf_combo", n); }
+    void ntf_combo_interrupted() { tell("ntf_combo_interrupted", 0); }
+    void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
     void ntf_tovik_jump_over_obstacle() { tell("ntf_tovik_jump_over_obstacle", 0); }
     void ntf_tovik_dive_under_obstacle() { tell("ntf_tovik_dive_under_obstacle", 0); }
 

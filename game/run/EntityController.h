@@ -1,20 +1,35 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/core/Singleton.h"
 #include "game/run/EntityTypes.h"
 
 class Entity;
 
-// Owns the run's live entities. Until they are here a spawn is only counted and yields none.
+// Owns the run's live entities, in spawn order.
 class EntityController : public Singleton<EntityController> {
 public:
-    Entity* request_spawnEntity(ENTITY_TYPES::types, int, const std::string&, float, float, float, float, float) {
-        ++spawned;
-        return nullptr;
-    }
-    int getNumberOfEntities() const { return spawned; }
+    EntityController() = default;
+    ~EntityController();
+
+    // Null with a warning for a type outside the table; x and y form the point, the last three
+    // values are not used.
+    Entity* request_spawnEntity(ENTITY_TYPES::types type, int value, const std::string& text, float x, float y,
+                                float, float, float);
+    // Every entity steps; then the first that is done goes. At most one is deleted per frame.
+    void update();
+    void request_destroyEntity(Entity* e);
+    void request_destroyAll();
+
+    int getNumberOfEntities() const { return static_cast<int>(entities.size()); }
+    // Null outside the list.
+    Entity* getEntityAtIndex(int i) const;
+    bool doesEntityExist(Entity* e) const;
+    void writeDbg() const;
 
 private:
-    int spawned = 0;
+    Entity* create(ENTITY_TYPES::types type, int value, const std::string& text, float x, float y);
+
+    std::vector<Entity*> entities;
 };

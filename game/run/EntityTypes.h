@@ -16,6 +16,7 @@ struct ENTITY_TYPES {
         ET_TUTORIAL_USE_STARS_IN_SHOP = 11,
         ET_STATS_BANNER = 12,
         ET_DEBUG_INFO = 13,
-        ET_PIRANHIA_IS_NOCKED_OUT = 14
+        ET_PIRANHIA_IS_NOCKED_OUT = 14,
+        ET_COUNT // 15: the first value that is not a type
     };
 };

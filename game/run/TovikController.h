@@ -16,6 +16,9 @@ public:
 
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
+    void ntf_tovik_doing_combo() { notices.push_back("ntf_tovik_doing_combo"); }
+    void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
+    void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
     void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
     // The character's answer: whether it looked ahead in fright.
     bool ntf_warning_in_front() {
@@ -44,7 +47,7 @@ public:
     bool isTovikFlying() const { return flying; }
     // The zero point without a character.
     eng::Point getTovikPos() const { return tovikPos; }
-    bool isShrinked() const { return false; }
+    bool isShrinked() const { return shrinked; }
     // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
     bool isInFrontOfTovik(const eng::Point& p) const {
         static const float tile = Globals::I()->getTileSize();
@@ -58,8 +61,9 @@ protected:
     bool sidesteppingRight = false;
     bool flying = false;
     eng::Point tovikPos;
-    // Until the character is here: its states, its answer to a warning and what it was told.
+    bool shrinked = false;
+    // What it was told, its states and its answer to a warning, until the character is here.
+    std::vector<std::string> notices;
     std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
     bool warningAnswer = false;
-    std::vector<std::string> notices;
 };
