@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/core/PelinoraTalk.h"
-#include "game/core/SoundDef.h"
-#include "game/level/ObstacleController.h"
 #include "game/level/OnlyOneInstanceController.h"
-#include "game/menus/ModalViewMessageController.h"
 #include "game/missions/PostActiveMenuEvaluation.h"
 #include "game/platform/AndroidLocalization.h"
-#include "game/run/BoostController.h"
-#include "game/run/CameraZoomController.h"
-#include "game/run/EntityController.h"
 #include "game/run/PowerupController.h"
 #include "game/run/PowerupSpawnController.h"
-#include "game/run/SpeedController.h"
-#include "game/run/TovikController.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
 #include "game/shop/Inventory.h"
@@ -37,7 +28,7 @@ protected:
     }
     void TearDown() override {
         delete spawner;
-        delete ObstacleController::existing();
+        deleteSpawnReceivers();
         delete PowerupSpawnController::existing();
         delete PowerupController::existing();
         delete Inventory::existing();
@@ -48,14 +39,6 @@ protected:
         delete FlurryController::existing();
         delete XmasBoosterController::existing();
         delete OnlyOneInstanceController::existing();
-        delete EntityController::existing();
-        delete CameraZoomController::existing();
-        delete SpeedController::existing();
-        delete BoostController::existing();
-        delete SoundDef::existing();
-        delete PelinoraTalk::existing();
-        delete TovikController::existing();
-        delete ModalViewMessageController::existing();
         StreamTest::TearDown();
     }
 

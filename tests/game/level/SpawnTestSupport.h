@@ -32,6 +32,19 @@ public:
     size_t queued() const { return cues.size(); }
 };
 
+// Deletes what the released records reach: the factory and the receivers of the events.
+inline void deleteSpawnReceivers() {
+    delete ObstacleController::existing();
+    delete EntityController::existing();
+    delete CameraZoomController::existing();
+    delete SpeedController::existing();
+    delete BoostController::existing();
+    delete SoundDef::existing();
+    delete PelinoraTalk::existing();
+    delete TovikController::existing();
+    delete ModalViewMessageController::existing();
+}
+
 // A 320 x 480 screen with the world in a scene layer: its origin 36 points above the screen's bottom,
 // so the release line, 720 up the screen, is at world y 684 until the camera moves.
 class SpawnTest : public EngineFixture {
@@ -46,17 +59,9 @@ protected:
         spawner = new SpawnProbe();
     }
     void TearDown() override {
-        delete ObstaclesSpawnController::existing();
-        delete ObstacleController::existing();
-        delete EntityController::existing();
-        delete CameraZoomController::existing();
-        delete SpeedController::existing();
-        delete BoostController::existing();
-        delete SoundDef::existing();
-        delete PelinoraTalk::existing();
-        delete TovikController::existing();
+        delete spawner;
+        deleteSpawnReceivers();
         delete TovikTypeController::existing();
-        delete ModalViewMessageController::existing();
         delete World::existing();
         layer->release();
         delete Globals::I();
