@@ -11,6 +11,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopDef.h"
 #include "game/xmas/XmasBoosterController.h"
+#include "tests/game/level/ObstacleTestSupport.h"
 #include "tests/game/level/SpawnTestSupport.h"
 #include "tests/game/level/StreamTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -18,16 +19,18 @@
 namespace {
 
 // Checkpoint 0 streamed up the river with the spawner releasing what the maps place, as a run's frame
-// orders it: the maps, then the spawner, then the obstacles.
+// orders it: the maps, then the spawner, then the obstacles, each of them built as the test kind.
 class RiverSpawnRunTest : public StreamTest {
 protected:
     void SetUp() override {
         SetUpRiver(TOVIK_ASSETS_DIR);
         delete ObstaclesSpawnController::existing();
         spawner = new SpawnProbe();
+        kinds = new TestKindController();
     }
     void TearDown() override {
         delete spawner;
+        delete kinds;
         deleteSpawnReceivers();
         delete PowerupSpawnController::existing();
         delete PowerupController::existing();
@@ -43,6 +46,7 @@ protected:
     }
 
     SpawnProbe* spawner = nullptr;
+    TestKindController* kinds = nullptr;
 };
 
 TEST_F(RiverSpawnRunTest, EveryRecordOfThePassedMapsIsReleasedAndEveryIdIsKnown) {
@@ -75,6 +79,15 @@ TEST_F(RiverSpawnRunTest, EveryRecordOfThePassedMapsIsReleasedAndEveryIdIsKnown)
     EXPECT_GT(parsed - spawner->getNumObstacles(), 12 * 5);
     EXPECT_FALSE(log.contains("OBSTACLE WAS NOT RECOGNIZED"));
     EXPECT_FALSE(log.contains("NO OBJECT LAYER FOUND"));
+
+    // A new run starts with neither records nor obstacles.
+    const int live = kinds->getNumberOfObstacles();
+    EXPECT_GT(live, 12 * 5 / 2);
+    TestObstacle::journal.clear();
+    SessionController::I()->goBackToTheBeginning();
+    EXPECT_EQ(spawner->getNumObstacles(), 0);
+    EXPECT_EQ(kinds->getNumberOfObstacles(), 0);
+    EXPECT_EQ(static_cast<int>(TestObstacle::journal.size()), 2 * live);
 }
 
 } // namespace
