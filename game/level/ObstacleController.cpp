@@ -60,6 +60,9 @@ void ObstacleController::request_create(OBSTACLES_TYPE type, eng::Point p) {
         if (!readyToSpawnPowerupXmas(type)) return;
         type = static_cast<OBSTACLES_TYPE>(type - kXmasToPowerup);
     }
+    const bool specialCase =
+        type == OT::OBSTACLES_BOOST || isBetween(type, OT::OBSTACLES_POWERUP_ROCKET, OT::OBSTACLES_POWERUP_DESTRUCTIVE);
+    if (specialCase && !readyToSpawnSpecialCase()) return;
     if (type == OT::OBSTACLES_PELINORA_HEADSTART) hack_tell_pelinora_to_go_away();
     if (type == OT::OBSTACLES_PELINORA_LEAVE) {
         hack_tell_pelinora_to_go_away();
