@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
-#include "game/xmas/XmasController.h"
 #include "game/xmas/XmasBoosterDef.h"
+#include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDayDef.h"
 
 // The advent boosters: so far the free count a day's offer starts with and the run's active boosters.
