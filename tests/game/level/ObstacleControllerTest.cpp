@@ -13,9 +13,14 @@
 #include "game/level/OnlyOneInstanceController.h"
 #include "game/level/SeasonController.h"
 #include "game/level/TextureSheet_obstacles.h"
+#include "game/menus/EntityTutorialArrow.h"
+#include "game/menus/EntityTutorialSwipeToJump.h"
+#include "game/menus/EntityTutorialTilt.h"
+#include "game/menus/EntityTutorialYouAreReady.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/InfoCollector.h"
 #include "game/platform/AndroidUtility.h"
+#include "game/run/Entity.h"
 #include "game/run/EntityController.h"
 #include "game/run/SphereCollisionController.h"
 #include "game/run/TovikController.h"
@@ -206,10 +211,20 @@ TEST_F(ObstacleControllerTest, AnAdventPowerupNeedsItsBoosterAndComesAsThePlainP
     }
 }
 
+template <class Prompt>
+bool is(Entity* e) {
+    return dynamic_cast<Prompt*>(e) != nullptr;
+}
+
 TEST_F(ObstacleControllerTest, TutorialPointsShowTheirPromptsAndKeepNothing) {
+    // Swipe to jump, jump arrow, swipe to dive, dive arrow, tilt, ready.
+    bool (*const prompts[])(Entity*) = {is<EntityTutorialSwipeToJump>, is<EntityTutorialArrow>,
+                                         is<EntityTutorialSwipeToJump>, is<EntityTutorialArrow>,
+                                         is<EntityTutorialTilt>,        is<EntityTutorialYouAreReady>};
     for (int t = 57; t <= 62; ++t) {
         EXPECT_EQ(create(static_cast<OT::OBSTACLES_TYPE>(t)), nullptr);
-        EXPECT_EQ(EntityController::I()->getNumberOfEntities(), t - 56);
+        ASSERT_EQ(EntityController::I()->getNumberOfEntities(), t - 56);
+        EXPECT_TRUE(prompts[t - 57](EntityController::I()->getEntityAtIndex(t - 57))) << t;
     }
 }
 
