@@ -1,6 +1,8 @@
 #include "game/core/SessionController.h"
 
 #include "game/level/EnvironmentCtrl.h"
+#include "game/level/ObstacleController.h"
+#include "game/level/ObstaclesSpawnController.h"
 #include "game/level/TileMapBookKeeping.h"
 #include "game/level/TileMapController.h"
 #include "game/menus/MenuLogicController.h"
@@ -19,6 +21,8 @@ bool SessionController::isPaused() const {
 }
 
 void SessionController::goBackToTheBeginning() {
+    ObstaclesSpawnController::I()->reset();
+    ObstacleController::I()->reset();
     TileMapController::I()->reset();
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();

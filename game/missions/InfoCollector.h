@@ -15,6 +15,8 @@ public:
     void ntf_combo(int n) { tell("ntf_combo", n); }
     void ntf_combo_interrupted() { tell("ntf_combo_interrupted", 0); }
     void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
+    void ntf_tovik_jump_over_obstacle() { tell("ntf_tovik_jump_over_obstacle", 0); }
+    void ntf_tovik_dive_under_obstacle() { tell("ntf_tovik_dive_under_obstacle", 0); }
 
     // Null stops listening.
     void setListener(Listener l) { listener = std::move(l); }

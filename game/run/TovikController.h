@@ -1,8 +1,12 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/core/Globals.h"
 #include "game/core/Singleton.h"
+#include "game/run/TovikSpecialCases.h"
 #include "runtime/engine/Geometry.h"
 
 // The one door to the player character.
@@ -15,8 +19,17 @@ public:
     void ntf_tovik_doing_combo() { notices.push_back("ntf_tovik_doing_combo"); }
     void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
     void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
+    void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
+    // The character's answer: whether it looked ahead in fright.
+    bool ntf_warning_in_front() {
+        notices.push_back("ntf_warning_in_front");
+        return warningAnswer;
+    }
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
+    bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {
+        return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
+    }
 
     // Inert while there is no character; virtual so that tests can watch what reaches it.
     virtual void request_jump() {}
@@ -35,6 +48,13 @@ public:
     // The zero point without a character.
     eng::Point getTovikPos() const { return tovikPos; }
     bool isShrinked() const { return shrinked; }
+    // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
+    bool isInFrontOfTovik(const eng::Point& p) const {
+        static const float tile = Globals::I()->getTileSize();
+        const eng::Point d = p - tovikPos;
+        if (d.y < 0 || d.y > 1000 * tile) return false;
+        return std::fabs(d.x) <= tile;
+    }
 
 protected:
     bool sidesteppingLeft = false;
@@ -42,6 +62,8 @@ protected:
     bool flying = false;
     eng::Point tovikPos;
     bool shrinked = false;
-    // What it was told, until the character is here.
+    // What it was told, its states and its answer to a warning, until the character is here.
     std::vector<std::string> notices;
+    std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
+    bool warningAnswer = false;
 };

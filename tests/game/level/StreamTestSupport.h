@@ -8,6 +8,7 @@
 #include "game/level/CollisionDetection.h"
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/LoadCheckpointController.h"
+#include "game/level/ObstacleController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/SeasonController.h"
 #include "game/level/TileMapController.h"
@@ -67,6 +68,7 @@ protected:
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
         delete ObstaclesSpawnController::existing();
+        delete ObstacleController::existing();
         delete CheckpointController::existing();
         delete UtilityShopItemSelectedController2::existing();
         delete XmasController::existing();
