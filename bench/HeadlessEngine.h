@@ -4,6 +4,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/RenderStats.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/View.h"
 #include "runtime/gles/HeadlessContext.h"
@@ -21,6 +22,7 @@ public:
         view->setFrameSize(640, 960);
         view->setCanDraw(draw);
         eng::Director::get()->setView(view);
+        eng::RenderStats::get()->reset(); // each case counts its own draw calls
         ready = true;
     }
     ~HeadlessEngine() {

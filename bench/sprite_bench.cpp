@@ -1,14 +1,22 @@
-// Frames per second of the engine stand-in drawing many sprites headless, with drawing on and off.
+// Frames per second of the engine stand-in moving many sprites headless, with drawing on and off: both cases run
+// the same actions every frame, so the difference is the drawing.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessEngine.h"
+#include "runtime/engine/Chain.h"
+#include "runtime/engine/Glide.h"
+#include "runtime/engine/Loop.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/system/Random.h"
 
 namespace {
+
+using eng::Chain;
+using eng::Glide;
+using eng::Loop;
 
 void runSprites(benchmark::State& state, bool draw) {
     HeadlessEngine engine(state, draw);
@@ -22,6 +30,7 @@ void runSprites(benchmark::State& state, bool draw) {
         s->setPosition(static_cast<float>(sys::Random::next48() % 640), static_cast<float>(sys::Random::next48() % 960));
         s->setRotation(static_cast<float>(i % 360));
         s->setOpacity(200);
+        s->startAction(Loop::create(Chain::create({Glide::create(0.5f, {40, 0}), Glide::create(0.5f, {-40, 0})})));
         scene->addChild(s);
     }
     director->runWithScene(scene);

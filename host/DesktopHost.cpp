@@ -111,10 +111,14 @@ int DesktopHost::run() {
     long frame = 0;
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
+        const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         ++frame;
         if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
+        if (drawn) gl.endFrame();
     }
+    // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
+    eng::TouchDispatcher::get()->cancelAllTouches();
     printSummary(frame);
     return 0;
 }

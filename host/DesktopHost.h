@@ -12,6 +12,8 @@ public:
     ~DesktopHost();
     // The process exit code.
     int run();
+    // Frames drawn and ended on the surface, as a display shows them.
+    long framesShown() const { return gl.framesEnded(); }
 
 private:
     bool prepareFolders();

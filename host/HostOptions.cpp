@@ -47,8 +47,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--help" || flag == "-h") {
-            *error = "";
-            return false;
+            help = true;
+            return true;
         }
         if (i + 1 >= argc) {
             *error = "missing value for " + flag;

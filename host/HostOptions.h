@@ -13,6 +13,8 @@ struct HostOptions {
     std::string shots;
     std::string input;
     long shotEvery = 60;
+    // Only the usage was asked for.
+    bool help = false;
 
     // False, with the reason in *error, on a bad command line.
     bool parse(int argc, char** argv, std::string* error);

@@ -1,5 +1,8 @@
 #include "game/core/SessionController.h"
 
+#include "game/level/EnvironmentCtrl.h"
+#include "game/level/TileMapBookKeeping.h"
+#include "game/level/TileMapController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 
@@ -13,4 +16,10 @@ void SessionController::setTutorialActive(bool active) {
 // Outside the tutorial its controller is not asked (nor created).
 bool SessionController::isPaused() const {
     return MenuLogicController::I()->isActive() || (tutorialActive && TutorialController::I()->isPaused());
+}
+
+void SessionController::goBackToTheBeginning() {
+    TileMapController::I()->reset();
+    TileMapBookKeeping::I()->startOver();
+    EnvironmentCtrl::I()->startOver();
 }

@@ -10,8 +10,15 @@ public:
     bool getTutorialActive() const { return tutorialActive; }
     void setTutorialActive(bool active);
 
+    bool getNextpeerSessionActive() const { return nextpeerSessionActive; }
+    void setNextpeerSessionActive(bool active) { nextpeerSessionActive = active; }
+
     bool isPaused() const;
+
+    // Prepares a new run: for now the river's share, streamed again from the script's first stage.
+    void goBackToTheBeginning();
 
 private:
     bool tutorialActive = false;
+    bool nextpeerSessionActive = false;
 };

@@ -18,8 +18,10 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    Singleton() { instance = static_cast<T*>(this); }
-    ~Singleton() {
+    // The derived object is not built yet (or no longer) here, so a polymorphic T has no type to check
+    // its pointer against; the address itself is sound.
+    __attribute__((no_sanitize("vptr"))) Singleton() { instance = static_cast<T*>(this); }
+    __attribute__((no_sanitize("vptr"))) ~Singleton() {
         if (instance == static_cast<T*>(this)) instance = nullptr;
     }
 

@@ -53,17 +53,28 @@ std::string UtilityController::insertDotsAtEvery1000(const std::string& digits) 
 }
 
 int UtilityController::stringToInt(const std::string& text) {
+    int value = 0;
+    readInt(text, &value);
+    return value;
+}
+
+bool UtilityController::readInt(const std::string& text, int* value) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
+    long long magnitude = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    bool fits = true;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit) value = limit; // clamp instead of overflowing
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > limit) {
+            magnitude = limit; // clamp instead of overflowing
+            fits = false;
+        }
     }
-    return static_cast<int>(negative ? -value : value);
+    *value = static_cast<int>(negative ? -magnitude : magnitude);
+    return fits;
 }
 
 std::string UtilityController::concatStrings(const std::string& a, const std::string& b) { return a + b; }

@@ -17,6 +17,9 @@ public:
     std::string insertDotsAtEvery1000(const std::string& digits);
     // Out-of-range numbers clamp to the int range.
     int stringToInt(const std::string& text);
+    // The same reading (leading blanks, one sign, digits up to the first other character); false
+    // when the number does not fit in an int, which then holds the clamped value.
+    bool readInt(const std::string& text, int* value);
     std::string concatStrings(const std::string& a, const std::string& b);
     std::string concatStrings(const std::string& a, const std::string& b, const std::string& c);
     std::string concatIntAndString(int n, const std::string& s);

@@ -49,7 +49,6 @@ void CollisionModel::generate(eng::TileMapNode* tileMap) {
     const int height = static_cast<int>(layer->getLayerSize().height);
     for (int row = 0; row < height; ++row) {
         int left = -1, right = -1;
-        bool spanFound = false;
         BORDER_TYPE leftType = BT_STRAIGHT, rightType = BT_STRAIGHT;
         for (int column = 0; column < width; ++column) {
             const eng::TextProperties* props = tileMap->getPropertiesOfGid(layer->getTileGid(column, row));
@@ -59,22 +58,17 @@ void CollisionModel::generate(eng::TileMapNode* tileMap) {
                 leftType = getBorderType(mark->second);
                 left = column;
             } else if ((mark = props->find(kBorderRight)) != props->end()) {
-                // A right border with no left one before it closes water that begins at the map's left edge
-                // when it is the row's first, and is more of the same bank otherwise; it never pairs with a
-                // later left border into a span that runs backwards.
-                if (left == -1 && spanFound) continue;
-                if (left == -1) leftType = BT_STRAIGHT;
+                // A right border with no open left one closes nothing; it must not pair with a later left
+                // border into a span that runs backwards.
+                if (left == -1) continue;
                 rightType = getBorderType(mark->second);
                 right = column;
             }
-            if (right != -1) {
+            if (left != -1 && right != -1) {
                 addMovableArea(row, left, right, leftType, rightType);
-                spanFound = true;
                 left = right = -1;
             }
         }
-        // A left border with no right one after it: the water runs to the map's right edge.
-        if (left != -1) addMovableArea(row, left, width, leftType, BT_STRAIGHT);
     }
 }
 

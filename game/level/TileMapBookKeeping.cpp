@@ -87,3 +87,4 @@ float TileMapBookKeeping::preloadTileMap(int i) {
 }
 
 void TileMapBookKeeping::unloadAllTileMaps() { PreloadedTileMapsController::I()->unloadAllTileMaps(); }
+void TileMapBookKeeping::unloadUnusedTileMaps() { PreloadedTileMapsController::I()->unloadUnusedMaps(); }

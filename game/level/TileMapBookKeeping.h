@@ -28,6 +28,7 @@ public:
     unsigned int getLoopBeginContainerIdx() const { return loopBeginContainerIdx; }
     float preloadTileMap(int i);
     void unloadAllTileMaps();
+    void unloadUnusedTileMaps();
     void writeDbg() const {}
 
 private:

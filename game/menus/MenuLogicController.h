@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/Singleton.h"
+#include "game/core/UtilityController.h"
 
 // The menu/game state machine of the game scene; while it is active the run stands still.
 class MenuLogicController : public Singleton<MenuLogicController> {
@@ -7,7 +8,17 @@ public:
     enum STATE { INIT = 0, GAME = 1, LOAD = 2, GAME_PAUSED = 3, GAMEOVER = 4 };
 
     bool isActive() const { return mState == LOAD || mState == GAME_PAUSED || mState == GAMEOVER; }
+    // The application went to the background during a run or its game over.
+    void ntf_android_device_go_pause() { UtilityController::I()->writeInfo("android device go pause", ""); }
+
+    // Outside the loading state the progress is refused with a warning.
+    void ntf_load_progress(float progress);
+    void ntf_load_end() {}
+    // Play begins.
+    void ntf_game_went_active() { mState = GAME; }
 
 protected:
     STATE mState = INIT;
+    // What the loading screen shows.
+    float mLoadProgress = 0.f;
 };

@@ -7,7 +7,12 @@ class ModalViewMessage;
 class ModalViewMessageController : public Singleton<ModalViewMessageController> {
 public:
     bool modalviewActive() const { return currentMessage != nullptr; }
+    // The continue offer, its countdown and message 12 freeze the run.
+    bool gameShouldBePaused() const {
+        return currentMessage != nullptr && currentMessageType >= 10 && currentMessageType <= 12;
+    }
 
 protected:
     ModalViewMessage* currentMessage = nullptr;
+    int currentMessageType = -1;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/core/Singleton.h"
 
 struct TUTORIAL_STAGE {
@@ -12,6 +14,8 @@ public:
 
     void reset();
     int getActiveTutorial() const { return mActiveTutorial; }
+    // Counts the end pieces placed; the tutorial's end follows from the count with the session's end.
+    void ntf_new_tile_map_loaded(const std::string& file);
 
 private:
     int mActiveTutorial = TUTORIAL_STAGE::TS_TILT;

@@ -72,7 +72,7 @@ IapInfo* ServerInfo::getIapInfo(const std::string& productId) {
         UtilityController::I()->writeWarning("ServerInfo::", "getIapInfo", "no iap info from server");
         return nullptr;
     }
-    return found->second.get();
+    return found->second;
 }
 
 ShopItemInfoStuff* ServerInfo::getShopItemInfo(ShopDef::SHOP_ITEM_TYPE type) {
@@ -92,9 +92,10 @@ void ServerInfo::ntfInfoFetched_iap(const std::string& productId, const std::str
                                              "localization was not found for this iap..", "");
         return;
     }
-    // A pack delivered again replaces the earlier record.
-    iapInfos[productId] =
-        std::make_unique<IapInfo>(productId, label, manager.getLocalizedString(pack->descriptionKey), stars);
+    // A pack delivered again answers the new record; a holder of the earlier one keeps it.
+    iapRecords.push_back(
+        std::make_unique<IapInfo>(productId, label, manager.getLocalizedString(pack->descriptionKey), stars));
+    iapInfos[productId] = iapRecords.back().get();
 }
 
 void ServerInfo::ntfInfoFetched_ads_settings() { AdController::I()->ntf_server_info____new_priorities_fetched(); }

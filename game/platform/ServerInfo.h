@@ -33,7 +33,8 @@ public:
     std::vector<ShopDef::SHOP_ITEM_BASE_TYPE> getShopItemOrder() const { return shopItemOrder; }
     bool useAmazonAbTest() const { return false; }
 
-    // Ids compare exactly; an unknown id warns and gives null.
+    // Ids compare exactly; an unknown id warns and gives null. A pack registered again answers its
+    // newest record; the earlier ones stay valid for whoever holds them.
     IapInfo* getIapInfo(const std::string& productId);
     // Null with a warning when nothing was delivered for the type.
     ShopItemInfoStuff* getShopItemInfo(ShopDef::SHOP_ITEM_TYPE type);
@@ -61,7 +62,9 @@ public:
 
 private:
     bool initialized = false;
-    std::map<std::string, std::unique_ptr<IapInfo>> iapInfos;
+    std::map<std::string, IapInfo*> iapInfos;
+    // Every star-pack record ever made, kept for the process.
+    std::vector<std::unique_ptr<IapInfo>> iapRecords;
     std::map<ShopDef::SHOP_ITEM_TYPE, std::unique_ptr<ShopItemInfoStuff>> shopItemInfos;
     bool nextpeerEnabled = true;
     int32_t diplomaCooldown = 0;

@@ -1,11 +1,37 @@
 #pragma once
 #include "game/core/Singleton.h"
+#include "runtime/engine/Geometry.h"
 
 // The one door to the player character.
 class TovikController : public Singleton<TovikController> {
 public:
+    virtual ~TovikController() = default;
+
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
+
+    // Inert while there is no character; virtual so that tests can watch what reaches it.
+    virtual void request_jump() {}
+    virtual void request_dive() {}
+    virtual void request_sidestep_left() {}
+    virtual void request_sidestep_right() {}
+    virtual void ntf_tovik_slide_banks() {}
+    virtual void ntf_tovik_slide_banks_end() {}
+    virtual void ntf_device_tilt_left() {}
+    virtual void ntf_device_tilt_right() {}
+    virtual void ntf_device_tilt_end() {}
+
+    bool sidestep_left() const { return sidesteppingLeft; }
+    bool sidestep_right() const { return sidesteppingRight; }
+    bool isTovikFlying() const { return flying; }
+    // The zero point without a character.
+    eng::Point getTovikPos() const { return tovikPos; }
+
+protected:
+    bool sidesteppingLeft = false;
+    bool sidesteppingRight = false;
+    bool flying = false;
+    eng::Point tovikPos;
 };

@@ -4,11 +4,17 @@
 
 #include "game/core/Globals.h"
 #include "game/core/UtilityController.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "game/run/SpeedController.h"
 #include "runtime/engine/Layer.h"
+#include "runtime/system/Random.h"
 
 namespace {
 const float kPlayLookAt = 0.075f;
 const float kLookAtTolerance = 0.01f;
+const float kFollowRate = 0.05f;
+const float kLookAtRate = 0.01f;
+const float kRandomRange = 2147483648.f; // the 48-bit source answers [0, 2^31)
 } // namespace
 
 World::World() { initialize(); }
@@ -19,9 +25,21 @@ World::~World() {
     scaleNode->release();
 }
 
+// A second call must not leave the previous world on the screen.
+void World::releaseNodes() {
+    if (!scaleNode) return;
+    scaleNode->removeFromParentAndCleanup(true);
+    translationNode->release();
+    scaleNode->release();
+    translationNode = scaleNode = nullptr;
+}
+
 void World::initialize() {
+    releaseNodes();
     cameraTarget = eng::Point();
     lookAtPoint = eng::Point();
+    followTarget = true;
+    scale = 1.f;
     translationNode = new eng::Node();
     scaleNode = new eng::Node();
     eng::Layer* layer = Globals::I()->getActiveLayer();
@@ -33,6 +51,21 @@ void World::initialize() {
     setCameraLookAtTarget(kPlayLookAt);
     moveCameraToLookAtTarget(1.f);
     moveCameraToWorldTarget(1.f);
+    scaleZero = 1.f;
+    shakeFrames = 0;
+    shakeStrength = 0.f;
+}
+
+void World::update() {
+    if (ModalViewMessageController::I()->gameShouldBePaused()) return;
+    // The camera keeps up better when the run is faster.
+    moveCameraToWorldTarget(kFollowRate * SpeedController::I()->getCurrentSpeedForce());
+    moveCameraToLookAtTarget(kLookAtRate);
+    updateShake();
+}
+
+void World::setCameraTarget(const eng::Point& p) {
+    if (followTarget) cameraTarget = p;
 }
 
 void World::moveCameraToLookAtTarget(float rate) {
@@ -54,6 +87,41 @@ void World::setCameraLookAt(float f) {
 void World::moveCameraToWorldTarget(float rate) {
     const eng::Point q = translationNode->convertToNodeSpace(lookAtPoint);
     translationNode->setPosition(translationNode->getPosition() + (q - cameraTarget) * rate);
+}
+
+void World::request_shake(int frames, float strength) {
+    shakeFrames = frames;
+    shakeStrength = strength;
+}
+
+// The offsets are left in place: following the target eases them away.
+void World::updateShake() {
+    if (shakeFrames < 1) return;
+    static const float amplitude = 0.01f * Globals::I()->getScreenWH();
+    auto offset = [this] {
+        const float u = static_cast<float>(sys::Random::next48()) / kRandomRange;
+        return shakeStrength * (u * 2.f * amplitude - amplitude);
+    };
+    const float x = offset();
+    const float y = offset();
+    translationNode->setPosition(translationNode->getPosition() + eng::Point(x, y));
+    --shakeFrames;
+}
+
+void World::setScale(float v) {
+    scaleNode->setScale(scaleZero * v);
+    scale = v;
+}
+
+void World::setScaleZero(float z) {
+    scaleZero = z;
+    setScale(1.f);
+}
+
+eng::Point World::getCurPos() const { return translationNode->getPosition(); }
+
+eng::Point World::convertWorldposToScreenPos(const eng::Point& p) const {
+    return translationNode->convertToWorldSpace(p);
 }
 
 eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const {

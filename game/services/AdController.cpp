@@ -3,6 +3,27 @@
 #include <algorithm>
 #include <iostream>
 
+#include "game/platform/AndroidUtility.h"
+
+namespace {
+constexpr int kLaunchCooldown = 600;
+constexpr int kLaunchCountdown = 20;
+
+void adsLine(const char* text) { AndroidUtility::I()->debugLog(text, 1); }
+} // namespace
+
+void AdController::ntf_okayToShowAds(bool allowed) {
+    adsLine("AdController::ntf_okayToShowAds");
+    adsAllowed = allowed;
+}
+
+void AdController::ntf_game_opens() {
+    adsLine("AdController::ntf_game_opens");
+    if (launchCooldown >= 1) return;
+    launchCooldown = kLaunchCooldown;
+    launchCountdown = kLaunchCountdown;
+}
+
 void AdController::ntf_server_info____new_priorities_fetched() {
     std::cout << " ----------------- Reset Priorities-------------------- " << std::endl;
     priorities.clear();

@@ -19,6 +19,14 @@ class AdController : public Singleton<AdController> {
 public:
     using Priority = std::pair<AD_SERVICE::type, int>;
 
+    // Show requests are made only while ads are allowed.
+    void ntf_okayToShowAds(bool allowed);
+    // Arms the launch ad, unless the launch cooldown still runs.
+    void ntf_game_opens();
+    bool isOkayToShowAds() const { return adsAllowed; }
+    int getLaunchCountdown() const { return launchCountdown; }
+    int getLaunchCooldown() const { return launchCooldown; }
+
     void ntf_server_info____new_priorities_fetched();
     // Updates or appends the service's entry, keeps the campaign's list in descending priority
     // (equal priorities keep their order) and prints the table.
@@ -35,6 +43,11 @@ public:
 private:
     void writeDbg() const;
 
+    bool adsAllowed = false;
+    // Updates until the launch campaign is requested; -1 while not armed.
+    int launchCountdown = -1;
+    // Updates before the launch ad may be armed again.
+    int launchCooldown = 0;
     std::map<AD_CAMPAIGN::type, std::vector<Priority>> priorities;
     int noAdsPeriod = 300;
 };

@@ -33,6 +33,17 @@ bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
     return true;
 }
 
+bool Image::readPngSize(const std::vector<uint8_t>& data, int* width, int* height) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, data.data(), data.size())) return false;
+    *width = static_cast<int>(img.width);
+    *height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return true;
+}
+
 bool Image::savePng(const std::string& path, std::string* error) const {
     png_image img;
     std::memset(&img, 0, sizeof img);
@@ -51,6 +62,13 @@ void Image::flipVertically() {
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h / 2; ++y)
         std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.begin() + (h - 1 - y) * row);
+}
+
+void Image::makeTransparent(int rgb) {
+    const uint8_t key[3] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        if (std::equal(key, key + 3, &pixels[i])) std::fill_n(&pixels[i], 4, 0);
+    alpha = true;
 }
 
 void Image::premultiplyAlpha() {

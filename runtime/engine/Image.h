@@ -14,6 +14,8 @@ public:
     // Decodes a PNG held in memory; false (and an empty image) when it is not one.
     bool loadPng(const std::vector<uint8_t>& data, std::string* error = nullptr);
     bool savePng(const std::string& path, std::string* error = nullptr) const;
+    // The size a PNG held in memory gives in its header, without decoding it; false when it is not one.
+    static bool readPngSize(const std::vector<uint8_t>& data, int* width, int* height);
 
     int width() const { return w; }
     int height() const { return h; }
@@ -24,6 +26,8 @@ public:
     uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     void flipVertically();
+    // Pixels of the colour (0xRRGGBB) become fully transparent; the image then has alpha.
+    void makeTransparent(int rgb);
     // Colour channels times alpha, as the GL blending of the game expects.
     void premultiplyAlpha();
 

@@ -13,6 +13,7 @@ public:
         current = 0;
     }
     unsigned drawCallsLastFrame() const { return last; }
+    void reset() { current = last = 0; }
 
 private:
     unsigned current = 0;

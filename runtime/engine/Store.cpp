@@ -6,6 +6,7 @@
 #include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "runtime/android/Log.h"
 
@@ -21,13 +22,23 @@ namespace fs = std::filesystem;
 // WAL with synchronous=NORMAL: a set that has returned sits in the log file, so killing the process
 // loses none of it (only a power cut could take the last sets).
 // A rowid table: a replaced key gets a new rowid, so the rows keep the order of their last write.
+// SQLite keeps no page checksums, so each row carries its own (see rowSum).
 const char* const kSetup = "PRAGMA journal_mode=WAL;"
                            "PRAGMA synchronous=NORMAL;"
-                           "CREATE TABLE IF NOT EXISTS store(key TEXT NOT NULL UNIQUE, kind INTEGER NOT NULL, value);";
-const char* const kFind = "SELECT kind, value FROM store WHERE key = ?1";
-const char* const kSet = "REPLACE INTO store(key, kind, value) VALUES (?1, ?2, ?3)";
+                           "CREATE TABLE IF NOT EXISTS store(key TEXT NOT NULL UNIQUE, kind INTEGER NOT NULL, value, "
+                           "sum INTEGER);";
+// Stores written before rows had checksums get them, for the values they hold.
+const char* const kHasSums = "SELECT sum FROM store LIMIT 0";
+const char* const kAddSums = "BEGIN;"
+                             "ALTER TABLE store ADD COLUMN sum INTEGER;"
+                             "UPDATE store SET sum = row_sum(key, kind, value);"
+                             "COMMIT;";
+const char* const kFind = "SELECT kind, value, sum FROM store WHERE key = ?1";
+const char* const kSet = "REPLACE INTO store(key, kind, value, sum) VALUES (?1, ?2, ?3, row_sum(?1, ?2, ?3))";
 const char* const kMemory = ":memory:";
 const int kBusyTimeoutMs = 2000;
+// Every database file begins with a header of this many bytes.
+const uintmax_t kHeaderBytes = 100;
 
 void warn(const std::string& text) { droid::Log::write(droid::Log::Warn, "engine", "Store: " + text); }
 
@@ -44,6 +55,65 @@ bool isDamage(int rc) {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+uintmax_t sizeOf(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// A main file cut inside its header reads as a new database, and SQLite would then delete the log that holds
+// the values: such a pair counts as damaged.
+bool isCutBesideItsLog(const std::string& file) {
+    return exists(file) && sizeOf(file) < kHeaderBytes && sizeOf(file + "-wal") > 0;
+}
+
+// A CRC-32 of the key, the kind and the value as SQLite holds it (its type and bytes), numbers taken
+// little-endian so that a file read on another machine checks the same.
+uint32_t rowSum(const unsigned char* key, int keyBytes, sqlite3_int64 kind, sqlite3_value* value) {
+    uLong sum = crc32(0L, Z_NULL, 0);
+    auto add = [&sum](const void* bytes, size_t count) {
+        if (count > 0) // crc32 starts afresh when handed no bytes
+            sum = crc32(sum, static_cast<const Bytef*>(bytes), static_cast<uInt>(count));
+    };
+    auto addNumber = [&add](uint64_t number) {
+        unsigned char bytes[8];
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(number), number >>= 8;
+        add(bytes, sizeof bytes);
+    };
+    add(key, static_cast<size_t>(keyBytes));
+    addNumber(static_cast<uint64_t>(kind));
+    const int type = sqlite3_value_type(value);
+    addNumber(static_cast<uint64_t>(type));
+    if (type == SQLITE_INTEGER) {
+        addNumber(static_cast<uint64_t>(sqlite3_value_int64(value)));
+    } else if (type == SQLITE_FLOAT) {
+        const double real = sqlite3_value_double(value);
+        uint64_t bits = 0;
+        std::memcpy(&bits, &real, sizeof bits);
+        addNumber(bits);
+    } else if (type != SQLITE_NULL) {
+        add(sqlite3_value_blob(value), static_cast<size_t>(sqlite3_value_bytes(value)));
+    }
+    return static_cast<uint32_t>(sum);
+}
+
+// row_sum(key, kind, value) in SQL, so that every write computes the sum the same way.
+void rowSumFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    const unsigned char* key = static_cast<const unsigned char*>(sqlite3_value_blob(args[0]));
+    sqlite3_result_int64(context, rowSum(key, sqlite3_value_bytes(args[0]), sqlite3_value_int64(args[1]), args[2]));
+}
+
+int addChecksums(sqlite3* db) {
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db, kHasSums, -1, &probe, nullptr) == SQLITE_OK) {
+        sqlite3_finalize(probe);
+        return SQLITE_OK;
+    }
+    const int rc = sqlite3_exec(db, kAddSums, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
 }
 
 // Empty when the folder exists (or was made) and can be written.
@@ -83,8 +153,15 @@ public:
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
             const int stored = sqlite3_column_int(statement, 0);
-            found = stored == kind;
-            if (!found)
+            const bool sound = sqlite3_column_type(statement, 2) == SQLITE_INTEGER &&
+                               sqlite3_column_int64(statement, 2) ==
+                                   rowSum(reinterpret_cast<const unsigned char*>(key.data()),
+                                          static_cast<int>(key.size()), sqlite3_column_int64(statement, 0),
+                                          sqlite3_column_value(statement, 1));
+            found = sound && stored == kind;
+            if (!sound)
+                warn("\"" + key + "\" fails its checksum (the store file is damaged); answering the default");
+            else if (!found)
                 warn("\"" + key + "\" is stored as " + kindName(stored) + ", not " + kindName(kind) +
                      "; answering the default");
         } else if (rc != SQLITE_DONE) {
@@ -131,7 +208,11 @@ bool Store::open(const std::string& dataDir) {
         return false;
     }
     const std::string file = (fs::path(dataDir) / kFileName).string();
-    Outcome outcome = connect(file, &reason);
+    Outcome outcome = Damaged;
+    if (isCutBesideItsLog(file))
+        reason = "shorter than its header, beside a non-empty log";
+    else
+        outcome = connect(file, &reason);
     if (outcome == Damaged) {
         if (!moveAside(file, reason)) return false;
         outcome = connect(file, &reason);
@@ -159,9 +240,13 @@ Store::Outcome Store::connect(const std::string& file, std::string* reason) {
     // Until the file has proved sound, closing must not fold its log into it or delete the log.
     if (rc == SQLITE_OK) rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "row_sum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, rowSumFunction,
+                                     nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     std::string problem;
     if (rc == SQLITE_OK) rc = quickCheck(db, &problem);
+    if (rc == SQLITE_OK) rc = addChecksums(db);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kFind, -1, SQLITE_PREPARE_PERSISTENT, &findStatement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kSet, -1, SQLITE_PREPARE_PERSISTENT, &setStatement, nullptr);
     if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {

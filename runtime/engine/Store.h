@@ -19,14 +19,16 @@ public:
     Store& operator=(const Store&) = delete;
 
     // Opens or creates the store file in the folder (made when missing); false, with a warning, when that fails.
-    // A file that is not a sound database is kept aside under a ".damaged" name and a fresh store is started.
+    // A file that is not a sound database (or is cut inside its header beside a non-empty log) is kept aside
+    // under a ".damaged" name, with its log, and a fresh store is started.
     bool open(const std::string& dataDir);
     void close();
     bool isOpen() const { return !filePath.empty(); }
     // The open store file; empty while none is open.
     const std::string& path() const { return filePath; }
 
-    // A missing key, or one that holds a value of another type, answers the default.
+    // A missing key, one that holds a value of another type, or one whose row fails its checksum (with a
+    // warning naming the key) answers the default.
     bool getBool(const std::string& key, bool def);
     int getInt(const std::string& key, int def);
     float getFloat(const std::string& key, float def);

@@ -10,11 +10,17 @@ TextureCache* TextureCache::get() {
     return &cache;
 }
 
-bool TextureCache::decode(const std::string& file, Image* image) const {
+// A file name holds no zero byte, so a keyed entry can never meet a plain one.
+std::string TextureCache::cacheKey(const std::string& file, int colourKey) {
+    return colourKey < 0 ? file : file + '\0' + std::to_string(colourKey);
+}
+
+bool TextureCache::decode(const std::string& file, int colourKey, Image* image) const {
     const std::vector<uint8_t> data = Files::get()->readAll(file);
     if (data.empty()) return false;
     std::string error;
     if (image->loadPng(data, &error)) {
+        if (colourKey >= 0) image->makeTransparent(colourKey);
         if (image->hasAlpha()) image->premultiplyAlpha();
         return true;
     }
@@ -24,23 +30,24 @@ bool TextureCache::decode(const std::string& file, Image* image) const {
 
 Texture* TextureCache::find(const std::string& file) const {
     auto it = textures.find(file);
-    return it == textures.end() ? nullptr : it->second;
+    return it == textures.end() ? nullptr : it->second.texture;
 }
 
-Texture* TextureCache::load(const std::string& file) {
-    if (Texture* cached = find(file)) return cached;
+Texture* TextureCache::load(const std::string& file, int colourKey) {
+    const std::string key = cacheKey(file, colourKey);
+    if (Texture* cached = find(key)) return cached;
     Image image;
-    if (!decode(file, &image)) return nullptr;
+    if (!decode(file, colourKey, &image)) return nullptr;
     // Images without alpha keep full colour; the switch governs the ones with alpha.
     const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
     Texture* texture = new Texture(image, format, file);
-    textures[file] = texture;
+    textures[key] = Entry{texture, file, colourKey};
     return texture;
 }
 
 void TextureCache::remove(Texture* texture) {
     for (auto it = textures.begin(); it != textures.end(); ++it) {
-        if (it->second == texture) {
+        if (it->second.texture == texture) {
             textures.erase(it);
             texture->release();
             return;
@@ -54,8 +61,8 @@ void TextureCache::remove(const std::string& file) {
 
 void TextureCache::removeUnused() {
     for (auto it = textures.begin(); it != textures.end();) {
-        if (it->second->refCount() == 1) {
-            it->second->release();
+        if (it->second.texture->refCount() == 1) {
+            it->second.texture->release();
             it = textures.erase(it);
         } else {
             ++it;
@@ -64,14 +71,14 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::removeAll() {
-    for (auto& entry : textures) entry.second->release();
+    for (auto& entry : textures) entry.second.texture->release();
     textures.clear();
 }
 
 void TextureCache::reloadAll() {
     for (auto& entry : textures) {
         Image image;
-        if (decode(entry.first, &image)) entry.second->reload(image);
+        if (decode(entry.second.file, entry.second.colourKey, &image)) entry.second.texture->reload(image);
     }
 }
 

@@ -11,8 +11,9 @@ class TextureCache {
 public:
     static TextureCache* get();
 
-    // Null and a warning when the file is missing or not a PNG.
-    Texture* load(const std::string& file);
+    // Null and a warning when the file is missing or not a PNG. With a colour key (0xRRGGBB) the pixels of that
+    // colour are transparent: such a texture is cached apart from the plain image of the file.
+    Texture* load(const std::string& file, int colourKey = -1);
     Texture* find(const std::string& file) const;
     void remove(Texture* texture);
     void remove(const std::string& file);
@@ -27,9 +28,16 @@ public:
     PixelFormat getDefaultAlphaFormat() const { return defaultFormat; }
 
 private:
-    bool decode(const std::string& file, Image* image) const;
+    struct Entry {
+        Texture* texture;
+        std::string file;
+        int colourKey;
+    };
 
-    std::map<std::string, Texture*> textures;
+    static std::string cacheKey(const std::string& file, int colourKey);
+    bool decode(const std::string& file, int colourKey, Image* image) const;
+
+    std::map<std::string, Entry> textures;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
 };
 

@@ -1,7 +1,6 @@
 #include "runtime/engine/TileMapLayer.h"
 
 #include <GLES/gl.h>
-#include <algorithm>
 #include <utility>
 
 #include "runtime/engine/RenderStats.h"
@@ -34,19 +33,20 @@ uint32_t TileMapLayer::getTileGid(int column, int row) const {
 }
 
 void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
-                              const Size& cell, float scale) {
+                              const Size& cell, float scale, std::vector<std::set<uint32_t>>* outside) {
     std::vector<Batch> byTileset(tilesets.size());
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const uint32_t raw = gids[static_cast<size_t>(row) * width + column];
             const uint32_t gid = raw & ~kFlipBits;
             if (gid == 0) continue;
-            // The tileset of a tile is the last one that starts at or below its id.
-            auto owner = std::upper_bound(tilesets.begin(), tilesets.end(), gid,
-                                          [](uint32_t id, const TileMapTileset& t) { return id < t.firstGid; });
-            if (owner == tilesets.begin()) continue;
-            const size_t index = static_cast<size_t>(owner - tilesets.begin()) - 1;
-            if (!textures[index]) continue;
+            const size_t index = TileMapTileset::ownerOf(tilesets, gid);
+            if (index == TileMapTileset::npos || !textures[index]) continue;
+            const uint32_t localId = gid - tilesets[index].firstGid;
+            if (!tilesets[index].isInImage(localId)) {
+                (*outside)[index].insert(localId);
+                continue;
+            }
             byTileset[index].texture = textures[index];
             // Tiles sit on the bottom-left corner of their cell; taller tiles reach into the rows above.
             addQuad(&byTileset[index], tilesets[index], raw, column * cell.width, (height - 1 - row) * cell.height,
@@ -71,6 +71,9 @@ void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t
     const float u[2] = {(r.minX() * kx + 0.5f) / texW, (r.maxX() * kx - 0.5f) / texW};
     const float v[2] = {(r.maxY() * ky - 0.5f) / texH, (r.minY() * ky + 0.5f) / texH}; // bottom, top
     const float w = tileset.tileWidth * scale, h = tileset.tileHeight * scale;
+    // The file's offset points down, the map's y up.
+    x += tileset.offsetX * scale;
+    y -= tileset.offsetY * scale;
     for (const auto& corner : kCorners) {
         batch->vertices.push_back(x + corner[0] * w);
         batch->vertices.push_back(y + corner[1] * h);

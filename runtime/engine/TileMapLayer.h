@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
 
     // Lays out the quads of every tile. `textures` runs parallel to `tilesets` (sorted by first id) and may
     // hold nulls; `cell` is a tile of the map in points and `scale` turns pixels of the file into points.
+    // Tiles whose rectangle reaches past their image are not drawn: their ids inside the tileset are added to
+    // `outside`, which also runs parallel to `tilesets`.
     void buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
-                    const Size& cell, float scale);
+                    const Size& cell, float scale, std::vector<std::set<uint32_t>>* outside);
 
     void draw() override;
 

@@ -1,9 +1,11 @@
 #include "runtime/engine/TileMapNode.h"
 
+#include <set>
 #include <utility>
 
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapLayer.h"
 #include "runtime/engine/TmxParser.h"
@@ -22,12 +24,37 @@ std::string hdVariant(const std::string& image) {
     return image.substr(0, dot) + kHdSuffix + image.substr(dot);
 }
 
-// The HD variant when asked for and present, else the image itself; null when neither loads.
-Texture* loadImage(const std::string& image, bool hd) {
-    for (const std::string& candidate : {hd ? hdVariant(image) : std::string(), image})
-        if (!candidate.empty() && Files::get()->exists(candidate))
-            if (Texture* texture = TextureCache::get()->load(candidate)) return texture;
+// The HD variant when asked for and present, else the image itself; null when neither loads. `density` tells
+// which was taken: 2 for the HD variant, whose pixels are half those of the image.
+Texture* loadImage(const std::string& image, bool hd, int colourKey, int* density) {
+    for (const std::string& candidate : {hd ? hdVariant(image) : std::string(), image}) {
+        if (candidate.empty() || !Files::get()->exists(candidate)) continue;
+        if (Texture* texture = TextureCache::get()->load(candidate, colourKey)) {
+            *density = candidate == image ? 1 : 2;
+            return texture;
+        }
+    }
     return nullptr;
+}
+
+// Files written without the image's size are cut by the size of the image itself.
+void readImageSize(TileMapTileset* tileset) {
+    if ((tileset->imageWidth > 0 && tileset->imageHeight > 0) || !Files::get()->exists(tileset->image)) return;
+    int width = 0, height = 0;
+    if (Image::readPngSize(Files::get()->readAll(tileset->image), &width, &height))
+        tileset->completeImageSize(width, height);
+}
+
+// The first few ids, for a warning.
+std::string listed(const std::set<uint32_t>& ids) {
+    const size_t kShown = 5;
+    std::string text;
+    size_t count = 0;
+    for (uint32_t id : ids) {
+        if (count++ == kShown) return text + ", ...";
+        text += (text.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return text;
 }
 
 } // namespace
@@ -52,8 +79,8 @@ TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::stri
     const std::string seasonImage = tilesetName.empty() ? std::string() : data.folder + tilesetName + ".png";
     std::vector<Texture*> textures;
     for (size_t i = 0; i < data.tilesets.size(); ++i) {
-        const TileMapTileset& tileset = data.tilesets[i];
-        textures.push_back(loadTilesetImage(tileset, hd, seasonImage, file));
+        TileMapTileset& tileset = data.tilesets[i];
+        textures.push_back(loadTilesetImage(&tileset, hd, seasonImage, file));
         // A later tileset owns the ids from its first one on.
         const uint32_t end = i + 1 < data.tilesets.size() ? data.tilesets[i + 1].firstGid : UINT32_MAX;
         for (const auto& entry : tileset.tileProperties) {
@@ -62,29 +89,46 @@ TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::stri
         }
     }
     int z = 0;
+    std::vector<std::set<uint32_t>> outside(data.tilesets.size());
     for (TmxMapData::Layer& source : data.layers) {
         TileMapLayer* layer = new TileMapLayer(source.name, source.width, source.height, std::move(source.gids));
-        layer->buildQuads(data.tilesets, textures, map->tileSize, scale);
+        layer->buildQuads(data.tilesets, textures, map->tileSize, scale, &outside);
         layer->setVisible(source.visible);
         layer->setOpacity(static_cast<unsigned char>(source.opacity * 255.f + 0.5f));
         map->addChild(layer, z++);
         layer->release();
     }
+    for (size_t i = 0; i < outside.size(); ++i) {
+        const TileMapTileset& tileset = data.tilesets[i];
+        if (!outside[i].empty())
+            EngineLog::warn("the tile map \"" + file + "\" draws no tiles " + listed(outside[i]) + " of its tileset \"" +
+                            tileset.name + "\": they lie outside its image of " + std::to_string(tileset.imageWidth) +
+                            " x " + std::to_string(tileset.imageHeight) + " pixels");
+    }
     map->objectGroups = std::move(data.objectGroups);
     return map;
 }
 
-Texture* TileMapNode::loadTilesetImage(const TileMapTileset& tileset, bool hd, const std::string& seasonImage,
+Texture* TileMapNode::loadTilesetImage(TileMapTileset* tileset, bool hd, const std::string& seasonImage,
                                        const std::string& file) {
+    readImageSize(tileset);
+    int density = 1;
+    Texture* texture = nullptr;
     if (!seasonImage.empty()) {
-        if (Texture* texture = loadImage(seasonImage, hd)) return texture;
-        EngineLog::warn("the tile map \"" + file + "\" finds no tileset image \"" + seasonImage +
-                        "\" and draws its own");
+        texture = loadImage(seasonImage, hd, tileset->colourKey, &density);
+        if (!texture)
+            EngineLog::warn("the tile map \"" + file + "\" finds no tileset image \"" + seasonImage +
+                            "\" and draws its own");
     }
-    if (tileset.image.empty()) return nullptr; // a tileset of separate images: its tiles are not drawn
-    if (Texture* texture = loadImage(tileset.image, hd)) return texture;
-    EngineLog::warn("the tile map \"" + file + "\" finds no image for its tileset \"" + tileset.name + "\"");
-    return nullptr;
+    if (!texture && !tileset->image.empty()) { // a tileset of separate images has none: its tiles are not drawn
+        texture = loadImage(tileset->image, hd, tileset->colourKey, &density);
+        if (!texture)
+            EngineLog::warn("the tile map \"" + file + "\" finds no image for its tileset \"" + tileset->name +
+                            "\"");
+    }
+    // Without its own image at hand, the image drawn tells the size, in pixels of a plain image.
+    if (texture) tileset->completeImageSize(texture->pixelWidth() / density, texture->pixelHeight() / density);
+    return texture;
 }
 
 TileMapLayer* TileMapNode::getLayer(const std::string& name) const {

@@ -39,7 +39,8 @@ public:
 private:
     TileMapNode(const Size& mapSizeInTiles, const Size& tileSizeInPoints);
 
-    static Texture* loadTilesetImage(const TileMapTileset& tileset, bool hd, const std::string& seasonImage,
+    // Also completes the tileset's image size when the file gives none.
+    static Texture* loadTilesetImage(TileMapTileset* tileset, bool hd, const std::string& seasonImage,
                                      const std::string& file);
 
     Size mapSize;

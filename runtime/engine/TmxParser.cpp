@@ -68,6 +68,22 @@ bool readNumber(const TiXmlElement& e, const char* name, double fallback, double
     return false;
 }
 
+// A colour written as six hex digits ("ff00ff", also with a leading '#'); -1 when absent.
+bool readColour(const TiXmlElement& e, const char* name, int* value, std::string* error) {
+    const char* text = e.Attribute(name);
+    *value = -1;
+    if (!text) return true;
+    const char* digits = text[0] == '#' ? text + 1 : text;
+    unsigned rgb = 0;
+    const std::from_chars_result r = std::from_chars(digits, digits + std::strlen(digits), rgb, 16);
+    if (r.ec == std::errc() && *r.ptr == '\0' && r.ptr - digits == 6) {
+        *value = static_cast<int>(rgb);
+        return true;
+    }
+    *error = std::string("bad ") + name + " \"" + text + "\" in <" + e.Value() + ">";
+    return false;
+}
+
 // The shortest text that reads back as the same number.
 std::string numberText(double value) {
     if (value == 0) value = 0; // no "-0"
@@ -91,20 +107,25 @@ TextProperties readProperties(const TiXmlElement& owner) {
     return properties;
 }
 
-const TiXmlElement* readDocument(TiXmlDocument& doc, const std::string& file, const char* rootName,
-                                 std::string* error) {
-    if (!Files::get()->exists(file)) {
-        *error = "there is no file \"" + file + "\"";
-        return nullptr;
-    }
+const TiXmlElement* readDocument(TiXmlDocument& doc, const std::vector<uint8_t>& bytes, const std::string& file,
+                                 const char* rootName, std::string* error) {
     std::string reason;
-    const TiXmlElement* root = XmlReader::parse(doc, Files::get()->readAll(file), &reason);
+    const TiXmlElement* root = XmlReader::parse(doc, bytes, &reason);
     if (root && std::strcmp(root->Value(), rootName) != 0)
         reason = std::string("no <") + rootName + "> element";
     else if (root)
         return root;
     *error = "\"" + file + "\": " + reason;
     return nullptr;
+}
+
+bool readFile(const std::string& file, std::vector<uint8_t>* bytes, std::string* error) {
+    if (!Files::get()->exists(file)) {
+        *error = "there is no file \"" + file + "\"";
+        return false;
+    }
+    *bytes = Files::get()->readAll(file);
+    return true;
 }
 
 bool readTilesetBody(const TiXmlElement& e, const std::string& folder, TileMapTileset* tileset, std::string* error) {
@@ -124,12 +145,15 @@ bool readTilesetBody(const TiXmlElement& e, const std::string& folder, TileMapTi
         const char* source = image->Attribute("source");
         tileset->image = resolve(folder, source ? source : "");
         if (!readInt(*image, "width", 0, kMaxSide, 0, &tileset->imageWidth, error) ||
-            !readInt(*image, "height", 0, kMaxSide, 0, &tileset->imageHeight, error))
+            !readInt(*image, "height", 0, kMaxSide, 0, &tileset->imageHeight, error) ||
+            !readColour(*image, "trans", &tileset->colourKey, error))
             return false;
     }
-    if (tileset->columns == 0 && tileset->imageWidth > 0)
-        tileset->columns = std::max(1, (tileset->imageWidth - 2 * tileset->margin + tileset->spacing) /
-                                           (tileset->tileWidth + tileset->spacing));
+    if (const TiXmlElement* offset = e.FirstChildElement("tileoffset")) {
+        if (!readInt(*offset, "x", -kMaxTilePixels, kMaxTilePixels, 0, &tileset->offsetX, error) ||
+            !readInt(*offset, "y", -kMaxTilePixels, kMaxTilePixels, 0, &tileset->offsetY, error))
+            return false;
+    }
     for (const TiXmlElement* tile = e.FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile")) {
         long long id = 0;
         if (!tile->Attribute("id")) continue;
@@ -147,8 +171,10 @@ bool readTileset(const TiXmlElement& e, const std::string& mapFolder, TileMapTil
     const char* source = e.Attribute("source");
     if (!source) return readTilesetBody(e, mapFolder, tileset, error);
     const std::string path = resolve(mapFolder, source);
+    std::vector<uint8_t> bytes;
+    if (!readFile(path, &bytes, error)) return false;
     TiXmlDocument doc;
-    const TiXmlElement* root = readDocument(doc, path, "tileset", error);
+    const TiXmlElement* root = readDocument(doc, bytes, path, "tileset", error);
     return root && readTilesetBody(*root, folderOf(path), tileset, error);
 }
 
@@ -233,8 +259,15 @@ bool readContent(const TiXmlElement& parent, const std::string& folder, TmxMapDa
 
 bool TmxParser::parse(const std::string& file, TmxMapData* map, std::string* error) {
     *map = TmxMapData();
+    std::vector<uint8_t> bytes;
+    return readFile(file, &bytes, error) && parse(bytes, file, map, error);
+}
+
+bool TmxParser::parse(const std::vector<uint8_t>& bytes, const std::string& file, TmxMapData* map,
+                      std::string* error) {
+    *map = TmxMapData();
     TiXmlDocument doc;
-    const TiXmlElement* root = readDocument(doc, file, "map", error);
+    const TiXmlElement* root = readDocument(doc, bytes, file, "map", error);
     if (!root) return false;
     const char* orientation = root->Attribute("orientation");
     if (orientation && std::strcmp(orientation, "orthogonal") != 0) {

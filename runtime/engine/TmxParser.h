@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/engine/TmxMapData.h"
 
@@ -10,6 +12,9 @@ class TmxParser {
 public:
     // False with the reason in `error` when a file is missing or malformed.
     static bool parse(const std::string& file, TmxMapData* map, std::string* error);
+    // The bytes of a map file held in memory; `file` names it in messages and places the tilesets it names.
+    static bool parse(const std::vector<uint8_t>& bytes, const std::string& file, TmxMapData* map,
+                      std::string* error);
 };
 
 } // namespace eng

@@ -16,6 +16,16 @@ struct Skipped {
 };
 const Skipped kSkipped[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", ">"}, {"<!", ">"}};
 
+// What the bytes are when they are plainly not text, else null. The parser stops at the first zero byte and
+// would call such a file empty.
+const char* binaryKind(const char* data, size_t size) {
+    const auto byte = [data](size_t i) { return static_cast<unsigned char>(data[i]); };
+    if (size >= 2 && byte(0) == 0x1f && byte(1) == 0x8b) return "the file is gzip-compressed";
+    for (size_t i = 0; i < size; ++i)
+        if (byte(i) < 0x20 && byte(i) != '\t' && byte(i) != '\n' && byte(i) != '\r') return "the file holds binary data";
+    return nullptr;
+}
+
 } // namespace
 
 int XmlReader::nestingDepth(const std::string& text) {
@@ -66,7 +76,8 @@ const TiXmlElement* XmlReader::parse(TiXmlDocument& doc, const char* data, size_
     doc.Parse(text.c_str());
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     if (doc.Error()) {
-        *error = std::string("not an XML document: ") + doc.ErrorDesc();
+        const char* binary = binaryKind(data, size);
+        *error = std::string("not an XML document: ") + (binary ? binary : doc.ErrorDesc());
         return nullptr;
     }
     const TiXmlElement* root = doc.FirstChildElement();

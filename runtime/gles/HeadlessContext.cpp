@@ -39,6 +39,7 @@ bool HeadlessContext::create(int width, int height) {
     destroy();
     w = width;
     h = height;
+    ended = 0;
     display = surfacelessDisplay();
     if (display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(display, nullptr, nullptr)) {
@@ -76,6 +77,14 @@ void HeadlessContext::destroy() {
     // The display stays initialised: terminating it unloads the driver, whose few
     // process-long allocations would then show up as leaks with no stack.
     display = surface = context = nullptr;
+}
+
+void HeadlessContext::endFrame() {
+    if (!context) return;
+    // A pbuffer has no back buffer to show, so the swap alone may leave the commands queued: flush them too.
+    eglSwapBuffers(display, surface);
+    glFlush();
+    ++ended;
 }
 
 eng::Image HeadlessContext::readFrame() const {

@@ -21,6 +21,11 @@ public:
     int width() const { return w; }
     int height() const { return h; }
 
+    // Ends a drawn frame as a display would, so that the driver's queue of commands does not grow without bound.
+    void endFrame();
+    // Frames ended since the context was made.
+    long framesEnded() const { return ended; }
+
     // The frame as drawn so far, rows from the top.
     eng::Image readFrame() const;
     bool saveFrame(const std::string& pngPath) const;
@@ -34,6 +39,7 @@ private:
     void* context = nullptr;
     int w = 0;
     int h = 0;
+    long ended = 0;
     std::string failure;
     std::string renderer;
 };

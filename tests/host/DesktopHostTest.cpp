@@ -6,19 +6,46 @@
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/Layer.h"
+#include "runtime/engine/Touch.h"
+#include "runtime/engine/TouchDispatcher.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+// Claims every touch and notes how each one ends.
+struct Finger : eng::Layer {
+    bool touchBegan(eng::Touch*) override { return true; }
+    void touchEnded(eng::Touch* t) override { ends.push_back("ended " + std::to_string(t->getId())); }
+    void touchCancelled(eng::Touch* t) override { ends.push_back("cancelled " + std::to_string(t->getId())); }
+    std::vector<std::string> ends;
+};
+
 class DesktopHostTest : public ::testing::Test {
 protected:
-    void TearDown() override { eng::Director::get()->reset(); }
+    void TearDown() override {
+        eng::TouchDispatcher::get()->removeAllDelegates();
+        eng::Director::get()->reset();
+    }
     HostOptions options() {
         HostOptions o;
         o.assets = TOVIK_ASSETS_DIR;
         o.data = dir.file("data");
         o.frames = 30;
         return o;
+    }
+    HostOptions withInput(const std::string& script) {
+        std::ofstream(dir.file("input.txt")) << script;
+        HostOptions o = options();
+        o.input = dir.file("input.txt");
+        return o;
+    }
+    // The exit code, with the summary line kept off the test's output.
+    static int runQuietly(DesktopHost& host) {
+        testing::internal::CaptureStdout();
+        const int code = host.run();
+        testing::internal::GetCapturedStdout();
+        return code;
     }
     TempDir dir;
 };
@@ -66,11 +93,23 @@ TEST_F(DesktopHostTest, ReplaysInputAndDrawsNoFramesInTheBackground) {
         DesktopHost host(o);
         EXPECT_EQ(host.run(), 0);
         EXPECT_EQ(eng::Director::get()->getFrameCount(), 20u); // 30 frames, 10 of them in the background
+        EXPECT_EQ(host.framesShown(), 20); // each drawn frame ended as a display would
     }
     testing::internal::GetCapturedStdout();
     std::ofstream(dir.file("bad.txt")) << "2 jump\n";
     o.input = dir.file("bad.txt");
     EXPECT_NE(DesktopHost(o).run(), 0);
+}
+
+TEST_F(DesktopHostTest, TouchesStillDownWhenTheHostStopsAreCancelled) {
+    Finger* finger = new Finger();
+    eng::TouchDispatcher::get()->addTargetedDelegate(finger, 0, true);
+    DesktopHost host(withInput("2 down 0 10 10\n3 down 1 20 20\n4 up 0 10 10\n6 down 2 30 30\n"));
+    EXPECT_EQ(runQuietly(host), 0);
+    EXPECT_EQ(eng::TouchDispatcher::get()->liveTouchCount(), 0u);
+    EXPECT_EQ(finger->ends, (std::vector<std::string>{"ended 0", "cancelled 1", "cancelled 2"}));
+    eng::TouchDispatcher::get()->removeAllDelegates();
+    finger->release();
 }
 
 } // namespace

@@ -35,13 +35,27 @@ TEST(HostOptionsTest, DefaultsAndRefusals) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "640"},      {"--size", "0x10"},       {"--size", "axb"},   {"--frames", "-1"},
         {"--frames", "12x"},    {"--shot-every", "0"},    {"--bogus", "1"},    {"--frames"},
-        {"--seed", "-3"},       {"--size", "99999x10"},   {"--help"},
+        {"--seed", "-3"},       {"--size", "99999x10"},
     };
     for (const auto& args : bad) {
         HostOptions o;
         std::string error;
         EXPECT_FALSE(parse(args, &o, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(HostOptionsTest, HelpAsksForTheUsageOnly) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--frames", "9", "-h"}}) {
+        HostOptions o;
+        std::string error;
+        EXPECT_TRUE(parse(args, &o, &error)) << args.back();
+        EXPECT_TRUE(o.help) << args.back();
+    }
+    HostOptions plain;
+    std::string error;
+    EXPECT_TRUE(parse({"--frames", "9"}, &plain, &error));
+    EXPECT_FALSE(plain.help);
 }
 
 } // namespace

@@ -94,6 +94,33 @@ TEST_F(UtilityControllerTest, StringToIntParsesTheLeadingNumberAndClamps) {
     for (const auto& c : cases) EXPECT_EQ(u()->stringToInt(c.first), c.second) << c.first;
 }
 
+TEST_F(UtilityControllerTest, ReadIntTellsWhetherTheNumberFits) {
+    struct Case {
+        const char* text;
+        bool fits;
+        int value;
+    };
+    const Case cases[] = {
+        {"250", true, 250},
+        {"  7", true, 7},
+        {"12abc", true, 12},
+        {"abc", true, 0},
+        {"", true, 0},
+        {"\t+8", true, 8},
+        {"2147483647", true, INT_MAX},
+        {"-2147483648", true, INT_MIN},
+        {"2147483648", false, INT_MAX},
+        {"99999999999", false, INT_MAX},
+        {"-2147483649", false, INT_MIN},
+        {"000000000000000000042", true, 42},
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_EQ(u()->readInt(c.text, &value), c.fits) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
 TEST_F(UtilityControllerTest, StringHelpers) {
     EXPECT_EQ(u()->replace("a-b-c", "-", "+"), "a+b-c");
     EXPECT_EQ(u()->replace("abc", "x", "+"), "abc");

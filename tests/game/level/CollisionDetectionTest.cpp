@@ -123,9 +123,9 @@ TEST_F(CollisionDetectionTest, EachRowGetsItsSpansOfWater) {
         {"#e...f######", "1-5:4/4"},          // an empty or unknown slant is straight
         {"#X...R######", "1-5:1/4"},          // both marks: a left border
         {"#LL...RR####", "2-6:4/4"},          // the inner of two borders on each side
-        {"..R#L..R####", "-1-2:4/4 4-7:4/4"}, // water from the left edge, then a span
-        {"#a..........", "1-12:0/4"},         // water to the right edge
-        {"#L..R#L.....", "1-4:4/4 6-12:4/4"},
+        {"..R#L..R####", "4-7:4/4"}, // a right border with no left one records nothing
+        {"#a..........", "none"},    // nor does a left border with no right one
+        {"#L..R#L.....", "1-4:4/4"},
     };
     std::vector<std::string> rows;
     for (const Case& c : cases) rows.push_back(c.row);

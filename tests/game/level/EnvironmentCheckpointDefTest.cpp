@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,18 @@ protected:
 };
 
 TEST_F(EnvironmentCheckpointDefTest, DisplayNames) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "1.Green Gills"},       {4, "5.Copper Gills"},         {8, "9.Diamond Gills"},
-        {9, "CP NAME WAS NOT FOUND"}, {10, "CHEKPOINT TEST 1"},      {12, "CHEKPOINT TEST 3"},
-        {13, "TUTORIAL"},           {14, "xmas day 1"},            {16, "xmas day 3"},
-        {17, "CP NAME WAS NOT FOUND"}, {38, "CP NAME WAS NOT FOUND"}, {39, "nextpeer challenge"},
-        {40, "CP NAME WAS NOT FOUND"}, {-1, "CP NAME WAS NOT FOUND"},
+    // Every number with a name; all others are not found.
+    const std::map<int, std::string> named = {
+        {0, "1.Green Gills"},     {1, "2.Wet Gills"},       {2, "3.Paper Gills"},      {3, "4.Leather Gills"},
+        {4, "5.Copper Gills"},    {5, "6.Iron Gills"},      {6, "7.Silver Gills"},     {7, "8.Golden Gills"},
+        {8, "9.Diamond Gills"},   {10, "CHEKPOINT TEST 1"}, {11, "CHEKPOINT TEST 2"},  {12, "CHEKPOINT TEST 3"},
+        {13, "TUTORIAL"},         {14, "xmas day 1"},       {15, "xmas day 2"},        {16, "xmas day 3"},
+        {39, "nextpeer challenge"},
     };
-    for (const auto& [number, name] : cases) EXPECT_EQ(nameOf(number), name) << number;
+    for (int number = -2; number <= 41; ++number) {
+        const auto found = named.find(number);
+        EXPECT_EQ(nameOf(number), found != named.end() ? found->second : "CP NAME WAS NOT FOUND") << number;
+    }
 }
 
 TEST_F(EnvironmentCheckpointDefTest, BridgeStartGoesFirstAndIsNeverRepeated) {

@@ -5,6 +5,7 @@
 
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ TEST_F(EnvironmentDefTest, CatalogueRows) {
         EXPECT_EQ(splitupOf(c.piece)->getPiece(0), c.file) << c.piece;
         EXPECT_EQ(splitupOf(c.piece)->getDebugName(), c.debugName) << c.piece;
     }
+}
+
+TEST_F(EnvironmentDefTest, EveryPieceIsTheCataloguesRow) {
+    // One line per piece: piece|file|debug name.
+    std::string dump;
+    for (int p = EnvironmentDef::FIRST_PIECE; p <= EnvironmentDef::LAST_PIECE; ++p)
+        dump += std::to_string(p) + "|" + splitupOf(p)->getPiece(0) + "|" + splitupOf(p)->getDebugName() + "\n";
+    // Digest of the 121 rows of the catalogue as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x9936b78b6c215a5eu) << dump;
 }
 
 TEST_F(EnvironmentDefTest, APieceIsBuiltOnceAndShared) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -29,11 +31,13 @@ protected:
 };
 
 // The start stage: one of the start piece's object layers 1 to 9.
-std::string start(int piece) {
-    std::string line = "\" START \":";
-    for (int layer = 1; layer <= 9; ++layer) line += " " + std::to_string(piece) + "/" + std::to_string(layer);
-    return line;
+std::string startCandidates(int piece) {
+    std::string candidates;
+    for (int layer = 1; layer <= 9; ++layer)
+        candidates += (layer > 1 ? " " : "") + std::to_string(piece) + "/" + std::to_string(layer);
+    return candidates;
 }
+std::string start(int piece) { return "\" START \": " + startCandidates(piece); }
 
 struct ScriptCase {
     int number;
@@ -42,54 +46,71 @@ struct ScriptCase {
     unsigned int loop;     // 0-based
     bool hasLoopMark;      // without one the stream loops from the first stage, a bridge start included
     std::string firstStage;
+    // Of the script as written out apart from the code: one line per stage, "name": and then every
+    // candidate in draw order as p/l, repeats written out, separated by blanks (as describe() gives it).
+    std::uint64_t digest;
 };
 
 const ScriptCase kScripts[] = {
-    {0, 32, 283, 29, true, start(16)},
-    {1, 43, 420, 36, true, start(18)},
-    {2, 46, 467, 35, true, start(19)},
-    {3, 42, 419, 35, true, start(20)},
-    {4, 46, 467, 35, true, start(18)},
-    {5, 31, 282, 28, true, start(18)},
-    {6, 43, 420, 36, true, start(18)},
-    {7, 46, 467, 35, true, start(18)},
-    {8, 32, 283, 29, true, start(18)},
-    {9, 43, 420, 36, true, start(18)},
-    {10, 3, 3, 0, true, "\" TILEMAP0 \": 16/5"},
-    {11, 6, 6, 0, false, "\" CP_TEST2_1 \": 12/1"},
-    {12, 4, 4, 0, false, "\" CP_TEST3\": 30/1"},
-    {13, 8, 8, 7, true, "\"TUTORIAL TILT1\": 4/1"},
-    {14, 28, 28, 14, true, "\" xmas 01 test \": 85/1"},
-    {15, 6, 6, 3, true, "\" xmas 01 test \": 116/4"},
-    {16, 8, 8, 4, true, "\" xmas 01 test \": 85/4"},
-    {17, 5, 5, 3, true, "\" xmas 01 test \": 88/1"},
-    {18, 8, 8, 4, true, "\" xmas 01 test \": 116/8"},
-    {19, 5, 5, 3, true, "\" xmas 01 test \": 88/6"},
-    {20, 20, 20, 10, true, "\" xmas 01 test \": 104/8"},
-    {21, 26, 26, 12, true, "\" xmas 01 test \": 104/9"},
-    {22, 14, 14, 7, true, "\" xmas 01 test \": 88/8"},
-    {23, 7, 7, 6, true, "\" xmas 01 test \": 93/1"},
-    {24, 20, 20, 4, true, "\" xmas 01 test \": 94/1"},
-    {25, 42, 419, 35, true, start(20)},
-    {26, 3, 4, 2, true, "\" XMAS DAY 1 CHUNK 1 \": 97/1"},
-    {27, 7, 7, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 99/1"},
-    {28, 4, 4, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 102/1"},
-    {29, 2, 10, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 104/10"},
-    {30, 2, 7, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 93/3"},
-    {31, 2, 6, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 89/11"},
-    {32, 7, 7, 6, true, "\" XMAS DAY 1 CHUNK 1 \": 86/7"},
-    {33, 8, 8, 4, true, "\" XMAS DAY 1 CHUNK 1 \": 93/4"},
-    {34, 14, 14, 7, true, "\" XMAS DAY 1 CHUNK 1 \": 109/9"},
-    {35, 10, 10, 5, true, "\" XMAS DAY 1 CHUNK 1 \": 89/13"},
-    {36, 20, 35, 10, true, "\" XMAS DAY 1 CHUNK 1 \": 104/7 104/9 104/10"},
-    {37, 14, 14, 7, true, "\" XMAS DAY 1 CHUNK 1 \": 85/10"},
-    {38, 12, 12, 6, true, "\" XMAS DAY 1 CHUNK 1 \": 88/11"},
+    {0, 32, 283, 29, true, start(16), 0x2d0cd5ccb5b7ace2u},
+    {1, 43, 420, 36, true, start(18), 0x2dcca2ecb2939b67u},
+    {2, 46, 467, 35, true, start(19), 0x0802ae21372d9b27u},
+    {3, 42, 419, 35, true, start(20), 0x22962536ecb2b614u},
+    {4, 46, 467, 35, true, start(18), 0x0b004c8188642ddfu},
+    {5, 31, 282, 28, true, start(18), 0x65f8ae491ea4642eu},
+    {6, 43, 420, 36, true, start(18), 0xc00f739b1b6c3e57u},
+    {7, 46, 467, 35, true, start(18), 0x494125074c51db10u},
+    {8, 32, 283, 29, true, start(18), 0x89de5e50777c139cu},
+    {9, 43, 420, 36, true, start(18), 0x5285ec38485d523bu},
+    {10, 3, 3, 0, true, "\" TILEMAP0 \": 16/5", 0x79437b8468b13221u},
+    {11, 6, 6, 0, false, "\" CP_TEST2_1 \": 12/1", 0xc5ade12efff4f85du},
+    {12, 4, 4, 0, false, "\" CP_TEST3\": 30/1", 0x05b20243e0dedfb3u},
+    {13, 8, 8, 7, true, "\"TUTORIAL TILT1\": 4/1", 0x11c57727e8145319u},
+    {14, 28, 28, 14, true, "\" xmas 01 test \": 85/1", 0x4133b0e8c0c0a80du},
+    {15, 6, 6, 3, true, "\" xmas 01 test \": 116/4", 0x5588a3b27eb62f55u},
+    {16, 8, 8, 4, true, "\" xmas 01 test \": 85/4", 0xbd8022d48fb68bc5u},
+    {17, 5, 5, 3, true, "\" xmas 01 test \": 88/1", 0x4c68436e1dc9da49u},
+    {18, 8, 8, 4, true, "\" xmas 01 test \": 116/8", 0x9929661c055e508fu},
+    {19, 5, 5, 3, true, "\" xmas 01 test \": 88/6", 0xf6644c2060aec8fau},
+    {20, 20, 20, 10, true, "\" xmas 01 test \": 104/8", 0x2094877deb18d143u},
+    {21, 26, 26, 12, true, "\" xmas 01 test \": 104/9", 0x43f8be9303ed8cbbu},
+    {22, 14, 14, 7, true, "\" xmas 01 test \": 88/8", 0xd0a92d08e2199c3du},
+    {23, 7, 7, 6, true, "\" xmas 01 test \": 93/1", 0x03349671b7e6ddadu},
+    {24, 20, 20, 4, true, "\" xmas 01 test \": 94/1", 0xdaff2781c550c949u},
+    {25, 42, 419, 35, true, start(20), 0x22962536ecb2b614u},
+    {26, 3, 4, 2, true, "\" XMAS DAY 1 CHUNK 1 \": 97/1", 0xf2e32628c2eaf91au},
+    {27, 7, 7, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 99/1", 0xaeed5d536912c3f4u},
+    {28, 4, 4, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 102/1", 0xd2f44ee5b32bb310u},
+    {29, 2, 10, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 104/10", 0xf6a22ff6778c6014u},
+    {30, 2, 7, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 93/3", 0x208a57cd8cbb482au},
+    {31, 2, 6, 1, true, "\" XMAS DAY 1 CHUNK 1 \": 89/11", 0x144dee2822f6d782u},
+    {32, 7, 7, 6, true, "\" XMAS DAY 1 CHUNK 1 \": 86/7", 0xdf66343abf3068c2u},
+    {33, 8, 8, 4, true, "\" XMAS DAY 1 CHUNK 1 \": 93/4", 0x401b39842029cd44u},
+    {34, 14, 14, 7, true, "\" XMAS DAY 1 CHUNK 1 \": 109/9", 0x65606725ccd5389bu},
+    {35, 10, 10, 5, true, "\" XMAS DAY 1 CHUNK 1 \": 89/13", 0xc1e36a2c263f07afu},
+    {36, 20, 35, 10, true, "\" XMAS DAY 1 CHUNK 1 \": 104/7 104/9 104/10", 0xc7934112df5129c4u},
+    {37, 14, 14, 7, true, "\" XMAS DAY 1 CHUNK 1 \": 85/10", 0xdd6e4b729b7dd8b9u},
+    {38, 12, 12, 6, true, "\" XMAS DAY 1 CHUNK 1 \": 88/11", 0x1f30e648355b18d8u},
 };
+
+std::string joined(const std::vector<std::string>& stages) {
+    std::string dump;
+    for (const std::string& stage : stages) dump += stage + "\n";
+    return dump;
+}
+
+// The digest of a script as written out apart from the code.
+std::uint64_t writtenDigest(int number) {
+    for (const ScriptCase& c : kScripts)
+        if (c.number == number) return c.digest;
+    return 0;
+}
 
 TEST_F(LevelScriptsTest, EveryScriptHasItsStagesCandidatesLoopAndStart) {
     for (const ScriptCase& c : kScripts) {
         LogCapture log;
         build(c.number);
+        EXPECT_EQ(tableDigest(joined(describe())), c.digest) << c.number << "\n" << joined(describe());
         EXPECT_EQ(bk()->getNumTileMaps(), c.stages) << c.number;
         EXPECT_EQ(candidateCount(), c.candidates) << c.number;
         EXPECT_EQ(bk()->getLoopBeginContainerIdx(), c.loop) << c.number;
@@ -166,35 +187,40 @@ TEST_F(LevelScriptsTest, CandidatesPerStageOfTheScriptsWrittenWithSets) {
     }
 }
 
-TEST_F(LevelScriptsTest, ScriptsThatDifferFromAnotherOnlyInSomeStages) {
+TEST_F(LevelScriptsTest, ScriptsWrittenAsAnotherWithSomeStagesChanged) {
     struct Case {
         int number;
         int like;
-        std::set<int> differing; // positions from 1
+        // Position (from 1) and the candidates the stage holds instead; the names stay.
+        std::vector<std::pair<int, std::string>> changed;
     } cases[] = {
         {25, 3, {}},
-        {8, 0, {1}},
-        {7, 2, {1}},
-        {9, 1, {31, 32}},
-        {6, 1, {7, 8, 13, 14, 31, 32, 40, 41, 42, 43}},
-        {4, 7, {3, 4, 6, 7, 8, 9, 10, 15, 16}},
+        {8, 0, {{1, startCandidates(18)}}},
+        {7, 2, {{1, startCandidates(18)}}},
+        {9, 1, {{31, "39/5"}, {32, "40/5"}}},
+        {6, 1, {{7, "39/2"}, {8, "40/2"}, {13, "43/4"}, {14, "44/4"}, {31, "39/4"},
+                {32, "40/4"}, {40, "45/4"}, {41, "48/4"}, {42, "68/2"}, {43, "69/2"}}},
+        {4, 7, {{3, "45/2"}, {4, "48/2"}, {6, "58/2"}, {7, "59/2"}, {8, "60/2"},
+                {9, "46/2"}, {10, "49/2"}, {15, "35/2"}, {16, "36/2"}}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> built = script(c.number);
+        std::vector<std::string> expected = script(c.like);
         const unsigned int loop = bk()->getLoopBeginContainerIdx();
-        const std::vector<std::string> other = script(c.like);
-        EXPECT_EQ(loop, bk()->getLoopBeginContainerIdx()) << c.number;
-        ASSERT_EQ(built.size(), other.size()) << c.number;
-        std::set<int> differing;
-        for (size_t i = 0; i < built.size(); ++i)
-            if (built[i] != other[i]) differing.insert(static_cast<int>(i) + 1);
-        EXPECT_EQ(differing, c.differing) << c.number << " like " << c.like;
+        // The script it is written as holds its own written stages.
+        ASSERT_EQ(tableDigest(joined(expected)), writtenDigest(c.like)) << c.like;
+        for (const auto& [position, candidates] : c.changed) {
+            std::string& stage = expected.at(position - 1);
+            stage = stage.substr(0, stage.find(':') + 2) + candidates;
+        }
+        EXPECT_EQ(script(c.number), expected) << c.number << " like " << c.like;
+        EXPECT_EQ(bk()->getLoopBeginContainerIdx(), loop) << c.number;
     }
 }
 
 TEST_F(LevelScriptsTest, Value8IsValue5WithAThreePartSetPieceForATwoPartOne) {
     std::vector<std::string> expected = script(5);
     const unsigned int loop = bk()->getLoopBeginContainerIdx();
+    ASSERT_EQ(tableDigest(joined(expected)), writtenDigest(5));
     EXPECT_EQ(expected[3], "\" STAGE_ONE_3 \": 68/2");
     EXPECT_EQ(expected[4], "\" STAGE_ONE_3 \": 69/2");
     expected.erase(expected.begin() + 3, expected.begin() + 5);

@@ -4,6 +4,7 @@
 
 #include "tests/game/missions/MissionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -53,6 +54,21 @@ TEST_F(MissionListsTest, ListsHoldOnlyMissionsWithARow) {
     EXPECT_EQ(entriesOf(CONTAINER_TEST3), (std::vector<int>{15, 16, 17}));
 }
 
+TEST_F(MissionListsTest, EveryListHoldsTheEntriesOfItsDefinition) {
+    // One line per list: id|name|entries in drawing order, joined by ",".
+    std::string dump;
+    for (int id = 0; id < NUM_MISSION_CONTAINERS; ++id) {
+        const std::unique_ptr<MissionContainer> list(
+            MissionContainerDef::I()->createMissionContainer(static_cast<MISSION_CONTAINER_DEF>(id)));
+        dump += std::to_string(id) + "|" + list->getName() + "|";
+        const std::vector<int> entries = entriesOf(id);
+        for (size_t i = 0; i < entries.size(); ++i) dump += (i ? "," : "") + std::to_string(entries[i]);
+        dump += "\n";
+    }
+    // Digest of the four lists as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x47bfd970a98246b1u) << dump;
+}
+
 TEST_F(MissionListsTest, UnknownListIdGivesAnEmptyListWithTheWarning) {
     for (int id : {4, -1}) {
         testing::internal::CaptureStdout();
@@ -73,7 +89,10 @@ TEST_F(MissionListsTest, CheckpointTable) {
         EXPECT_EQ(record->medalsNeeded, medals[cp]) << cp;
         EXPECT_EQ(CheckpointMissionContainerDef::I()->getNumStarsToAccomplishCheckpoint(checkpoint), medals[cp]);
     }
-    for (int cp : {13, 14, 38, 39, 40, -1}) {
+    // The tutorial, the advent days, the online race and anything beyond.
+    std::vector<int> listless = {-1, 100};
+    for (int cp = 13; cp <= 40; ++cp) listless.push_back(cp);
+    for (int cp : listless) {
         const auto checkpoint = static_cast<EnvironmentCheckpointDef::CHECKPOINT>(cp);
         const std::unique_ptr<CheckpointMissionContainer> record(
             CheckpointMissionContainerDef::I()->getMissionContainer(checkpoint));

@@ -1,8 +1,8 @@
-#include <set>
 #include <string>
 
 #include "tests/game/missions/MissionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -30,6 +30,36 @@ TEST_F(MissionDefTest, EveryNumberButTheNoMissionMarkerHasItsRowAndEveryKeyResol
         }
     }
     EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
+}
+
+// One line per type with a row, as the mission shows it (keys looked up in the text table, the target
+// written with separators in place of the first "-x-"):
+// type|medals|title|text 1|text 2|short text|target|shows what is left (0/1)|per run (0/1)|icon.
+// The to-go category is seen only as shown or not: its four lines read alike.
+// The test rows carry no texts 1 and 2, the prototype rows only medals, title, target and per run;
+// a field the table leaves open is written "-".
+std::string missionDump() {
+    std::string dump;
+    for (int type = 0; type < MissionDef::NUM_MISSION_TYPES; ++type) {
+        if (type == MissionDef::NO_MISSION) continue;
+        const std::unique_ptr<MissionBase> m(
+            MissionDef::I()->createMission(static_cast<MissionDef::MISSION_TYPE>(type)));
+        const bool test = type < MissionDef::FIRST_PROTOTYPE;
+        const bool prototype = !test && type < MissionDef::FIRST_REGULAR;
+        const auto field = [](bool unset, const std::string& text) { return unset ? "-" : dumpField(text); };
+        dump += std::to_string(type) + "|" + std::to_string(m->getStars()) + "|" + dumpField(m->getMissionTitle()) +
+                "|" + field(test || prototype, m->getMissionText1()) + "|" +
+                field(test || prototype, m->getMissionText2()) + "|" + field(prototype, m->getMissionShortTxt()) +
+                "|" + std::to_string(m->getTarget()) + "|" + field(prototype, m->showXToGo() ? "1" : "0") +
+                "|" + (m->isResetable() ? "1" : "0") + "|" + field(prototype, std::to_string(m->getIconGfxType())) +
+                "\n";
+    }
+    return dump;
+}
+
+TEST_F(MissionDefTest, EveryRowIsTheMissionTablesRow) {
+    // Digest of the mission table's rows as written out apart from the code.
+    EXPECT_EQ(tableDigest(missionDump()), 0x90dbc8f1b99c3518u) << missionDump();
 }
 
 TEST_F(MissionDefTest, NumbersWithoutARowPrintTheWarningAndGiveNoMission) {
@@ -139,10 +169,13 @@ TEST_F(MissionDefTest, SpareTestAndPrototypeRowsArePlain) {
 }
 
 TEST_F(MissionDefTest, IconSprites) {
-    std::set<std::string> names;
+    // One line per icon: icon|sprite.
+    std::string dump;
     for (int icon = 0; icon < MISSION_GFX_TYPE::NUM_ICONS; ++icon)
-        names.insert(MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(icon)));
-    EXPECT_EQ(names.size(), 23u);
+        dump += std::to_string(icon) + "|" +
+                MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(icon)) + "\n";
+    // Digest of the icon table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x575abe21ab74afdeu) << dump;
     EXPECT_EQ(MissionDef::I()->getMissionIconGfxName(MISSION_GFX_TYPE::GOAL_COLLECT), "goals menu/goal_collect");
     EXPECT_EQ(MissionDef::I()->getMissionIconGfxName(static_cast<MISSION_GFX_TYPE::TYPE>(22)),
               "xmas/menu2/condition_bank");

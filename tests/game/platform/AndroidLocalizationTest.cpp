@@ -1,5 +1,6 @@
 #include "game/platform/AndroidLocalization.h"
 
+#include <cctype>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -8,6 +9,7 @@
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidUtility.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -199,11 +201,34 @@ TEST_F(AndroidLocalizationTest, OnlyTheTwoThemePresentEndingsAreEmpty) {
     EXPECT_EQ(empty, (std::set<std::string>{"TXT__GIFT_THEME_AUTOMN_TEX4", "TXT__GIFT_THEME_WINTER_TEX4"}));
 }
 
-TEST_F(AndroidLocalizationTest, EveryRowIsReachableWithoutWarning) {
+// Rows whose texts are ours to write (the captions nothing asks for, the get-stars rows but the six
+// star-pack descriptions, two mission lines): of these only the key is fixed.
+bool textIsOurs(const std::string& key) {
+    const std::string starPack = "TXT__MENU_GETSTARS_IOS_ITEM";
+    if (startsWith(key, starPack) && isdigit(static_cast<unsigned char>(key[starPack.size()])) &&
+        key.find("_DESCRIPTION") != std::string::npos)
+        return false;
+    if (key == "TXT__STARTSCREEN_SWIPETOSTART") return false;
+    for (const char* prefix : {"TXT__CURTAIN_", "TXT__INGAMEMENU_", "TXT__STARTSCREEN_", "TXT__MENU_GETSTARS_"})
+        if (startsWith(key, prefix)) return true;
+    return key == "TXT__MISSION_ENDING__AVOID_HITTING_BANKS" || key == "TXT__MISSION_ENDING__SLIDE_THE_BANKS";
+}
+
+TEST_F(AndroidLocalizationTest, EveryRowIsReachableWithoutWarningAndHoldsItsText) {
+    // The three rows naming the makers are ours altogether.
+    const std::set<std::string> makers = {"TXT__CREDITS_Made_By", "TXT__CREDITS_Published_With", "TXT__CREDITS_Team"};
     LogCapture log;
-    for (size_t i = 0; i < AndroidLocalization::rowCount; ++i)
-        EXPECT_EQ(table()->get(AndroidLocalization::rows[i].key), AndroidLocalization::rows[i].text);
+    // One line per row in key order: key=text, or the key alone where the text is ours.
+    std::string dump;
+    for (size_t i = 0; i < AndroidLocalization::rowCount; ++i) {
+        const std::string key = AndroidLocalization::rows[i].key;
+        const std::string text = table()->get(key);
+        if (makers.count(key)) continue;
+        dump += textIsOurs(key) ? key + "\n" : key + "=" + dumpField(text) + "\n";
+    }
     EXPECT_TRUE(log.lines().empty());
+    // Digest of the rows of the text table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0x8b86e4c88c098678u) << dump;
 }
 
 TEST_F(AndroidLocalizationTest, TextsThatScreensShow) {

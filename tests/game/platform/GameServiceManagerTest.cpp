@@ -6,7 +6,10 @@
 
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidLocalization.h"
+#include "game/platform/AndroidCommunication.h"
 #include "game/platform/AndroidUtility.h"
+#include "game/services/FacebookController.h"
+#include "libs/GuiSystem2/Delegate.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -14,6 +17,8 @@ namespace {
 class GameServiceManagerTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        delete FacebookController::existing();
+        delete AndroidCommunication::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();
         delete AndroidUtility::existing();
@@ -67,6 +72,51 @@ TEST_F(GameServiceManagerTest, AnalyticsEventsEndInTheFacade) {
     EXPECT_TRUE(seen[1].hasAttribute);
     EXPECT_EQ(seen[1].key, "SHARE");
     EXPECT_EQ(seen[1].value, "FACEBOOK SCORE");
+}
+
+struct Count {
+    int facade = 0;
+    int succeeded = 0;
+    int communicating = 0;
+    void heardFacade(GameServiceManager*) { ++facade; }
+    void heardSucceeded(FacebookController*) { ++succeeded; }
+    void heardCommunicating(FacebookController*) { ++communicating; }
+};
+
+TEST_F(GameServiceManagerTest, ACopyHasItsOwnEmptyEvent) {
+    Count count;
+    GameServiceManager original;
+    original.ServiceEvent += event_handler(&count, &Count::heardFacade);
+    const GameServiceManager copy(original);
+    GameServiceManager assigned;
+    assigned = original;
+    EXPECT_EQ(copy.ServiceEvent.Count(), 0);
+    EXPECT_EQ(assigned.ServiceEvent.Count(), 0);
+    EXPECT_EQ(original.ServiceEvent.Count(), 1);
+}
+
+TEST_F(GameServiceManagerTest, TheVersionIsTheUtilitysText) {
+    const GameServiceManager facade;
+    EXPECT_EQ(facade.getAppVersion(), "Unknown");
+    AndroidUtility::I()->setVersionNumer("3.2 \xCE\xB2");
+    EXPECT_EQ(facade.getAppVersion(), "3.2 \xCE\xB2");
+}
+
+TEST_F(GameServiceManagerTest, PostResultsEndThePostingAndOnlyACompletionSucceeds) {
+    Count count;
+    FacebookController* social = FacebookController::Instance();
+    social->PostSucceeded += event_handler(&count, &Count::heardSucceeded);
+    social->IsCommunicating.Changed += event_handler(&count, &Count::heardCommunicating);
+    GameServiceManager facade;
+    social->IsCommunicating.GetValue() = true;
+    facade.PostOnFaceBookFailed(7);
+    EXPECT_FALSE(social->IsCommunicating);
+    EXPECT_EQ(count.succeeded, 0);
+    social->IsCommunicating.GetValue() = true;
+    facade.PostOnFaceBookCompleted(7);
+    EXPECT_FALSE(social->IsCommunicating);
+    EXPECT_EQ(count.succeeded, 1);
+    EXPECT_EQ(count.communicating, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/services/AdController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(ServerInfoTest, StarPacksGrowAndCarryTheirTableDescriptions) {
         EXPECT_NE(pack->description.find(" \n"), std::string::npos) << id;
         previous = pack->stars;
     }
+    // One line per pack in registration order: product id|label|stars|description.
+    std::string dump;
+    for (const char* id : kPackIds) {
+        const IapInfo* pack = info->getIapInfo(id);
+        dump += pack->productId + "|" + pack->label + "|" + std::to_string(pack->stars) + "|" +
+                dumpField(pack->description) + "\n";
+    }
+    // Digest of the star-pack table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0xbbee1e912f240b23u) << dump;
     EXPECT_EQ(info->getIapInfo("stars_2500")->description,
               texts.getLocalizedString("TXT__MENU_GETSTARS_IOS_ITEM2_DESCRIPTION"));
     // The two packs whose ids do not state what they grant.
@@ -75,11 +85,16 @@ TEST_F(ServerInfoTest, UnknownPackIdsWarnAndGiveNull) {
 
 TEST_F(ServerInfoTest, RegisteringAPackUsesTheTableTextAndReplacesTheOldRecord) {
     ServerInfo* info = ServerInfo::I();
-    const std::string builtIn = info->getIapInfo("stars_10000")->description;
+    const IapInfo* earlier = info->getIapInfo("stars_10000");
+    const std::string builtIn = earlier->description;
     LogCapture log;
     info->ntfInfoFetched_iap("stars_10000", "12K", "from the server", 12000);
     EXPECT_TRUE(log.lines().empty());
     const IapInfo* pack = info->getIapInfo("stars_10000");
+    EXPECT_NE(pack, earlier);
+    // Whoever holds the earlier record, as the continue offer does, still reads it.
+    EXPECT_EQ(earlier->stars, 10000);
+    EXPECT_EQ(earlier->productId, "stars_10000");
     EXPECT_EQ(pack->stars, 12000);
     EXPECT_EQ(pack->label, "12K");
     EXPECT_EQ(pack->description, builtIn);

@@ -143,21 +143,22 @@ TEST_F(FlurryControllerTest, TwelveObstaclesAreNamedAndTheOthersWarnAndSendNothi
 }
 
 TEST_F(FlurryControllerTest, ObstacleNamesAreTheSystemsOwn) {
-    using O = OBSTACLES_TYPES;
-    expectCases({
-        {"rock", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_ROCK); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_ROCK")}},
-        {"burning small log", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_LOG_SMALL_BURNING); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_LOG_SMALL_BURNING")}},
-        {"long bridge", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_BRIDGE_LONG); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_BRIDGE_LONG")}},
-        {"piranha", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PIRANHIA); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_PIRANHIA")}},
-        {"canoe", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_PELINORA_CANOO); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_PELINORA_CANOO")}},
-        {"invisible sphere", [](FlurryController& f) { f.ntf_killing_obstacle(O::OBSTACLES_INVISIBLE_SPHERE); },
-         {session("KILLING_OBSTACLE", "OBSTACLES_INVISIBLE_SPHERE")}},
-    });
+    const std::pair<int, const char*> names[] = {
+        {2, "OBSTACLES_ROCK"},          {3, "OBSTACLES_CLIFF"},
+        {4, "OBSTACLES_LOG_SMALL"},     {5, "OBSTACLES_LOG_SMALL_BURNING"},
+        {6, "OBSTACLES_LOG_BIG"},       {7, "OBSTACLES_LOG_BIG_BURNING"},
+        {8, "OBSTACLES_BRIDGE_SHORT"},  {9, "OBSTACLES_BRIDGE_MEDIUM"},
+        {10, "OBSTACLES_BRIDGE_LONG"},  {12, "OBSTACLES_PIRANHIA"},
+        {13, "OBSTACLES_PELINORA_CANOO"}, {23, "OBSTACLES_INVISIBLE_SPHERE"},
+    };
+    std::vector<Case> cases;
+    for (const auto& [type, name] : names)
+        cases.push_back({name,
+                         [type = type](FlurryController& f) {
+                             f.ntf_killing_obstacle(static_cast<OBSTACLES_TYPES::OBSTACLES_TYPE>(type));
+                         },
+                         {session("KILLING_OBSTACLE", name)}});
+    expectCases(cases);
 }
 
 Sent shop(const std::string& value) { return {"SHOP_USAGE", "SHOP_USAGE", value}; }
@@ -276,20 +277,41 @@ TEST_F(FlurryControllerTest, EveryGameEventHasItsNameKeyAndValue) {
     });
 }
 
-TEST_F(FlurryControllerTest, QuietHooksSendNothing) {
+TEST_F(FlurryControllerTest, QuietHooksSendNothingAndOnlyTheBuyBeginSetsTheStartPoint) {
     using F = FlurryController;
-    expectCases({
-        {"buy begin shop", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_SHOP); }, {}},
-        {"buy begin continue", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_CONTINUE); }, {}},
-        {"head start button", [](F& f) { f.ntf_headstart_but_clik(); }, {}},
-        {"continue button", [](F& f) { f.ntf_continue_but_clik(); }, {}},
-        {"stars bought", [](F& f) { f.ntf_stars_buy_success("stars_2500"); }, {}},
-        {"get stars score", [](F& f) { f.ntf_get_stars_but_click_score(); }, {}},
-        {"get stars shop", [](F& f) { f.ntf_get_stars_but_click_shop(); }, {}},
-        {"died in map", [](F& f) { f.ntf_died_in_tmx("river_01.tmx"); }, {}},
-        {"ad shown", [](F& f) { f.ntf_ad_show_success(); }, {}},
-        {"ad failed", [](F& f) { f.ntf_ad_show_failed(); }, {}},
-    });
+    // The start point each hook leaves for a purchase begun before it; no hook changes the purchase id.
+    const struct {
+        const char* what;
+        Call call;
+        const char* startPoint;
+    } hooks[] = {
+        {"buy begin shop", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_SHOP); }, "MENU_SHOP"},
+        {"buy begin continue", [](F& f) { f.ntf_stars_buy_begin("stars_2500", BEGIN_IAP_PORT::MENU_CONTINUE); },
+         "MENU_CONTINUE"},
+        {"buy begin elsewhere", [](F& f) { f.ntf_stars_buy_begin("stars_2500", static_cast<BEGIN_IAP_PORT::type>(2)); },
+         "NOT SET"},
+        {"head start button", [](F& f) { f.ntf_headstart_but_clik(); }, "NOT SET"},
+        {"continue button", [](F& f) { f.ntf_continue_but_clik(); }, "NOT SET"},
+        {"stars bought", [](F& f) { f.ntf_stars_buy_success("stars_2500"); }, "NOT SET"},
+        {"get stars score", [](F& f) { f.ntf_get_stars_but_click_score(); }, "NOT SET"},
+        {"get stars shop", [](F& f) { f.ntf_get_stars_but_click_shop(); }, "NOT SET"},
+        {"died in map", [](F& f) { f.ntf_died_in_tmx("river_01.tmx"); }, "NOT SET"},
+        {"ad shown", [](F& f) { f.ntf_ad_show_success(); }, "NOT SET"},
+        {"ad failed", [](F& f) { f.ntf_ad_show_failed(); }, "NOT SET"},
+    };
+    for (const auto& hook : hooks) {
+        testing::internal::CaptureStdout();
+        FlurryController::I()->ntf_purchase_process_begin("stars_1000", true);
+        sent.clear();
+        hook.call(*FlurryController::I());
+        EXPECT_TRUE(sent.empty()) << hook.what;
+        FlurryController::I()->ntf_purchase_process_sucess();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(sent, (Events{iap("SUCCESS", "stars_1000"), iap("OVERVIEW", "SUCCESS"),
+                                iap("BEGIN_PORT", hook.startPoint)}))
+            << hook.what;
+        delete FlurryController::existing();
+    }
 }
 
 TEST_F(FlurryControllerTest, ADayOutsideTheCalendarWarnsAndSendsNothing) {

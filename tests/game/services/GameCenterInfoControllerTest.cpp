@@ -25,11 +25,17 @@ TEST_F(GameCenterInfoControllerTest, APointsRecordGoesToTheBoardFirstThenEverySt
 }
 
 TEST_F(GameCenterInfoControllerTest, ScoreStepsAreReachedAtTheirThresholdAndNotBefore) {
-    const struct {
+    struct Case {
         int points;
         std::size_t unlocked;
-    } cases[] = {{0, 0},          {9999, 0},       {10000, 1},      {159999, 10},    {179999, 10},
-                 {180000, 11},    {199999, 11},    {200000, 12},    {2000000, 12},   {-5, 0}};
+    };
+    std::vector<Case> cases = {{0, 0}, {159999, 10}, {2000000, 12}, {-5, 0}};
+    // The threshold of each step in the order of the ids; there is no 160000 step.
+    const int thresholds[] = {10000, 20000, 30000, 40000, 50000, 60000, 80000, 100000, 120000, 140000, 180000, 200000};
+    for (std::size_t step = 0; step < kScoreIds.size(); ++step) {
+        cases.push_back({thresholds[step] - 1, step});
+        cases.push_back({thresholds[step], step + 1});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
         LogCapture log;

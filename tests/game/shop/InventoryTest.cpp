@@ -65,9 +65,14 @@ TEST_F(InventoryTest, EveryLaunchCountsTheDefaultCharacterAndThemeAgain) {
 TEST_F(InventoryTest, AnUpgradeIsStoredQueuedAndReportedWithItsNewLevel) {
     Inventory* inventory = Inventory::I();
     analytics.clear();
+    ASSERT_EQ(PowerupController::I()->getUpgradedStep(ShopDef::POWERUP_MAGNET), 0);
     inventory->ntf_shop_item_upgraded(ShopDef::POWERUP_MAGNET);
+    EXPECT_EQ(PowerupController::I()->getUpgradedStep(ShopDef::POWERUP_MAGNET), 1);
     inventory->ntf_shop_item_upgraded(ShopDef::POWERUP_MAGNET);
     inventory->ntf_shop_item_upgraded(ShopDef::ABILITY_SIDESTEP);
+    // The run's power-up steps follow every upgrade at once.
+    EXPECT_EQ(PowerupController::I()->getUpgradedStep(ShopDef::POWERUP_MAGNET), 2);
+    EXPECT_EQ(PowerupController::I()->getUpgradedStep(ShopDef::ABILITY_SIDESTEP), 1);
 
     EXPECT_EQ(inventory->get_num_times_item_upgraded(ShopDef::POWERUP_MAGNET), 2);
     EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_1"), 2);

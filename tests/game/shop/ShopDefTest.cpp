@@ -1,5 +1,6 @@
 #include "game/shop/ShopDef.h"
 
+#include <map>
 #include <set>
 
 #include "game/shop/Shop.h"
@@ -75,6 +76,10 @@ TEST_F(ShopDefTest, SetupBuildsEveryItemOnceInItsSection) {
 
 TEST_F(ShopDefTest, PricesFollowTheLevelsOfEachSection) {
     setUpCatalogue();
+    // The one price of every item that is not a power-up, by type.
+    const std::map<int, int> singlePrice = {{4, 10000},  {5, 10000},  {6, 10000},  {7, 0},      {8, 25000},
+                                            {9, 50000},  {10, 0},     {11, 10000}, {12, 25000}, {13, 25000},
+                                            {14, 25000}, {15, 25000}, {20, 800},   {21, 1600},  {22, 800}};
     for (const ShopItemBase* item : allItems()) {
         ASSERT_NE(item, nullptr);
         const int type = item->getType();
@@ -83,7 +88,7 @@ TEST_F(ShopDefTest, PricesFollowTheLevelsOfEachSection) {
             EXPECT_EQ(item->getPrice(0), 250) << type;
             EXPECT_EQ(item->getPrice(4), 0) << type;
         } else {
-            EXPECT_GE(item->getPrice(0), 0) << type;
+            EXPECT_EQ(item->getPrice(0), singlePrice.at(type)) << type;
             for (int level = 1; level < 5; ++level) EXPECT_EQ(item->getPrice(level), 0) << type;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "tests/game/xmas/XmasTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ TEST_F(XmasBoosterDefTest, EveryBoosterHasAnIconATitleAndAName) {
                                                   {5, "xtra life"},    {6, "enable"},       {9, "enable"},
                                                   {10, "double jump"}, {11, "double dive"}, {12, "dogde"}};
     for (const auto& [type, title] : titles) EXPECT_EQ(def->getTitle(booster(type)), title) << type;
+}
+
+TEST_F(XmasBoosterDefTest, EveryBoosterIsTheBoosterTablesRow) {
+    // One line per booster: type|icon|title|fixed name.
+    std::string dump;
+    for (int type = 0; type < BOOSTER::NUM_BOOSTERS; ++type) {
+        XmasBoosterDef* def = XmasBoosterDef::I();
+        dump += std::to_string(type) + "|" + def->getBoosterIconGfxName(booster(type)) + "|" +
+                def->getTitle(booster(type)) + "|" + def->getDbgName(booster(type)) + "\n";
+    }
+    // Digest of the booster table as written out apart from the code.
+    EXPECT_EQ(tableDigest(dump), 0xa4dbd521f8e4eabdu) << dump;
 }
 
 TEST_F(XmasBoosterDefTest, UnknownBoostersWarnAndGiveTheNeutralValues) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -5,6 +6,7 @@
 #include "game/missions/MissionBase.h"
 #include "tests/game/xmas/XmasTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableDigest.h"
 
 namespace {
 
@@ -128,12 +130,35 @@ TEST_F(XmasDefTest, ANewDayHasNoMissionAndNoOfferUntilSet) {
     EXPECT_TRUE(log.contains("XmasDayDef::getMissiontype was not recognized"));
 }
 
+// One line per day: day|title A|title B|text|character|missions of slots 0-2 joined by ","|
+// the offers of slots 0-2 as booster/price/free, separated by blanks.
+std::string dayDump() {
+    std::string dump;
+    for (int d = 0; d < XMAS_DAY::NUM_DAYS; ++d) {
+        XmasDayDef* def = XmasDef::I()->getDayDef(static_cast<XMAS_DAY::type>(d));
+        dump += std::to_string(d) + "|" + dumpField(def->getTitleA()) + "|" + dumpField(def->getTitleB()) + "|" +
+                dumpField(def->getText()) + "|" + std::to_string(def->getCharacterType()) + "|";
+        for (int slot = 0; slot < BOOSTER_SLOT::NUM_SLOTS; ++slot)
+            dump += (slot ? "," : "") + std::to_string(def->getMission(slot));
+        for (int slot = 0; slot < BOOSTER_SLOT::NUM_SLOTS; ++slot) {
+            const XmasBoosterInfo* offer = def->getBoosterInfo(static_cast<BOOSTER_SLOT::TYPE>(slot));
+            dump += (slot ? " " : "|") + std::to_string(offer->getType()) + "/" + std::to_string(offer->getPrice()) +
+                    "/" + std::to_string(offer->getFreeCount());
+        }
+        dump += "\n";
+    }
+    return dump;
+}
+
+// The day table as written out apart from the code.
+const std::uint64_t kDayTableDigest = 0xfc4141b54b799799u;
+
+TEST_F(XmasDefTest, EveryDayIsTheDayTablesRow) { EXPECT_EQ(tableDigest(dayDump()), kDayTableDigest) << dayDump(); }
+
 TEST_F(XmasDefTest, AFreshInstanceBuildsTheSameTable) {
-    const std::string title = day(12)->getTitleA();
-    const int price = day(12)->getBoosterInfo(BOOSTER_SLOT::SLOT_0)->getPrice();
+    ASSERT_EQ(tableDigest(dayDump()), kDayTableDigest);
     delete XmasDef::existing();
-    EXPECT_EQ(day(12)->getTitleA(), title);
-    EXPECT_EQ(day(12)->getBoosterInfo(BOOSTER_SLOT::SLOT_0)->getPrice(), price);
+    EXPECT_EQ(tableDigest(dayDump()), kDayTableDigest) << dayDump();
 }
 
 TEST_F(XmasDefTest, AdventFlagStartsOffWithNoDayAndKeepsTheDay) {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -249,6 +250,171 @@ TEST_F(StoreFailureTest, EveryDamagedFileIsKeptUnderItsOwnNameWithItsLog) {
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(readFile(file + names[round]), "garbage " + std::to_string(round));
         EXPECT_EQ(readFile(file + names[round] + "-wal"), "log " + std::to_string(round));
+    }
+}
+
+// A store whose last sets sit only in its log, as a killed process leaves it.
+void writeWithoutClosing(const std::string& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!eng::Store::get()->open(folder)) _exit(1);
+        for (int i = 0; i < 20; ++i) eng::Store::get()->setInt("k" + std::to_string(i), i);
+        _exit(0);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+}
+
+TEST_F(StoreFailureTest, AMainFileCutInsideItsHeaderBesideItsLogIsDamage) {
+    for (size_t kept : {0u, 1u, 99u}) {
+        SCOPED_TRACE(std::to_string(kept) + " bytes kept");
+        TempDir data;
+        const std::string file = data.file(eng::Store::kFileName);
+        writeWithoutClosing(data.path());
+        const std::string log = readFile(file + "-wal");
+        ASSERT_GT(log.size(), 0u);
+        const std::string cut = readFile(file).substr(0, kept);
+        writeFile(file, cut);
+        LogCapture warnings;
+        ASSERT_TRUE(eng::Store::get()->open(data.path()));
+        ASSERT_EQ(warnings.lines().size(), 1u);
+        EXPECT_TRUE(warnings.contains("is damaged")) << warnings.texts()[0];
+        EXPECT_EQ(readFile(file + ".damaged"), cut);
+        EXPECT_EQ(readFile(file + ".damaged-wal"), log);
+        EXPECT_EQ(eng::Store::get()->getInt("k3", -1), -1);
+        eng::Store::get()->close();
+    }
+}
+
+TEST_F(StoreFailureTest, AnEmptyMainFileWithoutALogIsANewStore) {
+    writeFile(dir.file(eng::Store::kFileName), "");
+    writeFile(dir.file(eng::Store::kFileName) + "-wal", "");
+    LogCapture warnings;
+    ASSERT_TRUE(eng::Store::get()->open(dir.path()));
+    EXPECT_TRUE(warnings.lines().empty());
+    EXPECT_FALSE(fs::exists(dir.file(eng::Store::kFileName) + ".damaged"));
+}
+
+// Runs SQL on the store file behind the store's back.
+void alterFile(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFailureTest, ARowThatFailsItsChecksumReadsAsMissingAndTheOthersStay) {
+    const std::string file = dir.file(eng::Store::kFileName);
+    const std::string marker = "the value of b, long enough to find in the file";
+    struct Case {
+        const char* what;
+        std::string sql; // empty: a byte of the marker is changed in the file itself
+        const char* key;
+    } cases[] = {
+        {"a byte of a text changed in the file", "", "b"},
+        {"a number changed", "UPDATE store SET value = 6 WHERE key = 'i'", "i"},
+        {"a kind changed", "UPDATE store SET kind = 3 WHERE key = 'i'", "i"},
+        {"a key changed", "UPDATE store SET key = 'j' WHERE key = 'i'", "j"},
+        {"the checksum lost", "UPDATE store SET sum = NULL WHERE key = 'f'", "f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Store* store = eng::Store::get();
+        ASSERT_TRUE(store->open(dir.path()));
+        store->setString("b", marker);
+        store->setInt("i", 5);
+        store->setFloat("f", 2.5f);
+        store->setBool("t", true);
+        store->close();
+        if (c.sql.empty()) {
+            std::string bytes = readFile(file);
+            const size_t at = bytes.find(marker);
+            ASSERT_NE(at, std::string::npos);
+            bytes[at + 4] ^= 0x01;
+            writeFile(file, bytes);
+        } else {
+            alterFile(file, c.sql);
+        }
+        LogCapture log;
+        ASSERT_TRUE(store->open(dir.path()));
+        const std::string key = c.key;
+        EXPECT_EQ(store->getString("b", "none"), key == "b" ? "none" : marker);
+        EXPECT_EQ(store->getInt(key == "j" ? "j" : "i", -1), key == "b" || key == "f" ? 5 : -1);
+        EXPECT_EQ(store->getFloat("f", -1.f), key == "f" ? -1.f : 2.5f);
+        EXPECT_TRUE(store->getBool("t", false));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].priority, droid::Log::Warn);
+        EXPECT_TRUE(log.contains("\"" + key + "\" fails its checksum")) << log.texts()[0];
+        // Setting the key again heals it.
+        store->setInt(key, 9);
+        EXPECT_EQ(store->getInt(key, -1), 9);
+        store->close();
+        fs::remove(file);
+    }
+}
+
+// Random bytes of a closed store file changed: every value must come back as written or as the default,
+// never as something else.
+TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValue) {
+    std::mt19937 noise(11);
+    const std::string file = dir.file(eng::Store::kFileName);
+    int wrong = 0, damagedRounds = 0;
+    for (int round = 0; round < 300; ++round) {
+        eng::Store* store = eng::Store::get();
+        ASSERT_TRUE(store->open(dir.path()));
+        for (int i = 0; i < 30; ++i) {
+            store->setInt("int" + std::to_string(i), 1000 + i);
+            store->setString("text" + std::to_string(i), "text number " + std::to_string(i));
+            store->setFloat("float" + std::to_string(i), 0.5f + i);
+        }
+        store->close();
+        std::string bytes = readFile(file);
+        for (unsigned n = 1 + noise() % 4; n > 0; --n) bytes[noise() % bytes.size()] ^= static_cast<char>(1 + noise() % 255);
+        writeFile(file, bytes);
+        LogCapture log;
+        if (!store->open(dir.path())) continue;
+        for (int i = 0; i < 30; ++i) {
+            const int number = store->getInt("int" + std::to_string(i), -1);
+            const std::string text = store->getString("text" + std::to_string(i), "");
+            const float real = store->getFloat("float" + std::to_string(i), -1.f);
+            wrong += number != -1 && number != 1000 + i;
+            wrong += !text.empty() && text != "text number " + std::to_string(i);
+            wrong += real != -1.f && real != 0.5f + i;
+        }
+        damagedRounds += !log.lines().empty();
+        store->close();
+        for (const char* leftover : {"", ".damaged", ".damaged-wal", "-wal", "-shm"}) fs::remove(file + leftover);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(damagedRounds, 100);
+}
+
+TEST_F(StoreFailureTest, AStoreWrittenBeforeRowsHadChecksumsKeepsItsValues) {
+    const std::string file = dir.file(eng::Store::kFileName);
+    alterFile(file, "PRAGMA journal_mode=WAL;"
+                    "CREATE TABLE store(key TEXT NOT NULL UNIQUE, kind INTEGER NOT NULL, value);"
+                    "INSERT INTO store VALUES ('on', 1, 1), ('count', 2, -7), ('speed', 3, 1.25), "
+                    "('name', 4, 'Tovik'), ('nan', 3, NULL), ('empty', 4, '');");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "on the first open" : "after reopening");
+        LogCapture log;
+        eng::Store* store = eng::Store::get();
+        ASSERT_TRUE(store->open(dir.path()));
+        EXPECT_TRUE(store->getBool("on", false));
+        EXPECT_EQ(store->getInt("count", 0), -7);
+        EXPECT_EQ(store->getFloat("speed", 0.f), 1.25f);
+        EXPECT_EQ(store->getString("name", ""), "Tovik");
+        EXPECT_TRUE(std::isnan(store->getFloat("nan", 0.f)));
+        EXPECT_EQ(store->getString("empty", "none"), "");
+        EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
+        EXPECT_FALSE(fs::exists(file + ".damaged"));
+        store->setInt("count", 8);
+        EXPECT_EQ(store->getInt("count", 0), 8);
+        store->setInt("count", -7);
+        store->close();
     }
 }
 

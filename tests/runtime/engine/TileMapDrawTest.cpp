@@ -80,8 +80,8 @@ protected:
         eng::Director::get()->runWithScene(scene);
     }
 
-    eng::TileMapNode* show(bool hd, const std::string& tileset) {
-        eng::TileMapNode* map = eng::TileMapNode::load(data.file("river.tmx"), hd, tileset);
+    eng::TileMapNode* show(bool hd, const std::string& tileset, const std::string& file = "") {
+        eng::TileMapNode* map = eng::TileMapNode::load(file.empty() ? data.file("river.tmx") : file, hd, tileset);
         EXPECT_NE(map, nullptr);
         if (!map) return nullptr;
         scene->addChild(map);
@@ -187,6 +187,103 @@ TEST_F(TileMapDrawTest, AMapLoadedWithoutAContextDrawsOnceTheTexturesAreReloaded
     eng::Director::get()->reloadAllTextures();
     runFrames(1);
     expectColour(20, 52, kWinter[3]);
+}
+
+const std::string kFixtures = TOVIK_FIXTURES_DIR "/tmx/";
+const Rgb kBlack = {0, 0, 0};
+// The 2 x 2 grids of the fixtures' 16-pixel tiles (grid_tiles.png) and 32-pixel tiles (grid_tiles_HD.png and
+// grid_winter.png), in tile order.
+const Rgb kGrid[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+const Rgb kGridHd[4] = {{128, 0, 0}, {0, 128, 0}, {0, 0, 128}, {128, 128, 128}};
+const Rgb kGridWinter[4] = {{0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {255, 128, 0}};
+
+TEST_F(TileMapDrawTest, ATilesetWithoutItsImageSizeIsCutByTheImageItself) {
+    struct Case {
+        bool hd;
+        const char* tileset;
+        const Rgb* colours;
+    } cases[] = {
+        {false, "", kGrid},
+        {true, "", kGridHd},                // the HD image, twice as large, at the same proportions
+        {false, "grid_winter", kGridWinter}, // a larger season image at the same proportions
+        {true, "grid_winter", kGridWinter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tileset) + (c.hd ? " hd" : ""));
+        scene->removeAllChildren(true);
+        LogCapture log;
+        ASSERT_NE(show(c.hd, c.tileset, kFixtures + "no_image_size.tmx"), nullptr);
+        // Two rows of four tiles: 1 2 3 4 above 5 0 7 0, where 5 and 7 lie below the image.
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find("draws no tiles 4, 6 of its tileset \"grid\": they lie outside its image of "
+                                      "32 x 32 pixels"),
+                  std::string::npos)
+            << log.texts()[0];
+        const int cell = c.hd ? 32 : 16;
+        for (int column = 0; column < 4 && column * cell < 64; ++column)
+            expectColour(column * cell + cell / 2, 64 - 2 * cell + cell / 2, c.colours[column]);
+        expectColour(cell / 2, 64 - cell / 2, kBlack);
+    }
+}
+
+TEST_F(TileMapDrawTest, WithoutItsOwnImageTheImageDrawnGivesTheSize) {
+    const std::string map = data.file("gone.tmx");
+    std::ofstream(map) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.0" orientation="orthogonal" width="4" height="1" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="gone" tilewidth="16" tileheight="16">
+  <image source="gone.png"/>
+ </tileset>
+ <layer name="Tile Layer 1" width="4" height="1">
+  <data encoding="csv">1,4,5,17</data>
+ </layer>
+</map>
+)";
+    writeTiles(data.file("season.png"), kWinter, 16); // 64 x 16: four columns, one row
+    LogCapture log;
+    ASSERT_NE(show(false, "season", map), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.texts()[0].find("draws no tiles 4, 16 of its tileset \"gone\": they lie outside its image of 64 x "
+                                  "16 pixels"),
+              std::string::npos)
+        << log.texts()[0];
+    // The top-left quarter of each cell, where the tiles are unshaded.
+    expectColour(4, 52, kWinter[0]);
+    expectColour(20, 52, kWinter[3]);
+    expectColour(36, 52, kBlack);
+}
+
+TEST_F(TileMapDrawTest, TheColourKeyOfAnImageIsTransparent) {
+    LogCapture log;
+    ASSERT_NE(show(false, "", kFixtures + "colour_key.tmx"), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+    // Two cells on a blue ground: the first from the keyed tileset, the second from the same image unkeyed;
+    // the tile's left half is the key colour, its right half yellow.
+    const Rgb blue = {0, 0, 255}, yellow = {255, 255, 0}, magenta = {255, 0, 255};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as loaded" : "after reloading the textures");
+        expectColour(4, 56, blue);
+        expectColour(12, 56, yellow);
+        expectColour(20, 56, magenta);
+        expectColour(28, 56, yellow);
+        eng::Director::get()->reloadAllTextures();
+        runFrames(1);
+    }
+}
+
+TEST_F(TileMapDrawTest, TilesAreDrawnShiftedByTheirTilesetsOffset) {
+    for (bool hd : {false, true}) {
+        SCOPED_TRACE(hd ? "hd" : "");
+        scene->removeAllChildren(true);
+        ASSERT_NE(show(hd, "", kFixtures + "tile_offset.tmx"), nullptr);
+        // The last tile, in the bottom row's second cell, moved 4 pixels of the file right and 8 up.
+        const int cell = hd ? 32 : 16, k = hd ? 2 : 1;
+        const int left = cell + 4 * k, top = 64 - cell - 8 * k;
+        const Rgb tile = hd ? kGridHd[3] : kGrid[3];
+        expectColour(left + 2, top + 2, tile);
+        expectColour(left + cell / 2, top + cell - 2, tile);
+        expectColour(cell + 2, 62, kBlack);
+        expectColour(left + 2, top - 2, kBlack);
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "runtime/engine/Files.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TmxParser.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -193,6 +195,13 @@ TEST_F(TileMapNodeTest, MissingOrMalformedFilesGiveAWarningAndNoMap) {
          "infinite maps are not supported"},
         {"bad-object", head + "<objectgroup name=\"O\"><object x=\"left\" y=\"0\"/></objectgroup></map>",
          "bad x \"left\""},
+        {"bad-colour-key",
+         head + "<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\"><image source=\"a.png\" trans=\"f0f\"/>"
+                "</tileset></map>",
+         "bad trans \"f0f\" in <image>"},
+        {"bad-tile-offset",
+         head + "<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileoffset x=\"left\"/></tileset></map>",
+         "bad x \"left\" in <tileoffset>"},
         {"deep", head, "nested too deeply"}, // nested deeper than the parser's stack allows, below
     };
     for (int i = 0; i < 100000; ++i) cases[std::size(cases) - 1].text += "<group>";
@@ -241,6 +250,75 @@ TEST_F(TileMapNodeTest, AMissingImageOnlyCostsTheDrawing) {
         for (size_t i = 0; i < c.warnings.size(); ++i)
             EXPECT_NE(log.lines()[i].text.find(c.warnings[i]), std::string::npos) << log.lines()[i].text;
     }
+}
+
+TEST_F(TileMapNodeTest, ABinaryFileIsNoXmlDocumentRatherThanAnEmptyOne) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"gzipped.tmx", "not an XML document: the file is gzip-compressed"},
+        {"quad_tiles.png", "not an XML document: the file holds binary data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        EXPECT_EQ(load(c.file), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(c.reason), std::string::npos) << log.texts()[0];
+        EXPECT_EQ(log.texts()[0].find("empty"), std::string::npos) << log.texts()[0];
+    }
+}
+
+TEST_F(TileMapNodeTest, TilesetFeaturesAreRead) {
+    struct Case {
+        const char* file;
+        size_t tileset;
+        int columns, imageWidth, imageHeight, colourKey, offsetX, offsetY;
+    } cases[] = {
+        {"no_image_size.tmx", 0, 0, 0, 0, -1, 0, 0}, // the image's size is the loader's to find
+        {"colour_key.tmx", 0, 2, 32, 16, 0xff00ff, 0, 0},
+        {"colour_key.tmx", 1, 2, 32, 16, -1, 0, 0},
+        {"tile_offset.tmx", 0, 2, 32, 32, -1, 4, -8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.tileset));
+        eng::TmxMapData map;
+        std::string error;
+        ASSERT_TRUE(eng::TmxParser::parse(kFixtures + c.file, &map, &error)) << error;
+        ASSERT_LT(c.tileset, map.tilesets.size());
+        const eng::TileMapTileset& t = map.tilesets[c.tileset];
+        EXPECT_EQ(t.columns, c.columns);
+        EXPECT_EQ(t.imageWidth, c.imageWidth);
+        EXPECT_EQ(t.imageHeight, c.imageHeight);
+        EXPECT_EQ(t.colourKey, c.colourKey);
+        EXPECT_EQ(t.offsetX, c.offsetX);
+        EXPECT_EQ(t.offsetY, c.offsetY);
+    }
+}
+
+TEST_F(TileMapNodeTest, TheBytesOfAFileParseAsTheFileItself) {
+    for (const char* file : {"csv_embedded.tmx", "base64_zlib_external.tmx", "colour_key.tmx"}) {
+        SCOPED_TRACE(file);
+        eng::TmxMapData fromFile, fromBytes;
+        std::string error;
+        ASSERT_TRUE(eng::TmxParser::parse(kFixtures + file, &fromFile, &error)) << error;
+        // The name places the external tileset beside it; no file of that name need exist.
+        const std::vector<uint8_t> bytes = eng::Files::get()->readAll(kFixtures + file);
+        ASSERT_TRUE(eng::TmxParser::parse(bytes, kFixtures + "in-memory.tmx", &fromBytes, &error)) << error;
+        ASSERT_EQ(fromBytes.layers.size(), fromFile.layers.size());
+        for (size_t i = 0; i < fromFile.layers.size(); ++i) EXPECT_EQ(fromBytes.layers[i].gids, fromFile.layers[i].gids);
+        ASSERT_EQ(fromBytes.tilesets.size(), fromFile.tilesets.size());
+        for (size_t i = 0; i < fromFile.tilesets.size(); ++i) {
+            EXPECT_EQ(fromBytes.tilesets[i].image, fromFile.tilesets[i].image);
+            EXPECT_EQ(fromBytes.tilesets[i].tileProperties, fromFile.tilesets[i].tileProperties);
+        }
+        EXPECT_EQ(fromBytes.objectGroups.size(), fromFile.objectGroups.size());
+    }
+    eng::TmxMapData map;
+    std::string error;
+    EXPECT_FALSE(eng::TmxParser::parse(std::vector<uint8_t>{'<'}, "nowhere.tmx", &map, &error));
+    EXPECT_EQ(error.find("\"nowhere.tmx\": "), 0u) << error;
 }
 
 } // namespace

@@ -27,8 +27,10 @@ jint JNICALL keepOutput(FILE*, const char* format, va_list args) {
 
 void JavaTestVM::SetUp() {
     std::string classPath = "-Djava.class.path=" TOVIK_JAVA_CLASS_PATH;
+    std::string libraryPath = "-Djava.library.path=" TOVIK_LIBRARY_DIR;
     JavaVMOption options[] = {
         {classPath.data(), nullptr},
+        {libraryPath.data(), nullptr},
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&keepOutput)},
     };
@@ -38,7 +40,13 @@ void JavaTestVM::SetUp() {
     args.options = options;
     JNIEnv* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&javaVM, reinterpret_cast<void**>(&env), &args), JNI_OK);
-    ASSERT_EQ(JNI_OnLoad(javaVM, nullptr), JNI_VERSION_1_4);
+    // Readying the activity loads the library, whose load hook the VM calls, as on the phone.
+    const jclass activity = env->FindClass(ActivityClassPath);
+    ASSERT_NE(activity, nullptr);
+    env->GetStaticMethodID(activity, "reset", "()V");
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
+    ASSERT_FALSE(env->ExceptionCheck()) << "the activity could not load the library";
+    env->DeleteLocalRef(activity);
 }
 
 void JavaTestVM::TearDown() {

@@ -4,8 +4,9 @@
 #include <string>
 
 // The test program's one Java VM, with the stand-in activity on its class path and the JNI checks
-// on; the bridge is handed it as Java's load of the library would. What the VM prints, the checks'
-// warnings among it, is kept for the tests to read.
+// on; the activity loads the library, which the VM hands itself through the load hook and searches
+// for the activity's native methods. What the VM prints, the checks' warnings among it, is kept for
+// the tests to read.
 class JavaTestVM : public ::testing::Environment {
 public:
     void SetUp() override;

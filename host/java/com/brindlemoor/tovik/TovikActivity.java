@@ -8,8 +8,10 @@ import java.util.Map;
 import java.util.Set;
 
 /**
- * The desktop stand-in for the activity that loads the game: every static method the game calls,
- * each recording what it was called with. The answers and a failing method are set by the tests.
+ * The desktop stand-in for the activity that loads the game: it loads the library as the activity
+ * does, declares the native methods through which it reports back, and has every static method the
+ * game calls, each recording what it was called with. The answers and a failing method are set by
+ * the tests.
  */
 public final class TovikActivity {
     private static final List<String> calls = new ArrayList<>();
@@ -18,7 +20,31 @@ public final class TovikActivity {
     private static boolean online = true;
     private static String failingMethod = "";
 
+    static {
+        System.loadLibrary("tovik");
+    }
+
     private TovikActivity() {}
+
+    // What the activity reports back to the game. Its callers post every one of them to the thread
+    // that runs the game's frame loop and make the call there, between two frames.
+    public static native void nativeSetDeviceOrientation(String orientation);
+    public static native void nativeSetVersionNumber(String version);
+    public static native void nativeBuyItem(String productId);
+    public static native void nativeFailItem(String productId);
+    public static native void nativeCancelItem(String productId);
+    public static native void nativeFacebookSucces(String ignored);
+    public static native void nativeFacebookFailed(String ignored);
+    public static native void nativeTwitterSucces(String ignored);
+    public static native void nativeGameCircleNotAvailable(String ignored);
+    public static native void nativeNtfStarsEarndFromOfferWall(String stars);
+    public static native void nativeNtfBackButtonPressed(String ignored);
+    public static native void nativeChartboostPreloadSuccess(String ignored);
+    public static native void nativeChartboostPreloadFailed(String ignored);
+    public static native void nativeChartboostShowSuccess(String ignored);
+    public static native void nativeNtfStop(String ignored);
+    public static native void nativeNtfDialogBoxYes(String ignored);
+    public static native void nativeNtfDialogBoxNo(String ignored);
 
     public static void request_flurry_submit_event(String event) { record("request_flurry_submit_event", event); }
     public static void request_launch_appirater(String text) { record("request_launch_appirater", text); }

@@ -1,0 +1,106 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/Globals.h"
+#include "game/core/SessionController.h"
+#include "game/level/CollisionDetection.h"
+#include "game/level/EnvironmentCtrl.h"
+#include "game/level/LoadCheckpointController.h"
+#include "game/level/ObstaclesSpawnController.h"
+#include "game/level/SeasonController.h"
+#include "game/level/TileMapController.h"
+#include "game/level/TileMapItem.h"
+#include "game/menus/MenuLogicController.h"
+#include "game/menus/TutorialController.h"
+#include "game/missions/CheckpointController.h"
+#include "game/run/FishInteractive.h"
+#include "game/run/World.h"
+#include "game/shop/UtilityShopItemSelectedController2.h"
+#include "game/xmas/XmasController.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Layer.h"
+#include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/Store.h"
+#include "runtime/engine/TextureCache.h"
+#include "runtime/engine/View.h"
+#include "tests/game/level/LevelTestSupport.h"
+#include "tests/support/TempDir.h"
+
+// What the loading screen and the menu state machine were told.
+struct LoadingMenuProbe : MenuLogicController {
+    void enterLoad() {
+        mState = LOAD;
+        mLoadProgress = -1.f;
+    }
+    bool gameWentActive() const { return mState == GAME; }
+    float shownProgress() const { return mLoadProgress; }
+};
+
+// A river on a 320 x 480 screen: the world in a scene layer, maps read from `root`, out of the tutorial.
+// Deletes the chain before the pool whose maps it shows, then everything else the stream touches.
+class StreamTest : public LevelTest {
+protected:
+    void SetUp() override { SetUpRiver(TOVIK_FIXTURES_DIR "/stream"); }
+    void SetUpRiver(const std::string& root) {
+        eng::Files::get()->setResourceRoot(root);
+        eng::Files::get()->setWritableRoot(data.path());
+        ASSERT_TRUE(eng::Store::get()->open(data.path()));
+        eng::View::shared()->setFrameSize(320, 480);
+        eng::Director::get()->setView(eng::View::shared());
+        layer = new eng::Layer();
+        Globals::I()->setActiveLayer(layer);
+        World::I();
+        menu = new LoadingMenuProbe();
+        SessionController::I()->setTutorialActive(false);
+    }
+    void TearDown() override {
+        delete TileMapController::existing();
+        delete LoadCheckpointController::existing();
+        delete EnvironmentCtrl::existing();
+        delete CollisionDetection::existing();
+        delete FishInteractive::existing();
+        delete ObstaclesSpawnController::existing();
+        delete CheckpointController::existing();
+        delete UtilityShopItemSelectedController2::existing();
+        delete XmasController::existing();
+        delete SessionController::existing();
+        delete TutorialController::existing();
+        delete menu;
+        delete SeasonController::existing();
+        LevelTest::TearDown();
+        delete World::existing();
+        layer->release();
+        delete Globals::I();
+        eng::ReleasePool::get()->drain();
+        eng::TextureCache::get()->removeAll();
+        eng::Files::get()->setResourceRoot("");
+        eng::Store::get()->close();
+    }
+
+    // A script of one stage per file, each with object layer 1, looping over all of them.
+    void script(const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            splitups.push_back(std::make_unique<TileMapSplitup>());
+            splitups.back()->addPiece(file);
+            bk()->prepareTileMapContainer(file);
+            bk()->addTileMapDef(new TileMapDef(splitups.back().get(), 1));
+            bk()->archiveTileMapContainer();
+        }
+    }
+
+    // The files of the chain from the oldest map to the newest.
+    static std::vector<std::string> chainFiles() {
+        std::vector<std::string> files;
+        for (TileMapItem* item = TileMapController::I()->getLastTileMapItem(); item; item = item->newer)
+            files.push_back(item->piece.first);
+        return files;
+    }
+
+    TempDir data;
+    eng::Layer* layer = nullptr;
+    LoadingMenuProbe* menu = nullptr;
+    std::vector<std::unique_ptr<TileMapSplitup>> splitups;
+};
