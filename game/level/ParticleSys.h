@@ -2,19 +2,37 @@
 #include "game/run/ZLevels.h"
 #include "runtime/engine/Geometry.h"
 
-// The holder of one particle effect, counted by its owners. This build makes no engine systems, so
-// every holder is empty: it accepts every operation and shows nothing.
+namespace eng {
+class Emitter;
+}
+
+// One particle effect as its owners see it: the engine's emitter, or none for the types that build
+// nothing, in which case every operation does nothing. Owners count themselves on it; the
+// particle controller deletes it once nobody owns it and its emitter has finished.
 class ParticleSys {
 public:
-    bool active() const { return false; }
-    void request_stop() {}
-    void setPosition(const eng::Point&) {}
-    void setScale(float) {}
-    void reorderZ(Z_LEVELS::LEVEL) {}
+    ParticleSys();
+    ~ParticleSys();
+    ParticleSys(const ParticleSys&) = delete;
+    ParticleSys& operator=(const ParticleSys&) = delete;
+
+    // The holder takes one reference to the emitter.
+    void setParticleSys(eng::Emitter* s);
+    eng::Emitter* getParticleSys() const { return system; }
+
+    // Emitting, or live particles left.
+    bool active() const;
+    void request_stop();
+    // The first move makes the emitter emit until stopped.
+    void setPosition(const eng::Point& p);
+    void setScale(float s);
+    void reorderZ(Z_LEVELS::LEVEL level);
     void retain_() { ++owners; }
     void release_() { --owners; }
     bool done() const { return owners <= 0 && !active(); }
 
 private:
+    eng::Emitter* system = nullptr;
+    bool firstPosition = true;
     int owners = 0;
 };

@@ -28,6 +28,7 @@ public:
     bool isTovikFlying() const { return flying; }
     // The zero point without a character.
     eng::Point getTovikPos() const { return tovikPos; }
+    bool isShrinked() const { return false; }
 
 protected:
     bool sidesteppingLeft = false;

@@ -90,7 +90,7 @@ void Sprite::draw() {
 }
 
 void drawTriangles(const Texture* texture, const float* vertices, const float* coords, const unsigned char* colours,
-                   unsigned mode, int count) {
+                   unsigned mode, int count, unsigned blendSource, unsigned blendDestination) {
     if (texture && texture->glName()) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, texture->glName());
@@ -101,7 +101,7 @@ void drawTriangles(const Texture* texture, const float* vertices, const float* c
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(blendSource, blendDestination);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);

@@ -59,8 +59,9 @@ private:
     bool flipY = false;
 };
 
-// One GL draw of `count` vertices with per-vertex texture coordinates and colours; counted.
+// One GL draw of `count` vertices with per-vertex texture coordinates and colours, blended with
+// the two factors (by default for premultiplied colour); counted.
 void drawTriangles(const Texture* texture, const float* vertices, const float* coords, const unsigned char* colours,
-                   unsigned mode, int count);
+                   unsigned mode, int count, unsigned blendSource = 1, unsigned blendDestination = 0x0303);
 
 } // namespace eng

@@ -12,6 +12,9 @@ public:
     static uint32_t next32();
     static long next48();
     static void seed(uint64_t seed);
+    // A seed for a source of its own (the particle emitters'), made from the run's seed and the
+    // number of seeds handed out since; it draws nothing from the game's two sources.
+    static uint64_t streamSeed();
     // Tests script the 32-bit draws; an empty function restores the generator.
     static void override32(std::function<uint32_t()> source);
 };

@@ -11,6 +11,11 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"ingame signs/gui_star", 80, 80, InGame},
         {"score menu/score_glow", 256, 256, InGame},
         {"goals menu/goal_reach", 128, 128, InGame},
+        // The pop-ups: the orange star's points and the digits of the countdown.
+        {"shop menu/item_star", 64, 64, InGame},
+        {"countdown/counter_1", 120, 160, InGame},
+        {"countdown/counter_2", 124, 160, InGame},
+        {"countdown/counter_3", 128, 160, InGame},
     };
     return sprites;
 }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "tools/assetgen/GuiAtlases.h"
+#include "tools/assetgen/ParticleFiles.h"
 #include "tools/assetgen/RiverAtlases.h"
 #include "tools/assetgen/RiverMaps.h"
 #include "tools/assetgen/SoundFiles.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     ok = SoundFiles::generate(out) && ok;
     ok = RiverAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = RiverMaps::generate(out) && ok;
+    ok = ParticleFiles::generate(out) && ok;
     return ok ? 0 : 1;
 }

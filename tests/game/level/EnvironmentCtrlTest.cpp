@@ -128,7 +128,7 @@ TEST_F(EnvironmentCtrlTest, UnloadingWithALiveChainEmptiesTheRiverFirst) {
     EXPECT_EQ(TileMapController::I()->getNewestTileMapItem(), nullptr);
     EXPECT_EQ(PreloadedTileMapsController::I()->getNumFiles(), 0);
     EXPECT_EQ(bk()->getNumTileMaps(), 0);
-    EXPECT_TRUE(World::I()->getTranslationNode()->getChildren().empty());
+    EXPECT_EQ(mapsShown(), 0u);
     EXPECT_EQ(env()->getNextTileMap2(), Piece("", -1));
 }
 

@@ -25,6 +25,7 @@
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -52,7 +53,10 @@ protected:
         eng::Director::get()->setView(eng::View::shared());
         layer = new eng::Layer();
         Globals::I()->setActiveLayer(layer);
-        World::I();
+        // The fish and the camera start at the river's origin, so the origin sits at the look-at point.
+        FishInteractive::I()->setPos(eng::Point());
+        World::I()->setCameraTarget(eng::Point());
+        World::I()->moveCameraToWorldTarget(1.f);
         menu = new LoadingMenuProbe();
         SessionController::I()->setTutorialActive(false);
     }
@@ -89,6 +93,14 @@ protected:
             bk()->addTileMapDef(new TileMapDef(splitups.back().get(), 1));
             bk()->archiveTileMapContainer();
         }
+    }
+
+    // The maps the world shows; the fish's node hangs there too.
+    static size_t mapsShown() {
+        size_t n = 0;
+        for (eng::Node* child : World::I()->getTranslationNode()->getChildren())
+            n += dynamic_cast<eng::TileMapNode*>(child) != nullptr;
+        return n;
     }
 
     // The files of the chain from the oldest map to the newest.

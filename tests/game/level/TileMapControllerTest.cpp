@@ -113,7 +113,7 @@ TEST_F(TileMapControllerTest, AfterAResetTheChainStartsAgainAtTheOriginAndIdsCou
     chain()->reset();
     EXPECT_EQ(chain()->getNewestTileMapItem(), nullptr);
     EXPECT_EQ(CollisionDetection::I()->getCollisionModel(), nullptr);
-    EXPECT_TRUE(World::I()->getTranslationNode()->getChildren().empty());
+    EXPECT_EQ(mapsShown(), 0u);
     EXPECT_FALSE(PreloadedTileMapsController::I()->getTileMap("stream_a.tmx")->isInUse());
 
     ::testing::internal::CaptureStdout();

@@ -49,7 +49,7 @@ struct TovikProbe final : TovikController {
 
 // Counts the effects made.
 struct ParticleProbe : ParticleController2 {
-    size_t count() const { return systems.size(); }
+    size_t count() const { return getSystems().size(); }
 };
 
 // Counts the touches the tutorial is told of.
