@@ -10,6 +10,7 @@ public:
     bool getTutorialActive() const { return tutorialActive; }
     void setTutorialActive(bool active);
 
+    // A tournament session; nothing in the game starts one.
     bool getNextpeerSessionActive() const { return nextpeerSessionActive; }
     void setNextpeerSessionActive(bool active) { nextpeerSessionActive = active; }
 

@@ -2,29 +2,28 @@
 
 // The game's single instances: created by the first I(), published by the constructor before
 // the derived class's constructor runs (so calls that reach back find this instance), and
-// cleared by the destructor so that the next I() builds a fresh one.
+// cleared by the destructor so that the next I() builds a fresh one. The base is kept and cast only
+// when asked for, as a class with other bases is not yet (or no longer) a T while this part runs.
 template <class T>
 class Singleton {
 public:
     static T* I() {
         if (!instance) new T();
-        return instance;
+        return existing();
     }
     static bool exists() { return instance != nullptr; }
     // The instance, or null when there is none; never creates one.
-    static T* existing() { return instance; }
+    static T* existing() { return static_cast<T*>(instance); }
 
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    // The derived object is not built yet (or no longer) here, so a polymorphic T has no type to check
-    // its pointer against; the address itself is sound.
-    __attribute__((no_sanitize("vptr"))) Singleton() { instance = static_cast<T*>(this); }
-    __attribute__((no_sanitize("vptr"))) ~Singleton() {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+    Singleton() { instance = this; }
+    ~Singleton() {
+        if (instance == this) instance = nullptr;
     }
 
 private:
-    static inline T* instance = nullptr;
+    static inline Singleton* instance = nullptr;
 };

@@ -1,27 +1,18 @@
 #pragma once
-#include "libs/GuiSystem2/GUISkin.h"
+#include "game/core/Singleton.h"
 #include "libs/GuiSystem2/GUISystem.h"
 
-// The game scene's GUI layer. Its single instance is kept here rather than by the Singleton base: that base
-// casts to the derived class while the GUI layer under it is still being built.
-class MenuViewController : public GUISystem {
+// The game scene's GUI layer.
+class MenuViewController : public GUISystem, public Singleton<MenuViewController> {
 public:
-    static MenuViewController* I() {
-        if (!instance) instance = new MenuViewController();
-        return instance;
-    }
-    static MenuViewController* I_DONT_CREATE_IF_NULL() { return instance; }
-    ~MenuViewController() override {
-        if (instance == this) instance = nullptr;
-    }
+    // Loads the in-game atlas into the skin.
+    MenuViewController();
 
+    static MenuViewController* I_DONT_CREATE_IF_NULL() { return existing(); }
+
+    // The in-game counters, banners and effects hang below it.
     GUIControl* getGuiRoot() { return Root(); }
+
     // Drops the batch that a deleted control opened.
     void ntf_guiControll_deleted_(GUIControl* control) { ntf_guicontrol_deleted(control); }
-
-private:
-    // Creation loads the in-game atlas into the skin.
-    MenuViewController() { GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false); }
-
-    static inline MenuViewController* instance = nullptr;
 };

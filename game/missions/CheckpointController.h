@@ -10,4 +10,6 @@ public:
     EnvironmentCheckpointDef::CHECKPOINT getCurCheckpoint() const;
     float request_loadCheckpoint_environment_no_headstart();
     float request_loadCheckpoint_environment_headstart();
+    // The 1-based rank; the first until progression is kept.
+    int getCurCheckpointNumber() const { return 1; }
 };

@@ -1,8 +1,28 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "game/core/Singleton.h"
 
-// The relay of run events to the mission counters.
+// The relay of the run's events to the mission counters. Until the counters are here the events
+// go to whoever listens.
 class InfoCollector : public Singleton<InfoCollector> {
 public:
-    void ntf_hit_river_bank() {}
+    using Listener = std::function<void(const std::string& event, int value)>;
+
+    void ntf_meters_swimmed(int n) { tell("ntf_meters_swimmed", n); }
+    void ntf_combo(int n) { tell("ntf_combo", n); }
+    void ntf_combo_interrupted() { tell("ntf_combo_interrupted", 0); }
+    void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
+
+    // Null stops listening.
+    void setListener(Listener l) { listener = std::move(l); }
+
+private:
+    void tell(const char* event, int value) {
+        if (listener) listener(event, value);
+    }
+
+    Listener listener;
 };

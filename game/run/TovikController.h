@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/core/Singleton.h"
 #include "runtime/engine/Geometry.h"
 
@@ -9,6 +12,9 @@ public:
 
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
+    void ntf_tovik_doing_combo() { notices.push_back("ntf_tovik_doing_combo"); }
+    void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
+    void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
 
@@ -28,11 +34,14 @@ public:
     bool isTovikFlying() const { return flying; }
     // The zero point without a character.
     eng::Point getTovikPos() const { return tovikPos; }
-    bool isShrinked() const { return false; }
+    bool isShrinked() const { return shrinked; }
 
 protected:
     bool sidesteppingLeft = false;
     bool sidesteppingRight = false;
     bool flying = false;
     eng::Point tovikPos;
+    bool shrinked = false;
+    // What it was told, until the character is here.
+    std::vector<std::string> notices;
 };

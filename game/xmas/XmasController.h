@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/core/Singleton.h"
 
 // The advent day, used by number: 0 to 24 are December 1st to 25th, 26 is no day.
@@ -14,6 +16,9 @@ public:
     void setActive(bool on) { active = on; }
     // The day outlives the mode: switching off keeps it.
     void set_xmas_day(XMAS_DAY::type chosen) { day = chosen; }
+    // The chosen day's title; "Not set" after a warning while no day is chosen.
+    std::string getChallengeName() const;
+    std::string getDayStrActiveDay() const { return "Challenge"; }
 
 private:
     bool active = false;

@@ -4,12 +4,12 @@
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/run/SteeringFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-class AccelerometerTest : public RunFixture {
+class AccelerometerTest : public SteeringFixture {
 protected:
     static void sample(float x, float y = 0.f) {
         eng::Acceleration a;

@@ -5,7 +5,7 @@
 #include "game/level/CollisionInfo.h"
 #include "game/level/CollisionModel.h"
 #include "runtime/engine/TileMapNode.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/run/SteeringFixture.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ const float kTile = 64;
 const float kSpeedScale = 7.5f * 25.056f * 2;
 const float kStartSpeed = 0.0095f;
 
-class FishInteractiveTest : public RunFixture {
+class FishInteractiveTest : public SteeringFixture {
 protected:
     void TearDown() override {
         CollisionDetection::I()->setCollisionModel(nullptr);
         model.reset();
         if (map) map->release();
-        RunFixture::TearDown();
+        SteeringFixture::TearDown();
     }
     void tilt(float x) {
         eng::Acceleration sample;

@@ -1,65 +1,44 @@
 #pragma once
-#include "game/core/Globals.h"
-#include "game/core/SessionController.h"
-#include "game/core/SoundDef.h"
-#include "game/core/UtilityController.h"
-#include "game/level/CollisionDetection.h"
-#include "game/level/TileMapController.h"
-#include "game/level/TovikTypeController.h"
-#include "game/menus/TutorialMapController.h"
-#include "game/missions/InfoCollector.h"
-#include "game/platform/AndroidUtility.h"
-#include "game/run/Accelerometer.h"
-#include "game/run/BoostController.h"
-#include "game/run/CameraZoomController.h"
-#include "game/run/FishInteractive.h"
-#include "game/run/SlideBanksController.h"
-#include "game/run/SpeedController.h"
-#include "game/run/World.h"
-#include "libs/GuiSystem2/FitToScreenController.h"
-#include "runtime/engine/Layer.h"
-#include "tests/game/run/RunProbes.h"
-#include "tests/support/EngineFixture.h"
+#include <string>
+#include <utility>
+#include <vector>
 
-// A 320 x 480 game layer with the world on it, the character, the modal message, the effects and
-// the tutorial as probes, and every singleton of the steering, the input and the camera deleted after.
+#include "game/run/TovikController.h"
+#include "libs/GuiSystem2/GUIControl.h"
+#include "runtime/audio/Recorder.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace eng {
+class Layer;
+}
+
+// The character as the run's counters see it: where it is, whether it is shrunk, what it was told.
+struct CounterTovikProbe : TovikController {
+    void setHeight(float y) { tovikPos = eng::Point(0, y); }
+    void setShrinked(bool on) { shrinked = on; }
+    const std::vector<std::string>& told() const { return notices; }
+};
+
+// A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
+// recorded, the mission reports collected; every singleton of the run deleted afterwards.
 class RunFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        layer = new eng::Layer();
-        Globals::I()->setActiveLayer(layer);
-    }
-    void TearDown() override {
-        delete CameraZoomController::existing();
-        delete FishInteractive::existing();
-        delete SlideBanksController::existing();
-        delete Accelerometer::existing();
-        delete World::existing();
-        layer->release();
-        delete tovik;
-        delete modal;
-        delete particles;
-        delete tutorial;
-        delete TutorialMapController::existing();
-        delete SessionController::existing();
-        delete CollisionDetection::existing();
-        delete TileMapController::existing();
-        delete InfoCollector::existing();
-        delete SoundDef::existing();
-        delete FitToScreenController::existing();
-        delete SpeedController::existing();
-        delete BoostController::existing();
-        delete TovikTypeController::existing();
-        delete UtilityController::existing();
-        delete AndroidUtility::existing();
-        delete Globals::I();
-        EngineFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
+    // The obstacle sheets and the animations built from them, on the game layer.
+    void loadObstacleSheets();
+    // The effects started since the last call: file and pitch.
+    std::vector<std::pair<std::string, float>> takeSounds();
+    // Every text shown below the control, in tree order.
+    static std::vector<std::string> textsUnder(GUIControl* control);
+    GUIControl* guiRoot();
+
+    // Set before SetUp to draw into a headless frame of 320 x 480.
+    bool drawing = false;
     eng::Layer* layer = nullptr;
-    TovikProbe* tovik = new TovikProbe();
-    ModalTypeProbe* modal = new ModalTypeProbe();
-    ParticleProbe* particles = new ParticleProbe();
-    TutorialTouchProbe* tutorial = new TutorialTouchProbe();
+    CounterTovikProbe* tovik = nullptr;
+    std::vector<std::pair<std::string, int>> reports;
+    LogCapture log;
 };

@@ -4,14 +4,14 @@
 
 #include "game/level/CollisionModel.h"
 #include "runtime/engine/TileMapNode.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/run/SteeringFixture.h"
 
 namespace {
 
-class SlideBanksControllerTest : public RunFixture {
+class SlideBanksControllerTest : public SteeringFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        SteeringFixture::SetUp();
         const std::string file = TOVIK_FIXTURES_DIR "/tmx/bank_strip.tmx";
         map = eng::TileMapNode::load(file, true, "");
         ASSERT_NE(map, nullptr);
@@ -23,7 +23,7 @@ protected:
         CollisionDetection::I()->setCollisionModel(nullptr);
         model.reset();
         map->release();
-        RunFixture::TearDown();
+        SteeringFixture::TearDown();
     }
 
     struct Frames {

@@ -4,7 +4,7 @@
 
 #include "game/run/VXTouchDispatcher.h"
 #include "runtime/engine/TouchDispatcher.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/run/SteeringFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -26,10 +26,10 @@ struct SwipeProbe : TouchController_tovik2 {
     int refsAfterEnd = -1;
 };
 
-class TouchController_tovik2Test : public RunFixture {
+class TouchController_tovik2Test : public SteeringFixture {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        SteeringFixture::SetUp();
         SessionController::I()->setTutorialActive(false);
     }
     // Positions on the screen, y up; the host reports them in view pixels, y down.

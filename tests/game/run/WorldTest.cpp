@@ -5,12 +5,12 @@
 
 #include "game/run/CameraZoomController.h"
 #include "runtime/system/Random.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/run/SteeringFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-class WorldTest : public RunFixture {
+class WorldTest : public SteeringFixture {
 protected:
     static World* world() { return World::I(); }
     LogCapture log;
