@@ -15,6 +15,9 @@ public:
     void ntf_combo(int n) { tell("ntf_combo", n); }
     void ntf_combo_interrupted() { tell("ntf_combo_interrupted", 0); }
     void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
+    void ntf_tovik_jump() { tell("ntf_tovik_jump", 0); }
+    void ntf_tovik_dive() { tell("ntf_tovik_dive", 0); }
+    void ntf_tovik_sidestep() { tell("ntf_tovik_sidestep", 0); }
 
     // Null stops listening.
     void setListener(Listener l) { listener = std::move(l); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/Singleton.h"
+#include "game/xmas/XmasBoosterDef.h"
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDayDef.h"
 
@@ -8,4 +9,6 @@ class XmasBoosterController : public Singleton<XmasBoosterController> {
 public:
     // 0 with a warning for a day or offer that does not exist.
     int get_default_number_booster(XMAS_DAY::type day, BOOSTER_SLOT::TYPE slot);
+    // No booster is applied to a run yet.
+    bool isBoosterActive(BOOSTER::TYPE) const { return false; }
 };
