@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/level/TovikEyes.h"
@@ -134,14 +135,13 @@ TEST_F(TovikMovementTest, JumpAndDiveEndByTheirAnimationsThroughTheirEndStates) 
         Sphere::WATER_TYPE layer;
         Z_LEVELS::LEVEL z;
     };
-    const Case cases[] = {
-        {&Tovik::request_jump, Tovik::MS_JUMP, Tovik::MS_JUMP_END, 72, 20, Sphere::WT_ABOVE, Z_LEVELS::Z_JUMP},
-        {&Tovik::request_dive, Tovik::MS_DIVE, Tovik::MS_DIVE_END, 52, 18, Sphere::WT_UNDER, Z_LEVELS::Z_DIVE},
-    };
-    for (const Case& c : cases) {
-        const int entities = EntityController::I()->getNumberOfEntities();
-        (fish->*c.request)();
-        EXPECT_EQ(EntityController::I()->getNumberOfEntities(), entities + 1); // the splash
+    for (const Case& c :
+         {Case{&Tovik::request_jump, Tovik::MS_JUMP, Tovik::MS_JUMP_END, 72, 20, Sphere::WT_ABOVE, Z_LEVELS::Z_JUMP},
+          Case{&Tovik::request_dive, Tovik::MS_DIVE, Tovik::MS_DIVE_END, 52, 18, Sphere::WT_UNDER, Z_LEVELS::Z_DIVE}}) {
+        EntityController* splashes = EntityController::I();
+        const int entities = splashes->getNumberOfEntities();
+        std::invoke(c.request, fish);
+        EXPECT_EQ(splashes->getNumberOfEntities(), entities + 1); // the splash
         EXPECT_EQ(fish->getSphere()->getWaterType(), c.layer);
         EXPECT_EQ(TextureSheet_tovik::I()->getSheet()->getZOrder(), c.z);
         EXPECT_EQ(fish->getParticles(Tovik::PARTICLES_SWIM), nullptr);
@@ -178,7 +178,7 @@ TEST_F(TovikMovementTest, ASidestepEndsOnItsSixthUpdateAndSwimsAtItsEndAnimation
     };
     for (const Case& c : {Case{&Tovik::request_sidestep_left, ANIMATIONS::ANI_TOVIK_SIDESTEP_LEFT_END},
                           Case{&Tovik::request_sidestep_right, ANIMATIONS::ANI_TOVIK_SIDESTEP_RIGHT_END}}) {
-        (fish->*c.request)();
+        std::invoke(c.request, fish);
         EXPECT_TRUE(fish->sidestepActive());
         step(5);
         EXPECT_TRUE(fish->sidestepActive());
@@ -220,9 +220,9 @@ TEST_F(TovikMovementTest, AbilitiesComeFromTheAdventBoostersWhileTheAdventRuns) 
                                             &Tovik::ability_enabled_double_dive, &Tovik::ability_enabled_sidestep};
     for (int i = 0; i < 3; ++i) {
         setAbilities(0);
-        EXPECT_FALSE((fish->*tests[i])()) << i;
+        EXPECT_FALSE(std::invoke(tests[i], fish)) << i;
         PowerupController::I()->setPowerupUpgradedStep(items[i], 2);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ((fish->*tests[k])(), k == i) << i << k;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(std::invoke(tests[k], fish), k == i) << i << k;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -136,7 +137,7 @@ TEST_F(TovikPresentationTest, ExtraAnimationsStartAfterTheirDelays) {
          ANIMATIONS::ANI_TOVIK_LOOK_BACK_SPITEFULL},
     };
     for (const Case& c : cases) {
-        (fish->*c.notice)();
+        std::invoke(c.notice, fish);
         EXPECT_EQ(fish->getExtraAnimation(), c.type);
         const size_t bodyChildren = fish->getBody()->getChildren().size();
         step(c.delay);
@@ -227,10 +228,10 @@ TEST_F(TovikPresentationTest, LookRequestsRunOnlyWhileSwimming) {
     };
     for (const Case& c : cases) {
         fish->request_swim();
-        (fish->*c.request)();
+        std::invoke(c.request, fish);
         EXPECT_EQ(fish->getCurrentAnimation(), c.animation);
         fish->request_jump();
-        (fish->*c.request)();
+        std::invoke(c.request, fish);
         EXPECT_EQ(fish->getCurrentAnimation(), ANIMATIONS::ANI_TOVIK_JUMP);
         step(100);
     }
