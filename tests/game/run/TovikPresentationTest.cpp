@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/level/ParticleSys.h"
+#include "game/run/TovikOverlay.h"
 #include "runtime/engine/Emitter.h"
 #include "runtime/system/Random.h"
 #include "tests/game/run/TovikFixture.h"
@@ -179,6 +180,8 @@ TEST_F(TovikPresentationTest, AMoreImportantExtraAnimationReplacesAPendingOneAnd
     fish->request_create_EA(Tovik::EA_LOOK_FORWARD_SURPRISED);
     EXPECT_EQ(fish->getExtraAnimation(), Tovik::EA_LOOK_FORWARD_SURPRISED);
     EXPECT_EQ(fish->getExtraAnimationDelay(), 20);
+    fish->request_create_EA(Tovik::EA_NONE); // not a type: nothing changes
+    EXPECT_EQ(fish->getExtraAnimation(), Tovik::EA_LOOK_FORWARD_SURPRISED);
 }
 
 TEST_F(TovikPresentationTest, ExtraAnimationsNeedTheSurfaceSwim) {
@@ -314,6 +317,20 @@ TEST_F(TovikPresentationTest, ShrinkSpringsToHalfAndBack) {
     }
     EXPECT_GE(least, 0.5f);
     EXPECT_NEAR(fish->getRoot()->getScale(), 1.f, 1e-3f);
+}
+
+TEST_F(TovikPresentationTest, OverlaysRiseAndSinkWithTheJumpAndTheDive) {
+    auto* shield = static_cast<TovikOverlay*>(
+        overlays()->request_create(TovikOverlayBase::SHIELD, fish->getOverlayAnchor()));
+    const eng::Point base = shield->getSprite()->getPosition();
+    fish->request_jump();
+    step(7); // the jump's seventh value: 10 up
+    EXPECT_EQ(shield->getSprite()->getPosition(), base + eng::Point(0, 10));
+    step(100);
+    EXPECT_EQ(shield->getSprite()->getPosition(), base);
+    fish->request_dive();
+    step(3); // the dive's third value: 10 down
+    EXPECT_EQ(shield->getSprite()->getPosition(), base + eng::Point(0, -10));
 }
 
 TEST_F(TovikPresentationTest, AComboRowRingsOnTheBody) {
