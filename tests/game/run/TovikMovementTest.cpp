@@ -5,6 +5,7 @@
 
 #include "game/level/TovikEyes.h"
 #include "tests/game/run/TovikFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -66,6 +67,22 @@ TEST_F(TovikMovementTest, AFishDeletedMidJumpIsNeverCalledBack) {
         step(100);
         EXPECT_EQ(fish->getMoveState(), Tovik::MS_SWIM) << before;
     }
+}
+
+// Nothing shows it then, and its animations wait for a scene, but nothing breaks.
+TEST_F(TovikMovementTest, WithoutItsSheetTheFishWarns) {
+    delete fish;
+    fish = nullptr;
+    delete TextureSheet_tovik::existing();
+    LogCapture log;
+    fish = new Tovik();
+    EXPECT_TRUE(log.contains("Tovik::Tovikthe character sheet is not loaded"));
+    EXPECT_EQ(fish->getMoveState(), Tovik::MS_SWIM);
+    fish->request_jump();
+    fish->ntf_combo_row();
+    step(30);
+    EXPECT_EQ(fish->getMoveState(), Tovik::MS_JUMP);
+    EXPECT_EQ(overlays()->getNumberOfOverlays(), 0);
 }
 
 struct MoveCase {
