@@ -5,6 +5,9 @@
 #include "game/level/TileMapController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionEventController.h"
 
 SessionController::SessionController() { setTutorialActive(true); }
 
@@ -19,6 +22,9 @@ bool SessionController::isPaused() const {
 }
 
 void SessionController::goBackToTheBeginning() {
+    InfoCollector::I()->reset();
+    MissionEventController::I()->reset();
+    MissionController::I()->reset();
     TileMapController::I()->reset();
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();

@@ -15,10 +15,15 @@
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionDef.h"
+#include "game/missions/MissionEventController.h"
 #include "game/run/FishInteractive.h"
 #include "game/run/World.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
+#include "game/xmas/XmasMissionController.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Layer.h"
@@ -68,6 +73,11 @@ protected:
         delete FishInteractive::existing();
         delete ObstaclesSpawnController::existing();
         delete CheckpointController::existing();
+        delete InfoCollector::existing();
+        delete MissionEventController::existing();
+        delete MissionController::existing();
+        delete XmasMissionController::existing();
+        delete MissionDef::existing();
         delete UtilityShopItemSelectedController2::existing();
         delete XmasController::existing();
         delete SessionController::existing();
