@@ -18,10 +18,12 @@ const char* const kRank = "DIVODUVIV_CHECKPOINT";
 const char* const kCompletions = "DIVODUVIV_NUM_TIMES_GAME_COMPLETE";
 
 // By the number of completions, from the first.
-using Achievement = void (GameCenterInfoController::*)();
-const Achievement kCompletionAchievements[] = {&GameCenterInfoController::ntf_complete_all_ranks_once,
-                                               &GameCenterInfoController::ntf_complete_all_ranks_twice,
-                                               &GameCenterInfoController::ntf_complete_all_ranks_thrice};
+using Achievement = void (*)();
+const Achievement kCompletionAchievements[] = {
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_once(); },
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_twice(); },
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_thrice(); },
+};
 const int kNumCompletionAchievements = sizeof(kCompletionAchievements) / sizeof(kCompletionAchievements[0]);
 } // namespace
 
@@ -78,8 +80,8 @@ bool CheckpointController::ntf_newCheckpointReached() {
     store.Write(kMedals, medals);
     if (completed) {
         MissionController::I()->request_reset_persistence_and_all();
-        if (completions <= kNumCompletionAchievements)
-            (GameCenterInfoController::I()->*kCompletionAchievements[completions - 1])();
+        // A damaged store may hold a negative count.
+        if (completions >= 1 && completions <= kNumCompletionAchievements) kCompletionAchievements[completions - 1]();
     }
     FlurryController::I()->ntf_rank(next);
     return completed;

@@ -103,7 +103,8 @@ void MissionEventController::ntf_tovik_die() {
     if (cause >= 0 && cause < static_cast<int>(sizeof(kDeathTypes) / sizeof(kDeathTypes[0])))
         increaseEventCount(typeOf(kDeathTypes[cause]), 1);
     else
-        UtilityController::I()->writeWarning("MissionEventController::", "ntf_tovik_die", "cause of death not recognized");
+        UtilityController::I()->writeWarning("MissionEventController::", "ntf_tovik_die",
+                                             "cause of death not recognized");
     if (InfoCollector::I()->getTotalNumJump() == 0) increaseEventCount(typeOf(105), 1);
     if (InfoCollector::I()->getTotalNumDive() == 0) increaseEventCount(typeOf(106), 1);
 }

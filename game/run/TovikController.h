@@ -8,7 +8,14 @@
 // The one door to the player character.
 class TovikController : public Singleton<TovikController> {
 public:
-    enum TOVIK_CAUSE_OF_DEATH : int { COD_ROCK = 0, COD_LOG = 1, COD_NET = 2, COD_FIRE = 3, COD_PIRANHIA = 4, COD_BRIDGE = 5 };
+    enum TOVIK_CAUSE_OF_DEATH : int {
+        COD_ROCK = 0,
+        COD_LOG = 1,
+        COD_NET = 2,
+        COD_FIRE = 3,
+        COD_PIRANHIA = 4,
+        COD_BRIDGE = 5
+    };
 
     virtual ~TovikController() = default;
 

@@ -27,7 +27,8 @@ void XmasMissionController::request_fetchNewMissions() {
         warn("request_fetchNewMissions", "dayDef == NULL");
         return;
     }
-    for (int slot = 0; slot < NUM_MISSIONS; ++slot) slots[slot].reset(MissionDef::I()->createMission(def->getMission(slot)));
+    for (int slot = 0; slot < NUM_MISSIONS; ++slot)
+        slots[slot].reset(MissionDef::I()->createMission(def->getMission(slot)));
     writeDbg();
 }
 

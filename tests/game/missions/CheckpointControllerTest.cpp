@@ -74,7 +74,8 @@ TEST_F(CheckpointControllerTest, PassingTheLastRankCompletesTheGameAndStartsTheL
         int completionsBefore;
         std::vector<std::string> unlocked;
     };
-    const Case cases[] = {{0, {"finish_once_id"}}, {1, {"finish_twice_id"}}, {2, {"finish_thrice_id"}}, {3, {}}, {7, {}}};
+    const Case cases[] = {
+        {0, {"finish_once_id"}}, {1, {"finish_twice_id"}}, {2, {"finish_thrice_id"}}, {3, {}}, {7, {}}, {-5, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.completionsBefore);
         relaunch();

@@ -21,6 +21,7 @@ using Types = std::vector<int>;
 MissionEventController* events() { return MissionEventController::I(); }
 InfoCollector* info() { return InfoCollector::I(); }
 MissionDef::MISSION_TYPE type(int t) { return static_cast<MissionDef::MISSION_TYPE>(t); }
+const MissionBase* played(int t) { return XmasMissionController::I()->getMission_fromMissionEventIdx(type(t)); }
 
 // Counted by no operation.
 const int kBystander = 0;
@@ -112,7 +113,8 @@ std::vector<Operation> operations() {
 std::vector<Types> inThrees(const Types& types) {
     std::vector<Types> groups;
     for (std::size_t at = 0; at < types.size(); at += 3) {
-        Types g(types.begin() + static_cast<long>(at), types.begin() + static_cast<long>(std::min(at + 3, types.size())));
+        Types g(types.begin() + static_cast<long>(at),
+                types.begin() + static_cast<long>(std::min(at + 3, types.size())));
         while (g.size() < 3) g.push_back(kBystander);
         groups.push_back(g);
     }
@@ -134,8 +136,7 @@ TEST_F(MissionEventControllerTest, EveryOperationCountsAndResetsItsTypesInTheirO
             Types expectedOrder;
             for (int t : g) {
                 const bool counted = std::find(op.counts.begin(), op.counts.end(), t) != op.counts.end();
-                const MissionBase* m =
-                    XmasMissionController::I()->getMission_fromMissionEventIdx(type(t));
+                const MissionBase* m = played(t);
                 ASSERT_NE(m, nullptr) << t;
                 EXPECT_EQ(m->getProgress(), counted ? std::min(n, m->getTarget()) : 0) << t;
                 if (counted && m->isAccomplished()) expectedOrder.push_back(t);
@@ -149,7 +150,7 @@ TEST_F(MissionEventControllerTest, EveryOperationCountsAndResetsItsTypesInTheirO
             std::vector<bool> accomplished;
             for (int t : g) {
                 increase(t, 1);
-                accomplished.push_back(XmasMissionController::I()->getMission_fromMissionEventIdx(type(t))->isAccomplished());
+                accomplished.push_back(played(t)->isAccomplished());
             }
             op.call(0);
             // An accomplished mission keeps its progress.

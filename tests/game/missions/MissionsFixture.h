@@ -103,7 +103,7 @@ protected:
     static std::vector<int> slotTypes() {
         std::vector<int> types;
         for (int s = 0; s < MissionController::NUM_MISSIONS; ++s) {
-            const MissionBase* m = missions()->getMission_fromMissionSlotIdx(static_cast<MissionController::MISSIONIDX>(s));
+            const MissionBase* m = slot(s);
             types.push_back(m ? m->getMissionEventIdx() : -1);
         }
         return types;
