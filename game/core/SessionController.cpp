@@ -7,6 +7,9 @@
 #include "game/level/TileMapController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionEventController.h"
 
 SessionController::SessionController() { setTutorialActive(true); }
 
@@ -21,6 +24,9 @@ bool SessionController::isPaused() const {
 }
 
 void SessionController::goBackToTheBeginning() {
+    InfoCollector::I()->reset();
+    MissionEventController::I()->reset();
+    MissionController::I()->reset();
     ObstaclesSpawnController::I()->reset();
     ObstacleController::I()->reset();
     TileMapController::I()->reset();

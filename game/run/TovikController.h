@@ -12,7 +12,20 @@
 // The one door to the player character.
 class TovikController : public Singleton<TovikController> {
 public:
+    enum TOVIK_CAUSE_OF_DEATH : int {
+        COD_ROCK = 0,
+        COD_LOG = 1,
+        COD_NET = 2,
+        COD_FIRE = 3,
+        COD_PIRANHIA = 4,
+        COD_BRIDGE = 5
+    };
+
     virtual ~TovikController() = default;
+
+    // What killed the character last.
+    void setStateOfDeath(TOVIK_CAUSE_OF_DEATH cause) { stateOfDeath = cause; }
+    TOVIK_CAUSE_OF_DEATH getStateOfDeath() const { return stateOfDeath; }
 
     // Forwarded to the character; nothing happens while there is none.
     void ntf_surprising_stuff_from_behind() {}
@@ -57,6 +70,7 @@ public:
     }
 
 protected:
+    TOVIK_CAUSE_OF_DEATH stateOfDeath = COD_ROCK;
     bool sidesteppingLeft = false;
     bool sidesteppingRight = false;
     bool flying = false;

@@ -19,6 +19,7 @@
 #include "game/menus/EntityTutorialYouAreReady.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/InfoCollector.h"
+#include "game/missions/MissionEventController.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/run/Entity.h"
 #include "game/run/EntityController.h"
@@ -69,6 +70,14 @@ public:
 const char* const kNoChaser = "ObstacleController::hack_tell_pelinora_to_go_awayPELINORA WAS NOT FOUND - PROBLEM IS "
                               "PROBABLY IN LEVEL DESIGN TILE MAP FILE";
 
+// The passes that reach the missions.
+struct PassProbe final : MissionEventController {
+    explicit PassProbe(std::vector<std::string>& e) : events(e) {}
+    void ntf_tovik_jump_over_obstacle() override { events.push_back("ntf_tovik_jump_over_obstacle"); }
+    void ntf_tovik_dive_under_obstacle() override { events.push_back("ntf_tovik_dive_under_obstacle"); }
+    std::vector<std::string>& events;
+};
+
 // A 320 x 480 screen, the world's origin at (160, 36) on it, the screen-space obstacle sheet
 // loaded, and the test kind built for every type the factory lets through.
 class ObstacleControllerTest : public EngineFixture {
@@ -84,7 +93,7 @@ protected:
         fish = new FishProbe();
         modal = new ModalProbe();
         boosters = new BoosterProbe();
-        InfoCollector::I()->setListener([this](const std::string& event, int) { events.push_back(event); });
+        passes = new PassProbe(events);
     }
     void TearDown() override {
         delete controller;
@@ -95,6 +104,7 @@ protected:
         delete TextureSheet_obstacles::existing();
         delete OnlyOneInstanceController::existing();
         delete InfoCollector::existing();
+        delete passes;
         delete EntityController::existing();
         delete SphereCollisionController::existing();
         delete SlowDevicePerformanceCtrl::existing();
@@ -127,6 +137,7 @@ protected:
     ModalProbe* modal = nullptr;
     BoosterProbe* boosters = nullptr;
     std::vector<std::string> events;
+    PassProbe* passes = nullptr;
 };
 
 TEST_F(ObstacleControllerTest, ANewObjectGetsItsTypeAndPointAndIsKeptInCreationOrder) {

@@ -16,10 +16,15 @@
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionDef.h"
+#include "game/missions/MissionEventController.h"
 #include "game/run/FishInteractive.h"
 #include "game/run/World.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
+#include "game/xmas/XmasMissionController.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Layer.h"
@@ -70,6 +75,11 @@ protected:
         delete ObstaclesSpawnController::existing();
         delete ObstacleController::existing();
         delete CheckpointController::existing();
+        delete InfoCollector::existing();
+        delete MissionEventController::existing();
+        delete MissionController::existing();
+        delete XmasMissionController::existing();
+        delete MissionDef::existing();
         delete UtilityShopItemSelectedController2::existing();
         delete XmasController::existing();
         delete SessionController::existing();

@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(EntityStatsBannerTest, TextsOfARegularRunAnAdventDayAndATournament) {
+    SessionController::I()->setTutorialActive(false);
     Stats::I()->mBestPoints = 1234;
     spawnBanner();
     EXPECT_EQ(textsUnder(guiRoot()), (std::vector<std::string>{"RANK ", "1", "HI-SCORE", "1,234"}));

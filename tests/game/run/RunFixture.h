@@ -21,7 +21,7 @@ struct CounterTovikProbe : TovikController {
 };
 
 // A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
-// recorded, the mission reports collected; every singleton of the run deleted afterwards.
+// recorded, the missions at hand; every singleton of the run deleted afterwards.
 class RunFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -34,11 +34,14 @@ protected:
     // Every text shown below the control, in tree order.
     static std::vector<std::string> textsUnder(GUIControl* control);
     GUIControl* guiRoot();
+    // Missions of these types, counted by whatever the run reports: an advent day with them is played.
+    static void playMissions(int a, int b, int c);
+    // The progress of the mission of that type among them.
+    static int progressOf(int type);
 
     // Set before SetUp to draw into a headless frame of 320 x 480.
     bool drawing = false;
     eng::Layer* layer = nullptr;
     CounterTovikProbe* tovik = nullptr;
-    std::vector<std::pair<std::string, int>> reports;
     LogCapture log;
 };
