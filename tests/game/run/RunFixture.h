@@ -20,6 +20,9 @@ struct CounterTovikProbe : TovikController {
     const std::vector<std::string>& told() const { return notices; }
 };
 
+// The controls the menu host keeps on its root: the store wait screen.
+const int kHostControls = 1;
+
 // A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
 // recorded, the mission reports collected; every singleton of the run deleted afterwards.
 class RunFixture : public EngineFixture {
