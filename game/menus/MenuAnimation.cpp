@@ -13,7 +13,8 @@ MenuAnimation::MenuAnimation(GUIControl* control, const Vector2& from, const Vec
 
 void MenuAnimation::update() {
     if (mDone) return;
-    phase += speed;
+    // A move without a forward speed holds the control at its start instead of swinging it about.
+    if (speed > 0.f) phase += speed;
     if (phase > 2.f * kPi) {
         phase = 2.f * kPi;
         mDone = true;
