@@ -42,8 +42,10 @@ void ImageItem::setSelected(bool on) {
 }
 
 bool ImageItem::contains(const Point& worldPoint) const {
-    const Point p = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();
+    // A blank item has nothing to tap.
+    if (size.width <= 0 || size.height <= 0) return false;
+    const Point p = convertToNodeSpace(worldPoint);
     return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
 }
 
