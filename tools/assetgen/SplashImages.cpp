@@ -21,7 +21,7 @@ const Poster kPosters[] = {
      "MAKER LOGO", "river runner"},
     {"Icon.png", 144, 144, {230, 110, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "ICON", ""},
     // The quit dialog: its box, its buttons and the overlay that is stretched over the screen.
-    {"android_quit_box.png", 400, 240, {236, 226, 196, 255}, {120, 80, 40, 255}, {60, 40, 20, 255}, "QUIT GAME?", ""},
+    {"android_quit_box.png", 400, 240, {236, 226, 196, 255}, {120, 80, 40, 255}, {60, 40, 20, 255}, "", ""},
     {"android_quit_overlay.png", 20, 20, {20, 30, 70, 255}, {20, 30, 70, 255}, {20, 30, 70, 255}, "", ""},
     {"android_quit_btn_cancel.png", 150, 70, {200, 60, 50, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "CANCEL",
      ""},

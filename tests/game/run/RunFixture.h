@@ -38,8 +38,10 @@ protected:
     static std::vector<std::string> textsUnder(GUIControl* control);
     GUIControl* guiRoot();
 
-    // Set before SetUp to draw into a headless frame of 320 x 480.
+    // Set before SetUp to draw into a headless frame, 320 x 480 unless set otherwise.
     bool drawing = false;
+    int drawWidth = 320;
+    int drawHeight = 480;
     eng::Layer* layer = nullptr;
     CounterTovikProbe* tovik = nullptr;
     std::vector<std::pair<std::string, int>> reports;
