@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "game/core/SceneController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
+#include "game/menus/MenuController_startScreen.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalMessage_message.h"
 #include "game/missions/MissionMenu.h"
@@ -200,6 +202,28 @@ TEST_F(ModalViewMessageControllerTest, TheFrameTintsDarkRedWithTheCloseButtonAtT
     EXPECT_EQ(close->Pivot.Get(), Vector2(1, 0));
     EXPECT_EQ(close->Position.Get(), Vector2(320, 0));
     EXPECT_EQ(close->TextureBox.Get(), GUISkin::Skin()->Rect("inCommon/btn_close"));
+}
+
+struct SceneProbe : SceneController {
+    void set(SCENES::TYPE s) { activeScene = s; }
+};
+
+TEST_F(ModalViewMessageControllerTest, OverTheStartScreenTheMessageHangsOnItsRoot) {
+    delete SceneController::existing();
+    auto* scene = new SceneProbe();
+    GUIControl* start = MenuController_startScreen::I()->getGuiRoot();
+    const int inGame = rootChildren();
+    scene->set(SCENES::SCENE_START_SCREEN);
+    modal->request_create(7);
+    EXPECT_EQ(start->Children.Count(), 2);
+    EXPECT_EQ(rootChildren(), inGame);
+    modal->request_delete();
+    EXPECT_EQ(start->Children.Count(), 0);
+    scene->set(SCENES::SCENE_GAME);
+    modal->request_create(7);
+    EXPECT_EQ(rootChildren(), inGame + 2);
+    modal->request_delete();
+    delete scene;
 }
 
 } // namespace
