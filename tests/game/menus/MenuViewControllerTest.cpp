@@ -6,6 +6,7 @@
 #include "game/shop/ShopDef.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/engine/Layer.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace {
@@ -118,6 +119,20 @@ TEST_F(MenuViewControllerTest, ThePauseButtonSitsAtTheBottomRightAndCanBeDisable
     EXPECT_FALSE(button->Enabled.Get());
     host->enable_pause_button();
     EXPECT_TRUE(button->Enabled.Get());
+}
+
+TEST_F(MenuViewControllerTest, TheHostSitsAtZTwelveAndLeavesItsLayerWhenDeleted) {
+    MenuViewController* host = MenuViewController::I();
+    host->retain();
+    host->removeFromParentAndCleanup(true);
+    host->setGuiParentLayer(layer);
+    host->release();
+    ASSERT_EQ(host->getParent(), layer);
+    EXPECT_EQ(host->getZOrder(), 12);
+    host->request_show_pause_menu(MenuItem::MENU_SHOP);
+    delete host;
+    EXPECT_FALSE(MenuViewController::exists());
+    for (eng::Node* child : layer->getChildren()) EXPECT_NE(child, static_cast<eng::Node*>(host));
 }
 
 } // namespace
