@@ -17,8 +17,17 @@ public:
     // Play begins.
     void ntf_game_went_active() { mState = GAME; }
 
+    // The deferred requests of the menu's buttons and of the modal messages' actions.
+    void ntf_pause_but_click() {}
+    void ntf_scoremenu_shop_but_click() {}
+    void ntf_scoremenu_getStars_but_click() {}
+    // Page turning stays off until the pages enable it.
+    void disableCurl() { mCurlEnabled = false; }
+    bool isCurlEnabled() const { return mCurlEnabled; }
+
 protected:
     STATE mState = INIT;
     // What the loading screen shows.
     float mLoadProgress = 0.f;
+    bool mCurlEnabled = false;
 };

@@ -154,7 +154,7 @@ TEST_F(MilesTest, TheTeardownDeletesThePanelsWithoutBuildingThem) {
 
 TEST_F(MilesTest, MetresCountAfterTheTutorialEndsWithoutAPanelBuiltBefore) {
     delete MilesPanel2::I();
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
     swimTo(tiles(20));
     EXPECT_EQ(shown(), std::vector<std::string>{"13"});
 }

@@ -55,7 +55,7 @@
 void RunFixture::SetUp() {
     EngineFixture::SetUp();
     if (drawing) {
-        ASSERT_TRUE(startGL(320, 480));
+        ASSERT_TRUE(startGL(drawWidth, drawHeight));
     }
     eng::Scene* scene = eng::Scene::create();
     layer = eng::Layer::create();

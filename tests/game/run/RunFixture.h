@@ -20,6 +20,9 @@ struct CounterTovikProbe : TovikController {
     const std::vector<std::string>& told() const { return notices; }
 };
 
+// The controls the menu host keeps on its root: the store wait screen.
+const int kHostControls = 1;
+
 // A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
 // recorded, the missions at hand; every singleton of the run deleted afterwards.
 class RunFixture : public EngineFixture {
@@ -39,8 +42,10 @@ protected:
     // The progress of the mission of that type among them.
     static int progressOf(int type);
 
-    // Set before SetUp to draw into a headless frame of 320 x 480.
+    // Set before SetUp to draw into a headless frame, 320 x 480 unless set otherwise.
     bool drawing = false;
+    int drawWidth = 320;
+    int drawHeight = 480;
     eng::Layer* layer = nullptr;
     CounterTovikProbe* tovik = nullptr;
     LogCapture log;

@@ -1,14 +1,20 @@
 #pragma once
 #include "game/menus/ModalViewMessageController.h"
+#include "tests/support/QuietModalMessage.h"
 
 // A shown modal message of a chosen type, set by the test.
 struct ModalTypeProbe : ModalViewMessageController {
-    // Stands for a shown message; never dereferenced.
+    // A real message standing for one of the given type.
     void show(int type) {
-        currentMessage = reinterpret_cast<ModalViewMessage*>(this);
+        request_delete();
+        currentMessage = new QuietModalMessage();
         currentMessageType = type;
     }
-    void hide() { currentMessage = nullptr; }
+    void hide() { request_delete(); }
+    ~ModalTypeProbe() {
+        request_delete();
+        deleteModalMessageGui();
+    }
 };
 
 #include <string>

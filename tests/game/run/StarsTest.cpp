@@ -20,7 +20,7 @@ class StarsTest : public RunFixture {
 protected:
     GUIControl* starHolder() {
         // The panel's root holds the icon, then the label's holder.
-        return guiRoot()->Children.Get(0)->Children.Get(1);
+        return guiRoot()->Children.Get(kHostControls)->Children.Get(1);
     }
     float starScale() { return starHolder()->Transform.Get().m00; }
     static const std::vector<ParticleSys*>& particles() { return ParticleController2::I()->getSystems(); }
@@ -59,7 +59,7 @@ TEST_F(StarsTest, TheStarIconStandsAtTheTopRightWithTheNumberLeftOfIt) {
     EXPECT_NEAR(at.x, 0.87f * w, 1e-3f);
     EXPECT_NEAR(at.y, 0.95f * h, 1e-3f);
     EXPECT_EQ(textsUnder(guiRoot()), std::vector<std::string>{"9"});
-    GUIControl* icon = guiRoot()->Children.Get(0)->Children.Get(0);
+    GUIControl* icon = guiRoot()->Children.Get(kHostControls)->Children.Get(0);
     EXPECT_EQ(icon->Pivot.Get(), Vector2(0, 0.5f));
     GUIControl* box = starHolder()->Children.Get(0);
     EXPECT_EQ(box->Pivot.Get(), Vector2(1, 0.5f));
