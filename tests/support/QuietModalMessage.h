@@ -5,6 +5,7 @@
 #include "game/core/UtilityController.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessage.h"
+#include "game/menus/ModalViewMessageController.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/GUISkin.h"
 
@@ -23,3 +24,18 @@ inline void deleteModalMessageGui() {
     delete CleanupHelpController::existing();
     delete UtilityController::existing();
 }
+
+// A shown modal message of a chosen type, set by the test.
+struct ModalTypeProbe : ModalViewMessageController {
+    // A real message standing for one of the given type.
+    void show(int type) {
+        request_delete();
+        currentMessage = new QuietModalMessage();
+        currentMessageType = type;
+    }
+    void hide() { request_delete(); }
+    ~ModalTypeProbe() {
+        request_delete();
+        deleteModalMessageGui();
+    }
+};

@@ -34,6 +34,7 @@
 #include "tests/game/level/ObstacleTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/QuietModalMessage.h"
 
 namespace {
 
@@ -53,14 +54,6 @@ public:
     }
 };
 
-class ModalProbe : public ModalViewMessageController {
-public:
-    // Only the presence of a message is asked, never the message itself.
-    void show(int type) {
-        currentMessage = reinterpret_cast<ModalViewMessage*>(this);
-        currentMessageType = type;
-    }
-};
 
 class BoosterProbe : public XmasBoosterController {
 public:
@@ -91,7 +84,7 @@ protected:
         TextureSheet_obstacles::I()->createAndAttachSheet(TextureSheet_obstacles::SHEET_SCREENSPACE, root);
         controller = new TestKindController();
         fish = new FishProbe();
-        modal = new ModalProbe();
+        modal = new ModalTypeProbe();
         boosters = new BoosterProbe();
         passes = new PassProbe(events);
     }
@@ -134,7 +127,7 @@ protected:
     eng::Node* root = nullptr;
     TestKindController* controller = nullptr;
     FishProbe* fish = nullptr;
-    ModalProbe* modal = nullptr;
+    ModalTypeProbe* modal = nullptr;
     BoosterProbe* boosters = nullptr;
     std::vector<std::string> events;
     PassProbe* passes = nullptr;

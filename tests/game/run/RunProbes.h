@@ -1,21 +1,4 @@
 #pragma once
-#include "game/menus/ModalViewMessageController.h"
-#include "tests/support/QuietModalMessage.h"
-
-// A shown modal message of a chosen type, set by the test.
-struct ModalTypeProbe : ModalViewMessageController {
-    // A real message standing for one of the given type.
-    void show(int type) {
-        request_delete();
-        currentMessage = new QuietModalMessage();
-        currentMessageType = type;
-    }
-    void hide() { request_delete(); }
-    ~ModalTypeProbe() {
-        request_delete();
-        deleteModalMessageGui();
-    }
-};
 
 #include <string>
 #include <vector>
