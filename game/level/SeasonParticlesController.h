@@ -6,6 +6,9 @@
 // The season-dependent texture names of some particle effects.
 class SeasonParticlesController : public Singleton<SeasonParticlesController> {
 public:
+    // The season's falling leaves or snow; none are made yet.
+    void update() {}
+    void removeAll() {}
     bool isSummer() const;
     bool isAutomn() const;
     bool isWinter() const;

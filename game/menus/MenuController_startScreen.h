@@ -10,6 +10,8 @@ public:
     void ntf_android_device_go_pause() {
         UtilityController::I()->writeInfo("android device go pause (STARTSCREEN)", "");
     }
+    void update() {}
+    void ntf_button_click_hardware_backbutton() {}
     // Modal messages over the start screen hang below it.
     GUIControl* getGuiRoot() { return &guiRoot; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/core/Singleton.h"
 #include "game/core/UtilityController.h"
+#include "game/menus/MenuItem.h"
 
 // The menu/game state machine of the game scene; while it is active the run stands still.
 class MenuLogicController : public Singleton<MenuLogicController> {
@@ -14,8 +15,18 @@ public:
     // Outside the loading state the progress is refused with a warning.
     void ntf_load_progress(float progress);
     void ntf_load_end() {}
-    // Play begins.
-    void ntf_game_went_active() { mState = GAME; }
+    void ntf_load_begin() { mState = LOAD; }
+    // Play begins, with the fish's swipes on.
+    void ntf_game_went_active();
+    void ntf_pause_but_click_simulate_to_go_to_ingamemenu_from_startmenu(MenuItem::MENU_TYPE) {
+        mState = GAME_PAUSED;
+    }
+    void ntf_gameover() { mState = GAMEOVER; }
+    void ntf_gameover_tutorial() { mState = LOAD; }
+    void ntf_tutorial_ended() { mState = LOAD; }
+    void ntf_device_goes_multitasking() {}
+    void hardware_back_button_clicked() {}
+    void update() {}
 
     // The deferred requests of the menu's buttons and of the modal messages' actions.
     void ntf_pause_but_click() {}

@@ -23,6 +23,13 @@ public:
 
     virtual ~TovikController() = default;
 
+    // The frame's steps and the new run's reset; inert while there is no character.
+    void update() {}
+    void update_beforeCollision() {}
+    void update_afterCollision() {}
+    void reset() {}
+    void tovik_interaction_enable() {}
+
     // What killed the character last.
     void setStateOfDeath(TOVIK_CAUSE_OF_DEATH cause) { stateOfDeath = cause; }
     TOVIK_CAUSE_OF_DEATH getStateOfDeath() const { return stateOfDeath; }

@@ -23,6 +23,9 @@ public:
     void ntf_okayToShowAds(bool allowed);
     // Arms the launch ad, unless the launch cooldown still runs.
     void ntf_game_opens();
+    void update() {}
+    // The next game-over ad is skipped.
+    void setGoingToIngameMenuFromStartMenu() { skipNextGameOverAd = true; }
     bool isOkayToShowAds() const { return adsAllowed; }
     int getLaunchCountdown() const { return launchCountdown; }
     int getLaunchCooldown() const { return launchCooldown; }
@@ -44,6 +47,7 @@ private:
     void writeDbg() const;
 
     bool adsAllowed = false;
+    bool skipNextGameOverAd = false;
     // Updates until the launch campaign is requested; -1 while not armed.
     int launchCountdown = -1;
     // Updates before the launch ad may be armed again.

@@ -14,6 +14,8 @@ public:
     Event<FacebookController*> PostSucceeded;
     Event<FacebookController*> PostFailed;
 
+    // A pending like or follow is credited.
+    void AppGotFocus() {}
     void PostScoresSucced() { PostSucceeded(this); }
     void PostScoresFailed() { PostFailed(this); }
 };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/GameSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/SessionController.h"
 #include "game/level/CollisionDetection.h"
@@ -34,6 +35,7 @@
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/support/RunStack.h"
 #include "tests/support/TempDir.h"
 
 // What the loading screen and the menu state machine were told.
@@ -64,6 +66,8 @@ protected:
         World::I()->setCameraTarget(eng::Point());
         World::I()->moveCameraToWorldTarget(1.f);
         menu = new LoadingMenuProbe();
+        // A new run's reset reaches the settings, which must not bring the tutorial back.
+        GameSettings::Instance()->Tutorial = false;
         SessionController::I()->setTutorialActive(false);
     }
     void TearDown() override {
@@ -86,6 +90,7 @@ protected:
         delete TutorialController::existing();
         delete menu;
         delete SeasonController::existing();
+        deleteRunStack();
         LevelTest::TearDown();
         delete World::existing();
         layer->release();
