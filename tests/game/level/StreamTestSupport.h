@@ -45,6 +45,7 @@ struct LoadingMenuProbe : MenuLogicController {
         mLoadProgress = -1.f;
     }
     bool gameWentActive() const { return mState == GAME; }
+    STATE getState() const { return mState; }
     float shownProgress() const { return mLoadProgress; }
 };
 
