@@ -6,7 +6,8 @@ class UnloadLoadTextureSheetController : public Singleton<UnloadLoadTextureSheet
 public:
     bool isLoaded() const { return !unloaded; }
     void request_load() { unloaded = false; }
-    void request_unload() { unloaded = true; }
+    // The river streamed so far goes with the sheets.
+    void request_unload();
 
 private:
     bool unloaded = true;
