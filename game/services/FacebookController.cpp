@@ -51,20 +51,18 @@ void FacebookController::Like_twitter() {
 }
 
 void FacebookController::AppGotFocus() {
-    if (likePending) {
-        likePending = false;
-        storedLiked = true;
-        Liked = true;
-        store.Save();
-        LikeGranted(this);
-    }
-    if (followPending) {
-        followPending = false;
-        storedFollowing = true;
-        Following = true;
-        store.Save();
-        FollowGranted(this);
-    }
+    grant(&likePending, &storedLiked, Liked, LikeGranted);
+    grant(&followPending, &storedFollowing, Following, FollowGranted);
+}
+
+void FacebookController::grant(bool* pending, bool* stored, Property<FacebookController*, bool>& state,
+                               Event<FacebookController*>& granted) {
+    if (!*pending) return;
+    *pending = false;
+    *stored = true;
+    state = true;
+    store.Save();
+    granted(this);
 }
 
 void FacebookController::PostScores(int score, bool flag) { services.PostOnFaceBook(GetScoreString(score, true), flag); }

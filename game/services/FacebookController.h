@@ -43,6 +43,9 @@ public:
     bool isFollowPending() const { return followPending; }
 
 private:
+    void grant(bool* pending, bool* stored, Property<FacebookController*, bool>& state,
+               Event<FacebookController*>& granted);
+
     bool storedLiked = false;
     bool storedFollowing = false;
     Divoduviv store;
