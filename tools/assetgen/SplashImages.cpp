@@ -20,6 +20,11 @@ const Poster kPosters[] = {
     {"Default_frondel_retina.png", 640, 960, {20, 120, 90, 255}, {250, 250, 250, 255}, {255, 240, 200, 255},
      "MAKER LOGO", "river runner"},
     {"Icon.png", 144, 144, {230, 110, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "ICON", ""},
+    // The purchase-result banners.
+    {"shop_buy_notify.png", 512, 128, {30, 150, 60, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
+     "PURCHASE DONE", ""},
+    {"shop_buy_failed.png", 512, 128, {170, 30, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
+     "PURCHASE FAILED", ""},
 };
 
 } // namespace
