@@ -16,9 +16,14 @@ public:
     void ntf_load_end() {}
     // Play begins.
     void ntf_game_went_active() { mState = GAME; }
+    // Whether the pages may be turned by swiping.
+    void enableCurl() { curlEnabled = true; }
+    void disableCurl() { curlEnabled = false; }
+    bool isCurlEnabled() const { return curlEnabled; }
 
 protected:
     STATE mState = INIT;
     // What the loading screen shows.
     float mLoadProgress = 0.f;
+    bool curlEnabled = true;
 };

@@ -15,4 +15,12 @@ public:
 
     // Drops the batch that a deleted control opened.
     void ntf_guiControll_deleted_(GUIControl* control) { ntf_guicontrol_deleted(control); }
+
+    // While off, the pages take no touches.
+    void enableMenuInteraction() { menuInteraction = true; }
+    void disableMenuInteraction() { menuInteraction = false; }
+    bool isMenuInteractionEnabled() const { return menuInteraction; }
+
+private:
+    bool menuInteraction = true;
 };
