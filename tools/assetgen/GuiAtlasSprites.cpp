@@ -16,6 +16,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"countdown/counter_1", 120, 160, InGame},
         {"countdown/counter_2", 124, 160, InGame},
         {"countdown/counter_3", 128, 160, InGame},
+        // The modal messages' close button.
+        {"inCommon/btn_close", 96, 96, Both},
         // The store's wait screen.
         {"score menu/box_tovik", 128, 128, InGame},
         {"top menu/loading_fish", 128, 128, InGame},
