@@ -14,8 +14,8 @@ public:
     // Outside the loading state the progress is refused with a warning.
     void ntf_load_progress(float progress);
     void ntf_load_end() {}
-    // Play begins.
-    void ntf_game_went_active() { mState = GAME; }
+    // Play begins; no ad may show from now on.
+    void ntf_game_went_active();
     // Whether the pages may be turned by swiping.
     void enableCurl() { curlEnabled = true; }
     void disableCurl() { curlEnabled = false; }

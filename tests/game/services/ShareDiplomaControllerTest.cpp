@@ -7,7 +7,10 @@
 #include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/platform/ServerInfo.h"
+#include "game/menus/ModalViewMessageController.h"
 #include "game/services/AdController.h"
+#include "game/services/FacebookController.h"
+#include "game/shop/IngameValutaController.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -43,6 +46,18 @@ TEST_F(ShareDiplomaControllerTest, TheCooldownStaysAtMinusOneAndTheNoticesOnlyMo
         (share->*c.notice)();
         EXPECT_EQ(share->isShowFlagSet(), c.flag);
     }
+}
+
+TEST_F(ShareDiplomaControllerTest, AGameOverWithANewHighScoreOpensPostsAndCreditsNothing) {
+    const LogCapture log;
+    ShareDiplomaController* share = ShareDiplomaController::I();
+    share->ntf_gameOver();
+    share->update();
+    share->request_show_diploma(false);
+    EXPECT_FALSE(ModalViewMessageController::exists());
+    EXPECT_FALSE(FacebookController::exists());
+    EXPECT_FALSE(IngameValutaController::exists());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(ShareDiplomaControllerTest, ADiplomaIsDueOnlyOnTheSimulator) {
