@@ -46,7 +46,10 @@ StoreWaitScreen::~StoreWaitScreen() {
         store->ConnectionFailed -= event_handler(this, &StoreWaitScreen::ConnectionFailed);
     }
     if (showing) Update -= event_handler(this, &StoreWaitScreen::PerFrame);
-    // The container hangs below the root while showing; it is ours either way.
+    // The container hangs below the root while showing; it is ours either way, and deleting a
+    // control leaves its children.
+    delete circle;
+    delete fish;
     delete container;
 }
 

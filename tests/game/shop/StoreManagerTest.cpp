@@ -89,6 +89,7 @@ TEST_F(StoreManagerTest, BuyAnnouncesThenAsksTheStoreThenReportsTheStart) {
                                     "analytics BEGIN stars_10000", "analytics OVERVIEW BEGIN", "end"}));
     EXPECT_EQ(store->getPendingProduct(), "stars_10000");
     EXPECT_EQ(store->getRunningPurchases(), (Lines{"stars_2500", "stars_10000"})) << "the first is not lost";
+    journal.log = nullptr;
 }
 
 TEST_F(StoreManagerTest, AnswersFireTheirEventsAroundTheAnalyticsReports) {
@@ -114,6 +115,7 @@ TEST_F(StoreManagerTest, AnswersFireTheirEventsAroundTheAnalyticsReports) {
         c.call(*store);
         EXPECT_EQ(journal.lines, c.lines) << c.answer;
         EXPECT_TRUE(store->getRunningPurchases().empty()) << c.answer;
+        journal.log = nullptr;
     }
 }
 
@@ -159,6 +161,7 @@ TEST_F(StoreManagerTest, OnlyAnAnswerToARunningPurchaseOfItsProductIsAccepted) {
                 std::string(names[which]) + " refused for \"" + a.id + "\": no purchase of it is running";
             EXPECT_EQ(log.contains(warning), !a.accepted) << c.name << " " << names[which] << " " << a.id;
             EXPECT_EQ(journal.lines.empty(), !a.accepted) << c.name << " " << names[which] << " " << a.id;
+            journal.log = nullptr;
         }
         EXPECT_EQ(store->getRunningPurchases(), c.stillRunning) << c.name;
         delete StoreManager::existing();
