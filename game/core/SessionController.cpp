@@ -1,10 +1,15 @@
 #include "game/core/SessionController.h"
 
 #include "game/level/EnvironmentCtrl.h"
+#include "game/level/ObstacleController.h"
+#include "game/level/ObstaclesSpawnController.h"
 #include "game/level/TileMapBookKeeping.h"
 #include "game/level/TileMapController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionEventController.h"
 
 SessionController::SessionController() { setTutorialActive(true); }
 
@@ -19,6 +24,11 @@ bool SessionController::isPaused() const {
 }
 
 void SessionController::goBackToTheBeginning() {
+    InfoCollector::I()->reset();
+    MissionEventController::I()->reset();
+    MissionController::I()->reset();
+    ObstaclesSpawnController::I()->reset();
+    ObstacleController::I()->reset();
     TileMapController::I()->reset();
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();

@@ -13,10 +13,12 @@ public:
     // A tournament session; nothing in the game starts one.
     bool getNextpeerSessionActive() const { return nextpeerSessionActive; }
     void setNextpeerSessionActive(bool active) { nextpeerSessionActive = active; }
+    bool getTutorialOrNextpeerSessionActive() const { return tutorialActive || nextpeerSessionActive; }
 
     bool isPaused() const;
 
-    // Prepares a new run: for now the river's share, streamed again from the script's first stage.
+    // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns and obstacles gone,
+    // and the river streamed again from the script's first stage.
     void goBackToTheBeginning();
 
 private:

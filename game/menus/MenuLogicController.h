@@ -16,14 +16,19 @@ public:
     void ntf_load_end() {}
     // Play begins; no ad may show from now on.
     void ntf_game_went_active();
-    // Whether the pages may be turned by swiping.
-    void enableCurl() { curlEnabled = true; }
-    void disableCurl() { curlEnabled = false; }
-    bool isCurlEnabled() const { return curlEnabled; }
+
+    // The deferred requests of the menu's buttons and of the modal messages' actions.
+    void ntf_pause_but_click() {}
+    void ntf_scoremenu_shop_but_click() {}
+    void ntf_scoremenu_getStars_but_click() {}
+    // Page turning stays off until the pages enable it.
+    void enableCurl() { mCurlEnabled = true; }
+    void disableCurl() { mCurlEnabled = false; }
+    bool isCurlEnabled() const { return mCurlEnabled; }
 
 protected:
     STATE mState = INIT;
     // What the loading screen shows.
     float mLoadProgress = 0.f;
-    bool curlEnabled = true;
+    bool mCurlEnabled = false;
 };

@@ -1,15 +1,32 @@
 #pragma once
-#include "game/menus/ModalViewMessage.h"
+#include <string>
+#include <vector>
 
-// The plain information message; its content follows its type (0 post succeeded, 1 post failed,
-// 2 you need internet, 3 please connect).
+#include "game/menus/ModalViewMessage.h"
+#include "game/platform/GameServiceManager.h"
+
+class VXGuiLabel;
+
+// The plain information message: an icon over two or three centred lines.
 class ModalMessage_message : public ModalViewMessage {
 public:
-    void setType(int messageType) { type = messageType; }
-    int getType() const { return type; }
-    void onDelete() override {}
+    enum MESSAGETYPE { POST_SUCCESS = 0, POST_FAILED = 1, YOU_NEED_INTERNET = 2, PLEASE_CONNECT = 3 };
+
+    ModalMessage_message() = default;
+
+    void setType(int type);
+    // Only the first call makes the icon.
+    void setIcon(const std::string& name);
+    void createTextLine(const Vector2& position, const std::string& text, bool small);
+
     void update() override {}
+    void onDelete() override;
+
+    const std::vector<VXGuiLabel*>& getLines() const { return lines; }
+    GUIControl* getIcon() const { return icon; }
 
 private:
-    int type = 0;
+    std::vector<VXGuiLabel*> lines;
+    GameServiceManager services;
+    GUIControl* icon = nullptr;
 };

@@ -1,15 +1,54 @@
 #include "game/missions/CheckpointController.h"
 
+#include <algorithm>
+
 #include "game/core/SessionController.h"
 #include "game/level/EnvironmentCtrl.h"
+#include "game/missions/CheckpointMissionContainerDef.h"
+#include "game/missions/MissionContainerController.h"
+#include "game/missions/MissionController.h"
+#include "game/services/FlurryController.h"
+#include "game/services/GameCenterInfoController.h"
+#include "game/xmas/XmasCheckpointController.h"
 #include "game/xmas/XmasController.h"
 
-EnvironmentCheckpointDef::CHECKPOINT CheckpointController::getCurCheckpoint() const {
-    if (XmasController::I()->isActive())
-        return static_cast<EnvironmentCheckpointDef::CHECKPOINT>(EnvironmentCheckpointDef::XMAS_DAY_1 +
-                                                                 XmasController::I()->get_xmas_day());
+namespace {
+const char* const kMedals = "DIVODUVIV_STARS";
+const char* const kRank = "DIVODUVIV_CHECKPOINT";
+const char* const kCompletions = "DIVODUVIV_NUM_TIMES_GAME_COMPLETE";
+
+// By the number of completions, from the first.
+using Achievement = void (*)();
+const Achievement kCompletionAchievements[] = {
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_once(); },
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_twice(); },
+    [] { GameCenterInfoController::I()->ntf_complete_all_ranks_thrice(); },
+};
+const int kNumCompletionAchievements = sizeof(kCompletionAchievements) / sizeof(kCompletionAchievements[0]);
+} // namespace
+
+CheckpointController::CheckpointController() {
+    store.setPrefix("CheckpointController");
+    medals = store.ReadInt(kMedals, 0);
+}
+
+EnvironmentCheckpointDef::CHECKPOINT CheckpointController::getCurCheckpoint() {
+    if (XmasController::I()->isActive()) return XmasCheckpointController::I()->getCheckpoint();
     if (SessionController::I()->getTutorialActive()) return EnvironmentCheckpointDef::TUTORIAL;
-    return static_cast<EnvironmentCheckpointDef::CHECKPOINT>(0);
+    return getLatestCheckpoint();
+}
+
+EnvironmentCheckpointDef::CHECKPOINT CheckpointController::getLatestCheckpoint() {
+    const int rank = std::clamp(store.ReadInt(kRank, 0), getCheckpointMin(), getCheckpointMax());
+    return static_cast<EnvironmentCheckpointDef::CHECKPOINT>(rank);
+}
+
+int CheckpointController::getNumTimesFullyCompletedGame() { return store.ReadInt(kCompletions, 0); }
+
+void CheckpointController::request_loadCheckpoint_missions_(EnvironmentCheckpointDef::CHECKPOINT checkpoint) {
+    MissionContainerController::I()->request_loadMissionContainersForCheckpoint(checkpoint);
+    need = CheckpointMissionContainerDef::I()->getNumStarsToAccomplishCheckpoint(checkpoint);
+    name = EnvironmentCtrl::I()->getCheckPointName(checkpoint);
 }
 
 float CheckpointController::request_loadCheckpoint_environment_no_headstart() {
@@ -18,4 +57,36 @@ float CheckpointController::request_loadCheckpoint_environment_no_headstart() {
 
 float CheckpointController::request_loadCheckpoint_environment_headstart() {
     return EnvironmentCtrl::I()->load_checkpoint(getCurCheckpoint(), true, false, nullptr);
+}
+
+void CheckpointController::ntfGotOneMoreStar() {
+    ++medals;
+    store.Write(kMedals, medals);
+}
+
+// The new rank and the completion are stored before the medals go back to 0: a stop in between then
+// leaves a full panel, which is lowered when shown, instead of losing the rank the medals had earned.
+bool CheckpointController::ntf_newCheckpointReached() {
+    int next = getLatestCheckpoint() + 1;
+    const bool completed = next > getCheckpointMax();
+    int completions = 0;
+    if (completed) {
+        completions = getNumTimesFullyCompletedGame() + 1;
+        store.Write(kCompletions, completions);
+        next = getCheckpointMin();
+    }
+    store.Write(kRank, next);
+    medals = 0;
+    store.Write(kMedals, medals);
+    if (completed) {
+        MissionController::I()->request_reset_persistence_and_all();
+        // A damaged store may hold a negative count.
+        if (completions >= 1 && completions <= kNumCompletionAchievements) kCompletionAchievements[completions - 1]();
+    }
+    FlurryController::I()->ntf_rank(next);
+    return completed;
+}
+
+void CheckpointController::BUGFIX3_request_check_if_fix_if_necessary() {
+    if (need > 0 && medals >= need) medals = need - 1;
 }

@@ -1,28 +1,41 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "game/core/Singleton.h"
+#include "game/shop/ShopDef.h"
 
-// The relay of the run's events to the mission counters. Until the counters are here the events
-// go to whoever listens.
+// The one entry of the game's happenings into the missions. Keeps three facts of the run: whether a bank
+// was hit since the last distance report, and how many jumps and dives were started.
 class InfoCollector : public Singleton<InfoCollector> {
 public:
-    using Listener = std::function<void(const std::string& event, int value)>;
+    void reset();
 
-    void ntf_meters_swimmed(int n) { tell("ntf_meters_swimmed", n); }
-    void ntf_combo(int n) { tell("ntf_combo", n); }
-    void ntf_combo_interrupted() { tell("ntf_combo_interrupted", 0); }
-    void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
+    void ntf_star_normal_collected(int n);
+    void ntf_star_orange_collected();
+    // Splits the metres into swum, swum without a bank hit and slid along a bank.
+    void ntf_meters_swimmed(int n);
+    void ntf_combo(int n);
+    void ntf_combo_interrupted();
+    void ntf_tovik_sidestep() {}
+    void ntf_tovik_jump();
+    void ntf_tovik_dive();
+    void ntf_tovik_jump_over_obstacle();
+    void ntf_tovik_dive_under_obstacle();
+    void ntf_hit_river_bank();
+    void ntf_powerup_pickup_rocket();
+    void ntf_powerup_pickup_shield();
+    void ntf_powerup_pickup_magnet();
+    void ntf_powerup_pickup_superstar();
+    void ntf_powerup_pickup_shrink();
+    void ntf_powerup_pickup_destructive();
+    void ntf_gameover_continue_bought();
+    void ntf_tovik_destroy_obstacle_using_destructive_powerup();
+    void ntf_bought_shop_item(ShopDef::SHOP_ITEM_TYPE item);
 
-    // Null stops listening.
-    void setListener(Listener l) { listener = std::move(l); }
+    unsigned getTotalNumJump() const { return jumps; }
+    unsigned getTotalNumDive() const { return dives; }
+    void writeDbg() const {}
 
 private:
-    void tell(const char* event, int value) {
-        if (listener) listener(event, value);
-    }
-
-    Listener listener;
+    bool bankHit = false;
+    unsigned jumps = 0;
+    unsigned dives = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/missions/MissionBase.h"
 
 #include "game/core/UtilityController.h"
-#include "game/xmas/XmasController.h"
 
 namespace {
 const char* const kNumberMark = "-x-";
@@ -46,5 +45,4 @@ std::string MissionBase::getXToGoString() const {
 
 void MissionBase::reset() {
     if (perRun) progress = 0;
-    if (XmasController::I()->isActive()) state = REOPENED;
 }

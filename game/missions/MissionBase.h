@@ -35,7 +35,11 @@ public:
     bool showXToGo() const { return toGo != MISSION_TOGO_TYPE::NONE; }
     std::string getXToGoString() const;
     void request_resetXToGo() { progress = 0; }
+    // A new run: per-run progress starts again. The state is kept, so that an accomplished mission waits
+    // for its exchange whatever mode the run is played in.
     void reset();
+    // Opens an accomplished mission again; only the advent day's missions are played again this way.
+    void reopen() { state = REOPENED; }
     void TEST_forceAccomplish() { state = ACCOMPLISHED; }
 
 private:

@@ -11,6 +11,8 @@ public:
         pending.push_back(item);
         evaluate = 1;
     }
+    // At an active frame: the waiting purchases reach the missions, oldest first, once.
+    void update();
     const std::vector<ShopDef::SHOP_ITEM_TYPE>& getPendingItems() const { return pending; }
 
 private:

@@ -15,6 +15,7 @@ public:
     // The target is kept inside [0.25, 2.0].
     void setTargetZoomHelp(float target, float rate);
     void setTargetZoomExtra(float extra) { zoomExtra = extra; }
+    float getTargetZoomExtra() const { return zoomExtra; }
     void update();
 
 private:

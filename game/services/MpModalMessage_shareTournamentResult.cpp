@@ -3,6 +3,7 @@
 #include "game/core/Globals.h"
 #include "game/core/SoundDef.h"
 #include "game/level/ParticleController2.h"
+#include "game/menus/MenuBlackOverlay.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/platform/AndroidUtility.h"
@@ -35,20 +36,21 @@ constexpr float kCloseToY = 1.f;
 MpModalMessage_shareTournamentResult::MpModalMessage_shareTournamentResult() {
     points = PointsController::I()->get();
     const eng::Size screen = Globals::I()->getScreenSize();
-    diploma = new MpSharemenu_diplom(overlay, points);
+    GUIControl* content = overlay->getHolder();
+    diploma = new MpSharemenu_diplom(content, points);
     title = new VXGuiLabel(services.getLocalizedString("TXT__SHARE_DIPLOMA_CONGRATS"),
                            FontController::I()->getFont(FONT_TYPE::FONT_WITH_STROKE, true), 1, Vector2(0.5f, 0.5f),
                            Vector2(0.5f, 0.5f), Vector2(screen) * Vector2(0.8f, 0.08f), nullptr, false,
                            LABEL_SCALE_GROUP::NO_SCALEGROUP);
-    title->getHolder()->Parent = overlay;
+    title->getHolder()->Parent = content;
     FitToScreenController::I()->ajustPos(title->getHolder(), Vector2(0.5f, 0.9f), nullptr);
-    panel = new MpSharemenu_sharePanel(overlay);
+    panel = new MpSharemenu_sharePanel(content);
     panel->getFacebookButton()->Click += event_handler(this, &MpModalMessage_shareTournamentResult::FacebookClicked);
     panel->getTwitterButton()->Click += event_handler(this, &MpModalMessage_shareTournamentResult::TwitterClicked);
     panel->getEveryplayButton()->Click += event_handler(this, &MpModalMessage_shareTournamentResult::EveryplayClicked);
 
     shareClose = new VXButton();
-    shareClose->Parent = overlay;
+    shareClose->Parent = content;
     shareClose->Size = GUISkin::Skin()->SizeFromRect("share menu/btn_close");
     shareClose->TextureBox = GUISkin::Skin()->Rect("share menu/btn_close");
     shareClose->Pivot = Vector2(1.f, 1.f);

@@ -14,8 +14,8 @@ public:
     bool isActive() const { return active; }
     XMAS_DAY::type get_xmas_day() const { return day; }
     void setActive(bool on) { active = on; }
-    // The day outlives the mode: switching off keeps it.
-    void set_xmas_day(XMAS_DAY::type chosen) { day = chosen; }
+    // The day outlives the mode: switching off keeps it. The day's missions are created fresh.
+    void set_xmas_day(XMAS_DAY::type chosen);
     // The chosen day's title; "Not set" after a warning while no day is chosen.
     std::string getChallengeName() const;
     std::string getDayStrActiveDay() const { return "Challenge"; }

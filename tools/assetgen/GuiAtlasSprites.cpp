@@ -16,8 +16,17 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"countdown/counter_1", 120, 160, InGame},
         {"countdown/counter_2", 124, 160, InGame},
         {"countdown/counter_3", 128, 160, InGame},
-        // The modal messages' close button.
+        // The pause button and the loading screen's bar with its fish.
+        {"pause_btn", 96, 96, InGame},
+        {"top menu/progressbar_layer01", 400, 60, InGame},
+        {"top menu/progressbar_layer02", 400, 60, InGame},
+        {"top menu/progressbar_layer03", 400, 60, InGame},
+        {"top menu/progressbar_fish", 80, 60, InGame},
+        {"top menu/progressbar_fish_daror", 80, 60, InGame},
+        // The modal messages: their close button and the icons of the information messages.
         {"inCommon/btn_close", 96, 96, Both},
+        {"inCommon/process_success", 160, 160, Both},
+        {"inCommon/process_failed", 160, 160, Both},
         // The store's wait screen.
         {"score menu/box_tovik", 128, 128, InGame},
         {"top menu/loading_fish", 128, 128, InGame},

@@ -1,6 +1,7 @@
 #include "tools/assetgen/RiverMaps.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -26,17 +27,83 @@ uint32_t hashOf(const std::string& text) {
     return hash;
 }
 
-void writeStars(std::ostringstream& out, const RiverCourse& course, int layer, int* nextObject) {
+// One tile object of an object layer: a spawn id at a tile, rows counted from the top.
+struct Spawn {
+    int row;
+    int col;
+    int id;
+};
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// What the river brings, in turn: rocks, logs, bridges, piranhas, boosts, signs, the blocker, power-up points.
+const int kObstacleCycle[] = {1, 5, 25, 24, 10, 6, 39, 7, 26, 45, 8, 40, 9, 27, 46, 41, 47, 48};
+const int kCycleLength = sizeof(kObstacleCycle) / sizeof(kObstacleCycle[0]);
+bool spansTheRiver(int id) { return id >= 25 && id <= 27; }
+
+// The points only some pieces hold: the head start, the tutorial prompts and the chaser's encounters.
+std::vector<Spawn> specialSpawns(const std::string& file, const RiverCourse& course, int layer) {
     const int height = static_cast<int>(course.rows().size());
-    const int count = 3 + layer % 3;
-    for (int k = 0; k < count; ++k) {
-        const int row = std::clamp(height * (k + 1) / (count + 1) + layer % 5 - 2, 1, height - 2);
-        const int px = RiverTileset::TilePixels;
-        // A tile object stands on its bottom-left corner, y counted down from the map's top.
-        out << "  <object id=\"" << (*nextObject)++ << "\" gid=\"" << RiverTileset::FirstGid + RiverTileset::StarMarker
-            << "\" x=\"" << course.waterColumn(row) * px << "\" y=\"" << (row + 1) * px << "\" width=\"" << px
-            << "\" height=\"" << px << "\"/>\n";
+    const auto at = [&course](int row, int id) { return Spawn{row, course.waterColumn(row), id}; };
+    std::vector<Spawn> spawns;
+    if (file == "StartMapBridge.tmx" && layer == 1) spawns.push_back(at(height - 3, 43));
+    const struct {
+        const char* name;
+        int first;
+        int second; // 0 for none
+    } prompts[] = {{"tm_tutorial_jump", 66, 67}, {"tm_tutorial_dive", 68, 69}, {"tm_tutorial_tilt", 70, 0},
+                   {"tm_tutorial_end", 71, 0}};
+    for (const auto& p : prompts) {
+        if (!startsWith(file, p.name)) continue;
+        spawns.push_back(at(height - 5, p.first));
+        if (p.second) spawns.push_back(at(height - 9, p.second));
     }
+    if ((startsWith(file, "level_4_1") || startsWith(file, "level_4_2")) && layer == 2)
+        spawns.push_back(at(height - 4, 30));
+    if (startsWith(file, "level_run_") || startsWith(file, "x_level_run")) {
+        spawns.push_back(at(height - 4, contains(file, "run_2") ? 32 : 31));
+        spawns.push_back(at(4, 42));
+    }
+    return spawns;
+}
+
+std::vector<Spawn> layerSpawns(const std::string& file, const RiverCourse& course, int layer, uint32_t hash) {
+    const int height = static_cast<int>(course.rows().size());
+    std::vector<Spawn> spawns = specialSpawns(file, course, layer);
+    const int stars = 3 + layer % 3;
+    for (int k = 0; k < stars; ++k) {
+        const int row = std::clamp(height * (k + 1) / (stars + 1) + layer % 5 - 2, 1, height - 2);
+        spawns.push_back({row, course.waterColumn(row), 11});
+    }
+    // Obstacles every four rows, one to a row and never next to a star or a special point, beside the
+    // middle of the channel so that the fish can pass on the other side.
+    const std::vector<Spawn> reserved = spawns;
+    const auto isFree = [&reserved](int row) {
+        return std::none_of(reserved.begin(), reserved.end(), [row](const Spawn& s) { return std::abs(s.row - row) <= 1; });
+    };
+    int turn = static_cast<int>((hash + static_cast<uint32_t>(layer) * 7u) % kCycleLength);
+    for (int row = 3; row < height - 3; row += 4) {
+        if (!isFree(row)) continue;
+        const int id = kObstacleCycle[turn++ % kCycleLength];
+        const int side = spansTheRiver(id) ? 0 : (turn % 2 ? 1 : -1);
+        spawns.push_back({row, course.waterColumn(row) + side, id});
+    }
+    // A few triggers, which block nothing: a zoom in every layer, now and then a speed change and a line.
+    const uint32_t mix = hash + static_cast<uint32_t>(layer);
+    spawns.push_back({1, course.waterColumn(1), 17 + static_cast<int>(mix % 7)});
+    if (mix % 3 == 0) spawns.push_back({height / 2, course.waterColumn(height / 2), layer % 2 ? 28 : 29});
+    if (mix % 4 == 0) spawns.push_back({2, course.waterColumn(2), 49 + static_cast<int>((mix / 4) % 4)});
+    return spawns;
+}
+
+void writeObjects(std::ostringstream& out, const std::vector<Spawn>& spawns, int* nextObject) {
+    const int px = RiverTileset::TilePixels;
+    for (const Spawn& s : spawns)
+        // A tile object stands on its bottom-left corner, y counted down from the map's top.
+        out << "  <object id=\"" << (*nextObject)++ << "\" gid=\"" << RiverTileset::FirstGid + RiverTileset::markerTile(s.id)
+            << "\" x=\"" << s.col * px << "\" y=\"" << (s.row + 1) * px << "\" width=\"" << px << "\" height=\"" << px
+            << "\"/>\n";
 }
 
 std::string mapText(const std::string& file, const std::set<int>& layers, TileDataEncoder::Encoding encoding) {
@@ -51,7 +118,7 @@ std::string mapText(const std::string& file, const std::set<int>& layers, TileDa
     int nextObject = 1, id = 2;
     for (int layer : layers) {
         groups << " <objectgroup id=\"" << id++ << "\" name=\"Object Layer " << layer << "\">\n";
-        writeStars(groups, course, layer, &nextObject);
+        writeObjects(groups, layerSpawns(file, course, layer, hash), &nextObject);
         groups << " </objectgroup>\n";
     }
     std::ostringstream out;

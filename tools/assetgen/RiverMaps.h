@@ -5,7 +5,8 @@
 
 // The river pieces' tile maps, one per file of the piece catalogue, with their tileset and its season images.
 // Each map carries the bank marks of its tile layer and the object layers that the level scripts draw
-// from it, with a few stars in the water.
+// from it: stars, obstacles, pickups and a few triggers in the water, and the chaser's, the head start's
+// and the tutorial's points in the pieces made for them.
 class RiverMaps {
 public:
     static bool generate(const std::string& outDir);

@@ -12,7 +12,10 @@ const char* const RiverTileset::File = "testmap.tsx";
 namespace {
 
 const int kColumns = 8;
-const int kRows = 2;
+
+const int kStarId = 11;
+
+int rowsOfTiles() { return (RiverTileset::tileCount() + kColumns - 1) / kColumns; }
 
 struct Season {
     const char* image; // without ".png"; the loader takes this name as the season's tileset name
@@ -60,9 +63,17 @@ bool speckle(int x, int y, int every) {
     return hash % static_cast<unsigned>(every) == 0;
 }
 
+// A marker is a diamond on water: the star's yellow, every other id a colour of its own.
+Rgba markerColour(int spawnId) {
+    if (spawnId == kStarId) return {250, 220, 40, 255};
+    return {static_cast<uint8_t>(spawnId * 53 % 256), static_cast<uint8_t>(spawnId * 97 % 256),
+            static_cast<uint8_t>(spawnId * 151 % 256), 255};
+}
+
 Rgba colourAt(RiverTileset::Tile tile, const Season& s, float u, float v, int x, int y) {
-    if (tile == RiverTileset::StarMarker) {
-        if (std::abs(u - 0.5f) + std::abs(v - 0.5f) < 0.35f) return {250, 220, 40, 255};
+    if (tile >= RiverTileset::FirstSpawnMarker) {
+        if (std::abs(u - 0.5f) + std::abs(v - 0.5f) < 0.35f)
+            return markerColour(RiverTileset::spawnIds()[tile - RiverTileset::FirstSpawnMarker]);
         return s.water;
     }
     if (!isBank(tile, u, v)) {
@@ -78,9 +89,9 @@ Rgba colourAt(RiverTileset::Tile tile, const Season& s, float u, float v, int x,
 }
 
 bool paint(const Season& season, int tilePixels, const std::string& path) {
-    Canvas canvas(kColumns * tilePixels, kRows * tilePixels, {0, 0, 0, 0});
+    Canvas canvas(kColumns * tilePixels, rowsOfTiles() * tilePixels, {0, 0, 0, 0});
     eng::Image& image = canvas.image();
-    for (int t = 0; t < RiverTileset::TileCount; ++t) {
+    for (int t = 0; t < RiverTileset::tileCount(); ++t) {
         const auto tile = static_cast<RiverTileset::Tile>(t);
         const int x0 = t % kColumns * tilePixels, y0 = t / kColumns * tilePixels;
         for (int y = 0; y < tilePixels; ++y)
@@ -102,7 +113,7 @@ struct TileProperty {
     const char* value;
 };
 
-// The marks the bank grid reads, and the spawn id of the star marker.
+// The marks the bank grid reads; no bank tile carries a spawn id.
 const TileProperty kProperties[] = {
     {RiverTileset::BorderLeft, "border_left", "straight"},
     {RiverTileset::BorderRight, "border_right", "straight"},
@@ -110,25 +121,47 @@ const TileProperty kProperties[] = {
     {RiverTileset::BorderLowerLeft, "border_left", "lower_left"},
     {RiverTileset::BorderUpperRight, "border_right", "upper_right"},
     {RiverTileset::BorderLowerRight, "border_right", "lower_right"},
-    {RiverTileset::StarMarker, "spawn", "11"},
 };
+
+void writeTile(std::ostringstream& out, int tile, const std::string& name, const std::string& value) {
+    out << " <tile id=\"" << tile << "\">\n  <properties>\n   <property name=\"" << name << "\" value=\""
+        << XmlText::escape(value) << "\"/>\n  </properties>\n </tile>\n";
+}
 
 bool writeTileset(const std::string& path) {
     const int px = RiverTileset::TilePixels;
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<tileset version=\"1.10\" tiledversion=\"1.10.2\" name=\"testmap\" tilewidth=\"" << px << "\" tileheight=\""
-        << px << "\" tilecount=\"" << kColumns * kRows << "\" columns=\"" << kColumns << "\">\n"
+        << px << "\" tilecount=\"" << kColumns * rowsOfTiles() << "\" columns=\"" << kColumns << "\">\n"
         << " <image source=\"" << kSeasons[0].image << ".png\" width=\"" << kColumns * px << "\" height=\""
-        << kRows * px << "\"/>\n";
-    for (const TileProperty& p : kProperties)
-        out << " <tile id=\"" << p.tile << "\">\n  <properties>\n   <property name=\"" << p.name << "\" value=\""
-            << XmlText::escape(p.value) << "\"/>\n  </properties>\n </tile>\n";
+        << rowsOfTiles() * px << "\"/>\n";
+    for (const TileProperty& p : kProperties) writeTile(out, p.tile, p.name, p.value);
+    for (int id : RiverTileset::spawnIds())
+        writeTile(out, RiverTileset::markerTile(id), "spawn", std::to_string(id));
     out << "</tileset>\n";
     return XmlText::save(path, out.str());
 }
 
 } // namespace
+
+const std::vector<int>& RiverTileset::spawnIds() {
+    // Stars; rocks, logs, the blocker, boosts; zooms; piranhas, bridges; speed changes; the chaser's
+    // canoe, runs and leave point; signs; the head start; power-up points; sound lines; tutorial prompts.
+    static const std::vector<int> ids = {11, 1,  5,  6,  7,  8,  9,  10, 17, 18, 19, 20, 21, 22, 23, 24,
+                                         25, 26, 27, 28, 29, 30, 31, 32, 39, 40, 41, 42, 43, 45, 46, 47,
+                                         48, 49, 50, 51, 52, 66, 67, 68, 69, 70, 71};
+    return ids;
+}
+
+int RiverTileset::markerTile(int spawnId) {
+    const std::vector<int>& ids = spawnIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == spawnId) return FirstSpawnMarker + static_cast<int>(i);
+    return -1;
+}
+
+int RiverTileset::tileCount() { return FirstSpawnMarker + static_cast<int>(spawnIds().size()); }
 
 bool RiverTileset::generate(const std::string& outDir) {
     bool ok = writeTileset(outDir + "/" + File);

@@ -20,6 +20,12 @@ const Poster kPosters[] = {
     {"Default_frondel_retina.png", 640, 960, {20, 120, 90, 255}, {250, 250, 250, 255}, {255, 240, 200, 255},
      "MAKER LOGO", "river runner"},
     {"Icon.png", 144, 144, {230, 110, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "ICON", ""},
+    // The quit dialog: its box, its buttons and the overlay that is stretched over the screen.
+    {"android_quit_box.png", 400, 240, {236, 226, 196, 255}, {120, 80, 40, 255}, {60, 40, 20, 255}, "", ""},
+    {"android_quit_overlay.png", 20, 20, {20, 30, 70, 255}, {20, 30, 70, 255}, {20, 30, 70, 255}, "", ""},
+    {"android_quit_btn_cancel.png", 150, 70, {200, 60, 50, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "CANCEL",
+     ""},
+    {"android_quit_btn_yes.png", 150, 70, {50, 160, 70, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "YES", ""},
     // The purchase-result banners.
     {"shop_buy_notify.png", 512, 128, {30, 150, 60, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
      "PURCHASE DONE", ""},
@@ -36,8 +42,9 @@ bool SplashImages::generate(const std::string& outDir, const std::string& fontDi
         Canvas canvas(p.width, p.height, p.background);
         const int border = p.width / 24;
         canvas.strokeRect(border, border, p.width - 2 * border, p.height - 2 * border, border / 2 + 1, p.frame);
-        canvas.drawLabel(bold, p.title, 2 * border, p.height / 2 - p.height / 10, p.width - 4 * border, p.height / 8,
-                         p.text);
+        if (*p.title)
+            canvas.drawLabel(bold, p.title, 2 * border, p.height / 2 - p.height / 10, p.width - 4 * border,
+                             p.height / 8, p.text);
         if (*p.subtitle)
             canvas.drawLabel(bold, p.subtitle, 2 * border, p.height / 2 + p.height / 20, p.width - 4 * border,
                              p.height / 16, p.frame);

@@ -5,15 +5,25 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/menus/TutorialController.h"
 #include "game/menus/TutorialMapController.h"
+#include "tests/support/QuietModalMessage.h"
 
 // The menu state, the modal message and the tutorial prompt, set by the test.
 struct MenuProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
 };
 struct ModalProbe : ModalViewMessageController {
-    // Stands for a shown message; never dereferenced.
-    void show(bool on) { currentMessage = on ? reinterpret_cast<ModalViewMessage*>(this) : nullptr; }
-    ~ModalProbe() { currentMessage = nullptr; }
+    // A real message of a type that leaves the run alone.
+    void show(bool on) {
+        if (on == modalviewActive()) return;
+        request_delete();
+        if (!on) return;
+        currentMessage = new QuietModalMessage();
+        currentMessageType = YOU_NEED_INTERNET;
+    }
+    ~ModalProbe() {
+        request_delete();
+        deleteModalMessageGui();
+    }
 };
 struct TutorialProbe : TutorialController {
     void setPaused(bool on) { mPaused = on; }

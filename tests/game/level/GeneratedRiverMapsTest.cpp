@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
+#include "game/core/Globals.h"
 #include "game/level/CollisionDetection.h"
 #include "game/level/CollisionInfo.h"
 #include "game/level/CollisionModel.h"
+#include "game/level/ObstaclesSpawnController.h"
+#include "game/level/SpawnObstacle.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/TextureCache.h"
@@ -103,7 +107,8 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
             for (const eng::TextProperties& object : group->getObjects()) {
                 const eng::TextProperties* spawn = map->getPropertiesOfGid(std::stoul(object.at("gid")));
                 ASSERT_NE(spawn, nullptr);
-                EXPECT_EQ(spawn->at("spawn"), "11");
+                ASSERT_EQ(spawn->size(), 1u);
+                EXPECT_EQ(spawn->begin()->first, "spawn");
                 // As the spawner places them: the tile's centre in design pixels, doubled on an HD screen.
                 const eng::Point at((std::stof(object.at("x")) + 16) * 2, (std::stof(object.at("y")) + 16) * 2);
                 EXPECT_FALSE(inBank(at)) << layer << " " << at.x << "," << at.y;
@@ -129,6 +134,72 @@ TEST_F(GeneratedRiverMapsTest, SomePiecesPartAroundAnIslandAndSomeBordersAreSlan
     }
     EXPECT_GT(islandRows, 100);
     EXPECT_GT(slantedBorders, 1000);
+}
+
+// The spawner's queue of one parsed layer.
+class ParsedLayer : public ObstaclesSpawnController {
+public:
+    std::vector<const SpawnObstacle*> records() const { return {queue.begin(), queue.end()}; }
+};
+
+TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHoldTheirEncounters) {
+    using OT = OBSTACLES_TYPES;
+    ParsedLayer* spawner = new ParsedLayer();
+    // The types a piece must hold in a layer, each below the next in the list; 0 for any layer.
+    const struct {
+        const char* file;
+        int layer;
+        std::vector<int> types;
+    } expected[] = {
+        {"StartMapBridge.tmx", 1, {OT::OBSTACLES_PELINORA_HEADSTART}},
+        {"tm_tutorial_jump.tmx", 0, {OT::OBSTACLES_TUTORIAL_SWIPE_TO_JUMP, OT::OBSTACLES_TUTORIAL_ARROW_JUMP}},
+        {"tm_tutorial_dive_p2.tmx", 0, {OT::OBSTACLES_TUTORIAL_SWIPE_TO_DIVE, OT::OBSTACLES_TUTORIAL_ARROW_DIVE}},
+        {"tm_tutorial_tilt.tmx", 0, {OT::OBSTACLES_TUTORIAL_TILT}},
+        {"tm_tutorial_end.tmx", 0, {OT::OBSTACLES_TUTORIAL_YOU_ARE_READY}},
+        {"level_4_1.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
+        {"level_4_2_p3.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
+        {"level_run_1.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
+        {"level_run_2_p2.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_2, OT::OBSTACLES_PELINORA_LEAVE}},
+        {"x_level_run01.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
+    };
+    std::set<int> obstacleTypes;
+    std::set<int> otherKinds;
+    for (const auto& [file, layers] : layersByFile()) {
+        eng::TileMapNode* map = eng::TileMapNode::load(file, true, kSeasons[0]);
+        ASSERT_NE(map, nullptr);
+        for (int layer : layers) {
+            SCOPED_TRACE(file + " layer " + std::to_string(layer));
+            LogCapture log;
+            spawner->parseObstaclesFromTileMap(map, eng::Point(0, 0), layer, "");
+            EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
+            std::vector<const SpawnObstacle*> records = spawner->records();
+            EXPECT_GE(records.size(), 3u);
+            for (const SpawnObstacle* r : records) {
+                if (r->kind == SpawnObstacle::ST_OBSTACLE) obstacleTypes.insert(r->type);
+                else otherKinds.insert(r->kind);
+            }
+            for (const auto& e : expected) {
+                if (file != e.file || (e.layer != 0 && e.layer != layer)) continue;
+                float below = -1;
+                for (int type : e.types) {
+                    const auto it = std::find_if(records.begin(), records.end(), [type](const SpawnObstacle* r) {
+                        return r->kind == SpawnObstacle::ST_OBSTACLE && r->type == type;
+                    });
+                    ASSERT_NE(it, records.end()) << type;
+                    EXPECT_GT((*it)->y, below) << type;
+                    below = (*it)->y;
+                }
+            }
+            spawner->reset();
+        }
+    }
+    // Stars, rocks, logs, bridges, piranhas, boosts, power-up points, signs and the blocker are all placed,
+    // and zoom, speed and sound triggers too.
+    for (int type : {17, 2, 4, 5, 6, 7, 8, 9, 10, 12, 11, 46, 47, 48, 49, 24, 25, 26, 23})
+        EXPECT_EQ(obstacleTypes.count(type), 1u) << type;
+    EXPECT_EQ(otherKinds, (std::set<int>{SpawnObstacle::ST_CAMERA_ZOOM, SpawnObstacle::ST_SPEED, SpawnObstacle::ST_SOUND}));
+    delete spawner;
+    delete Globals::I();
 }
 
 } // namespace

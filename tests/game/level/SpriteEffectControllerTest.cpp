@@ -23,6 +23,9 @@
 
 namespace {
 
+// The menu host's own store wait screen.
+const int kHostControls = 1;
+
 class SpriteEffectControllerTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -85,12 +88,12 @@ TEST_F(SpriteEffectControllerTest, EachKindIsDestroyedOnItsLastUpdateWithEveryth
         SCOPED_TRACE(row.kind);
         SpriteEffect* e = spawn(row.kind, 12);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(root->Children.Count(), 1);
+        EXPECT_EQ(root->Children.Count(), kHostControls + 1);
         for (int i = 1; i < row.lastUpdate; ++i) controller->update();
         EXPECT_TRUE(alive(e));
         controller->update();
         EXPECT_FALSE(alive(e));
-        EXPECT_EQ(root->Children.Count(), 0);
+        EXPECT_EQ(root->Children.Count(), kHostControls);
     }
 }
 
@@ -143,7 +146,7 @@ TEST_F(SpriteEffectControllerTest, AnUnknownKindMakesNothing) {
     for (int kind : {5, -1, 100}) {
         EXPECT_EQ(spawn(kind, 3), nullptr);
         EXPECT_TRUE(controller->getEffects().empty());
-        EXPECT_EQ(root->Children.Count(), 0);
+        EXPECT_EQ(root->Children.Count(), kHostControls);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/level/CollisionDetection.h"
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/LoadCheckpointController.h"
+#include "game/level/ObstacleController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/SeasonController.h"
 #include "game/level/TileMapController.h"
@@ -15,10 +16,15 @@
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionDef.h"
+#include "game/missions/MissionEventController.h"
 #include "game/run/FishInteractive.h"
 #include "game/run/World.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
+#include "game/xmas/XmasMissionController.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Layer.h"
@@ -67,7 +73,13 @@ protected:
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
         delete ObstaclesSpawnController::existing();
+        delete ObstacleController::existing();
         delete CheckpointController::existing();
+        delete InfoCollector::existing();
+        delete MissionEventController::existing();
+        delete MissionController::existing();
+        delete XmasMissionController::existing();
+        delete MissionDef::existing();
         delete UtilityShopItemSelectedController2::existing();
         delete XmasController::existing();
         delete SessionController::existing();

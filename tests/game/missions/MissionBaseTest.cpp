@@ -60,7 +60,7 @@ TEST_F(MissionBaseTest, ForcedAccomplishKeepsTheProgress) {
     EXPECT_EQ(mission.getXToGo(), 7);
 }
 
-TEST_F(MissionBaseTest, NewRunClearsPerRunProgressAndReopensOnlyInTheAdventMode) {
+TEST_F(MissionBaseTest, NewRunClearsPerRunProgressAndKeepsTheStateInEitherMode) {
     const auto kept = create(18);
     const auto cleared = create(19);
     kept->ntf_gotXMore(40);
@@ -74,12 +74,16 @@ TEST_F(MissionBaseTest, NewRunClearsPerRunProgressAndReopensOnlyInTheAdventMode)
     cleared->reset();
     EXPECT_TRUE(cleared->isAccomplished());
 
+    // An accomplished mission waiting for its exchange stays accomplished through an advent run start.
     XmasController::I()->setActive(true);
     cleared->reset();
+    EXPECT_TRUE(cleared->isAccomplished());
+    kept->reset();
+    EXPECT_EQ(kept->getState(), MissionBase::NEW);
+
+    cleared->reopen();
     EXPECT_EQ(cleared->getState(), MissionBase::REOPENED);
     EXPECT_FALSE(cleared->isAccomplished());
-    kept->reset();
-    EXPECT_EQ(kept->getState(), MissionBase::REOPENED);
 }
 
 TEST_F(MissionBaseTest, RemainingAmountLinePerCategory) {

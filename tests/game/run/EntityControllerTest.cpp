@@ -58,7 +58,7 @@ TEST_F(EntityControllerTest, EveryKindOfTheTableIsMadeAndTypesOutsideItAreRefuse
     }
     EntityController::I()->request_destroyAll();
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
 }
 
 TEST_F(EntityControllerTest, DestroyingAnEntityNotInTheListChangesNothing) {
@@ -156,7 +156,7 @@ TEST_F(EntityControllerTest, TheDebugTextShowsForOneHundredAndTwentyUpdates) {
     EXPECT_FALSE(e->done());
     update();
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
 }
 
 } // namespace

@@ -20,10 +20,11 @@ protected:
     static Entity* spawnBanner() {
         return EntityController::I()->request_spawnEntity(ENTITY_TYPES::ET_STATS_BANNER, 0, "", 0, 0, 0, 0, 0);
     }
-    GUIControl* bannerHolder() { return guiRoot()->Children.Get(0); }
+    GUIControl* bannerHolder() { return guiRoot()->Children.Get(kHostControls); }
 };
 
 TEST_F(EntityStatsBannerTest, TextsOfARegularRunAnAdventDayAndATournament) {
+    SessionController::I()->setTutorialActive(false);
     Stats::I()->mBestPoints = 1234;
     spawnBanner();
     EXPECT_EQ(textsUnder(guiRoot()), (std::vector<std::string>{"RANK ", "1", "HI-SCORE", "1,234"}));
@@ -42,7 +43,7 @@ TEST_F(EntityStatsBannerTest, TextsOfARegularRunAnAdventDayAndATournament) {
     spawnBanner();
     EXPECT_EQ(textsUnder(guiRoot()), (std::vector<std::string>{"Online Racing Tovik", "", "May the best win!", ""}));
     EntityController::I()->request_destroyAll();
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
     EXPECT_FALSE(log.contains("WARNING"));
 }
 
@@ -95,7 +96,7 @@ TEST_F(EntityStatsBannerTest, TheBannerEntersAtTheTopAndDriftsWithTheRiverUntilH
             EXPECT_NEAR(bannerHolder()->Position.Get().x, w / 2, 1e-3f);
         }
     }
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
 }
 
 } // namespace

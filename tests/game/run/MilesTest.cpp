@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/menus/MenuViewController.h"
-#include "game/missions/InfoCollector.h"
 #include "game/run/EntityController.h"
 #include "game/run/MilesPanel2.h"
 #include "game/run/SpeedController.h"
@@ -109,19 +108,16 @@ TEST_F(MilesTest, TheSpeedHearsOfEveryChangeFromOneMetreOn) {
     EXPECT_GT(SpeedController::I()->getSpeed(), start);
 }
 
-TEST_F(MilesTest, TheMissionsHearOfTheMetresBeforeThePanelShowsThem) {
+TEST_F(MilesTest, TheMissionsCountTheMetresGainedSinceTheLastReport) {
     MilesPanel2::I()->initialize();
-    std::vector<std::string> shownWhenReported;
-    std::vector<int> reported;
-    InfoCollector::I()->setListener([&](const std::string& event, int n) {
-        if (event != "ntf_meters_swimmed") return;
-        reported.push_back(n);
-        shownWhenReported.push_back(shown().at(0));
-    });
+    // Swum, swum without a bank hit, and slid along a bank (no hit: nothing).
+    playMissions(98, 116, 118);
     swimTo(640);
+    EXPECT_EQ(progressOf(98), 6);
     swimTo(tiles(20));
-    EXPECT_EQ(reported, (std::vector<int>{6, 7}));
-    EXPECT_EQ(shownWhenReported, (std::vector<std::string>{"0", "6"}));
+    EXPECT_EQ(progressOf(98), 13);
+    EXPECT_EQ(progressOf(116), 13);
+    EXPECT_EQ(progressOf(118), 0);
     EXPECT_EQ(shown(), std::vector<std::string>{"13"});
 }
 
@@ -158,7 +154,7 @@ TEST_F(MilesTest, TheTeardownDeletesThePanelsWithoutBuildingThem) {
 
 TEST_F(MilesTest, MetresCountAfterTheTutorialEndsWithoutAPanelBuiltBefore) {
     delete MilesPanel2::I();
-    EXPECT_EQ(guiRoot()->Children.Count(), 0);
+    EXPECT_EQ(guiRoot()->Children.Count(), kHostControls);
     swimTo(tiles(20));
     EXPECT_EQ(shown(), std::vector<std::string>{"13"});
 }

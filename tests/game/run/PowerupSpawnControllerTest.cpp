@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/UtilityController.h"
+#include "tests/game/level/ObstacleTestSupport.h"
 #include "tests/game/run/PowerupFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -159,6 +160,18 @@ TEST_F(PowerupSpawnTest, OtherTypesWarnWithoutDrawing) {
         EXPECT_EQ(drawsTaken, 0) << type;
         EXPECT_TRUE(log.contains("PowerupSpawnController::evaluateSpawn type was not recognized")) << type;
     }
+}
+
+TEST_F(PowerupSpawnTest, ThePickupAPointYieldsIsBuiltAtThePoint) {
+    TestKindController* kinds = new TestKindController();
+    steps({{ShopDef::POWERUP_ROCKET, 1}, {ShopDef::POWERUP_MAGNET, 1}, {ShopDef::POWERUP_SHRINK, 1}});
+    script({0, 0});
+    kinds->request_create(OT::OBSTACLES_POWERUP_SPAWN_1, eng::Point(3.f, 40.f));
+    EXPECT_EQ(drawsTaken, 2);
+    ASSERT_EQ(kinds->getNumberOfObstacles(), 1);
+    EXPECT_EQ(kinds->at(0)->getType(), OT::OBSTACLES_POWERUP_ROCKET);
+    EXPECT_EQ(kinds->at(0)->pos, eng::Point(3.f, 40.f));
+    delete kinds;
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "game/menus/TutorialMapController.h"
 #include "game/missions/CheckpointController.h"
 #include "game/missions/InfoCollector.h"
+#include "game/missions/MissionController.h"
+#include "game/missions/MissionEventController.h"
 #include "game/missions/Stats.h"
 #include "game/platform/AndroidCommunication.h"
 #include "game/platform/AndroidLocalization.h"
@@ -38,6 +40,7 @@
 #include "game/services/GameCenterInfoController.h"
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDef.h"
+#include "game/xmas/XmasMissionController.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/FontController.h"
 #include "libs/GuiSystem2/GUILabel.h"
@@ -52,7 +55,7 @@
 void RunFixture::SetUp() {
     EngineFixture::SetUp();
     if (drawing) {
-        ASSERT_TRUE(startGL(320, 480));
+        ASSERT_TRUE(startGL(drawWidth, drawHeight));
     }
     eng::Scene* scene = eng::Scene::create();
     layer = eng::Layer::create();
@@ -62,7 +65,6 @@ void RunFixture::SetUp() {
     runFrames(1);
     layer->addChild(MenuViewController::I(), 12);
     tovik = new CounterTovikProbe();
-    InfoCollector::I()->setListener([this](const std::string& event, int n) { reports.emplace_back(event, n); });
     SoundController::I();
     snd::Mixer::get()->getRecorder()->clear();
     log.clear();
@@ -81,6 +83,10 @@ void RunFixture::TearDown() {
     delete ParticleController2::existing();
     delete SpriteEffectController::existing();
     delete InfoCollector::existing();
+    delete MissionEventController::existing();
+    delete MissionController::existing();
+    delete XmasMissionController::existing();
+    delete MissionDef::existing();
     delete CheckpointController::existing();
     delete Stats::existing();
     delete GameCenterInfoController::existing();
@@ -116,6 +122,19 @@ void RunFixture::TearDown() {
     EngineFixture::TearDown();
     delete snd::Mixer::get();
     delete Globals::I();
+}
+
+void RunFixture::playMissions(int a, int b, int c) {
+    auto type = [](int t) { return static_cast<MissionDef::MISSION_TYPE>(t); };
+    XmasDef::I()->setMissions(XMAS_DAY::FIRST, type(a), type(b), type(c));
+    XmasController::I()->setActive(true);
+    XmasController::I()->set_xmas_day(XMAS_DAY::FIRST);
+}
+
+int RunFixture::progressOf(int type) {
+    const MissionBase* mission =
+        XmasMissionController::I()->getMission_fromMissionEventIdx(static_cast<MissionDef::MISSION_TYPE>(type));
+    return mission ? mission->getProgress() : -1;
 }
 
 void RunFixture::loadObstacleSheets() {

@@ -20,8 +20,11 @@ struct CounterTovikProbe : TovikController {
     const std::vector<std::string>& told() const { return notices; }
 };
 
+// The controls the menu host keeps on its root: the store wait screen.
+const int kHostControls = 1;
+
 // A running game layer with the in-game GUI on it (the generated atlas and fonts), the sounds
-// recorded, the mission reports collected; every singleton of the run deleted afterwards.
+// recorded, the missions at hand; every singleton of the run deleted afterwards.
 class RunFixture : public EngineFixture {
 protected:
     void SetUp() override;
@@ -34,11 +37,16 @@ protected:
     // Every text shown below the control, in tree order.
     static std::vector<std::string> textsUnder(GUIControl* control);
     GUIControl* guiRoot();
+    // Missions of these types, counted by whatever the run reports: an advent day with them is played.
+    static void playMissions(int a, int b, int c);
+    // The progress of the mission of that type among them.
+    static int progressOf(int type);
 
-    // Set before SetUp to draw into a headless frame of 320 x 480.
+    // Set before SetUp to draw into a headless frame, 320 x 480 unless set otherwise.
     bool drawing = false;
+    int drawWidth = 320;
+    int drawHeight = 480;
     eng::Layer* layer = nullptr;
     CounterTovikProbe* tovik = nullptr;
-    std::vector<std::pair<std::string, int>> reports;
     LogCapture log;
 };

@@ -4,7 +4,7 @@
 
 #include "game/core/Globals.h"
 #include "game/level/ParticleController2.h"
-#include "game/missions/InfoCollector.h"
+#include "game/missions/MissionEventController.h"
 #include "game/run/ComboController.h"
 #include "game/run/ComboPoints.h"
 #include "game/run/Miles.h"
@@ -20,7 +20,7 @@ class StarsTest : public RunFixture {
 protected:
     GUIControl* starHolder() {
         // The panel's root holds the icon, then the label's holder.
-        return guiRoot()->Children.Get(0)->Children.Get(1);
+        return guiRoot()->Children.Get(kHostControls)->Children.Get(1);
     }
     float starScale() { return starHolder()->Transform.Get().m00; }
     static const std::vector<ParticleSys*>& particles() { return ParticleController2::I()->getSystems(); }
@@ -59,7 +59,7 @@ TEST_F(StarsTest, TheStarIconStandsAtTheTopRightWithTheNumberLeftOfIt) {
     EXPECT_NEAR(at.x, 0.87f * w, 1e-3f);
     EXPECT_NEAR(at.y, 0.95f * h, 1e-3f);
     EXPECT_EQ(textsUnder(guiRoot()), std::vector<std::string>{"9"});
-    GUIControl* icon = guiRoot()->Children.Get(0)->Children.Get(0);
+    GUIControl* icon = guiRoot()->Children.Get(kHostControls)->Children.Get(0);
     EXPECT_EQ(icon->Pivot.Get(), Vector2(0, 0.5f));
     GUIControl* box = starHolder()->Children.Get(0);
     EXPECT_EQ(box->Pivot.Get(), Vector2(1, 0.5f));
@@ -114,10 +114,6 @@ TEST_F(ComboTest, EveryStarSoundsHigherAlongTheComboAndEveryRowEarnsPoints) {
     }
     EXPECT_EQ(ComboController::I()->getCurComboRow(), 2);
     EXPECT_EQ(ComboController::I()->getCurStarInCurComboRow(), 1);
-    std::vector<std::pair<std::string, int>> combos;
-    for (const auto& r : reports)
-        if (r.first == "ntf_combo") combos.push_back(r);
-    EXPECT_EQ(combos, (std::vector<std::pair<std::string, int>>{{"ntf_combo", 5}, {"ntf_combo", 10}}));
     // The fish: combo eyes at every star past the first row that completes none (6 to 9 and 11), and a
     // row overlay per row.
     int looks = 0, rows = 0;
@@ -151,11 +147,14 @@ TEST_F(ComboTest, RowsFromTheSixthOnKeepTheLastSoundsAndRisingPitch) {
 }
 
 TEST_F(ComboTest, ACombosLastsThirtyOneUpdatesWithoutAStarAndEndsInTheThirtySecond) {
-    auto ended = [this] {
-        int n = 0;
-        for (const auto& r : reports) n += r.first == "ntf_combo_interrupted";
-        return n;
+    // The end of a combo resets the stars-in-a-row missions.
+    playMissions(43, 44, 45);
+    auto ended = [] {
+        const int wasReset = progressOf(43) == 0;
+        MissionEventController::I()->increaseEventCount(static_cast<MissionDef::MISSION_TYPE>(43), 1);
+        return wasReset;
     };
+    ended();
     pickup();
     updates(31);
     pickup();
@@ -166,7 +165,7 @@ TEST_F(ComboTest, ACombosLastsThirtyOneUpdatesWithoutAStarAndEndsInTheThirtySeco
     EXPECT_EQ(ended(), 1);
     EXPECT_EQ(tovik->told().back(), "ntf_tovik_doing_combo_ended");
     updates(100);
-    EXPECT_EQ(ended(), 1);
+    EXPECT_EQ(ended(), 0);
     pickup();
     EXPECT_EQ(ComboController::I()->getCurStarInCurComboRow(), 1);
     EXPECT_EQ(takeSounds().back().first, "collect_star_1.OGG");

@@ -19,6 +19,7 @@
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "runtime/engine/Layer.h"
 #include "tests/game/run/RunProbes.h"
+#include "tests/support/QuietModalMessage.h"
 #include "tests/support/EngineFixture.h"
 
 // A 320 x 480 game layer with the world on it, the character, the modal message, the effects and

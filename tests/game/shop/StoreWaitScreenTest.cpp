@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/MenuMenu.h"
 #include "game/menus/MenuViewController.h"
 #include "game/platform/AndroidCommunication.h"
 #include "game/services/FlurryController.h"
@@ -14,16 +15,17 @@
 
 namespace {
 
-// The wait screen on the in-game GUI, answering the store's events.
+// The menu host's wait screen, answering the store's events while the game-over menu shows the
+// get-stars page.
 class StoreWaitScreenTest : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        wait = new StoreWaitScreen();
-        wait->Parent = MenuViewController::I()->getGuiRoot();
+        MenuViewController::I()->request_show_pause_menu(MenuItem::MENU_GET_STARS);
+        MenuLogicController::I()->enableCurl();
+        wait = MenuViewController::I()->getStoreWaitScreen();
     }
     void TearDown() override {
-        delete wait;
         delete StoreManager::existing();
         delete FlurryController::existing();
         delete MenuLogicController::existing();
@@ -32,7 +34,7 @@ protected:
     }
 
     static StoreManager* store() { return StoreManager::Instance(); }
-    static bool interaction() { return MenuViewController::I()->isMenuInteractionEnabled(); }
+    static bool interaction() { return MenuViewController::I()->getMenu()->isMenuInteractionEnabled(); }
     static bool curl() { return MenuLogicController::I()->isCurlEnabled(); }
 
     StoreWaitScreen* wait = nullptr;

@@ -8,6 +8,7 @@
 #include "game/xmas/XmasBoosterDef.h"
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDef.h"
+#include "game/xmas/XmasMissionController.h"
 
 class XmasTest : public ::testing::Test {
 protected:
@@ -15,6 +16,7 @@ protected:
         delete XmasDef::existing();
         delete XmasBoosterDef::existing();
         delete XmasController::existing();
+        delete XmasMissionController::existing();
         delete MissionDef::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();

@@ -5,6 +5,7 @@
 #include "runtime/engine/CallMember.h"
 #include "runtime/engine/Chain.h"
 #include "runtime/engine/Director.h"
+#include "runtime/engine/EndGridEffect.h"
 #include "runtime/engine/FrameList.h"
 #include "runtime/engine/Glide.h"
 #include "runtime/engine/Loop.h"
@@ -107,6 +108,21 @@ TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnce) {
     runFrames(5);
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(probe->refCount(), 1);
+    probe->release();
+}
+
+TEST_F(ActionTest, AGridEffectEndClosesAOneShotSequenceInItsLastFrame) {
+    Probe* probe = new Probe();
+    sprite->startAction(eng::Chain::create({eng::Reveal::create(), eng::PlayFrames::create(numbered(72, 1.f / 60)),
+                                             eng::CallMember::create(probe, &Probe::hit), eng::EndGridEffect::create()}));
+    runFrames(71);
+    EXPECT_EQ(probe->calls, 0);
+    EXPECT_EQ(sprite->actionCount(), 1u);
+    runFrames(1);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(shownIndex(), 71); // the last frame stays
+    EXPECT_EQ(sprite->actionCount(), 0u);
+    EXPECT_EQ(eng::EndGridEffect::create()->getDuration(), 0.f);
     probe->release();
 }
 

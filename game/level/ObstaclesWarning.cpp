@@ -1,0 +1,36 @@
+#include "game/level/ObstaclesWarning.h"
+
+#include "game/core/Globals.h"
+#include "game/level/TextureSheet_obstacles.h"
+#include "game/run/World.h"
+#include "runtime/engine/Sprite.h"
+
+ObstaclesWarning::ObstaclesWarning(TYPE icon) {
+    sprite = TextureSheet_obstacles::I()->createSpriteDontAddToSheet(TextureSheet_obstacles::SHEET_SCREENSPACE,
+                                                                      icon == TYPE_2 ? kFrameIcon2 : kFrameIcon1);
+    if (sprite) {
+        sprite->retain();
+        sprite->setScale(World::I()->getScaleZero());
+    }
+    activate(false);
+}
+
+ObstaclesWarning::~ObstaclesWarning() {
+    if (!sprite) return;
+    sprite->removeFromParentAndCleanup(true);
+    sprite->release();
+}
+
+void ObstaclesWarning::setPos(const eng::Point& p) {
+    static const float lowest = Globals::I()->getScreenHeight();
+    static const float highest = 2.f * lowest;
+    const eng::Point s = World::I()->convertWorldposToScreenPos(p);
+    activate(s.y > lowest && s.y < highest);
+    if (sprite) sprite->setPosition(s.x, 0.f);
+}
+
+void ObstaclesWarning::activate(bool on) {
+    if (on == active) return;
+    active = on;
+    if (sprite) sprite->setOpacity(on ? 255 : 0);
+}

@@ -1,0 +1,41 @@
+#include "tests/game/menus/MenuFixture.h"
+
+#include "game/core/CleanupHelpController.h"
+#include "game/core/SceneController.h"
+#include "game/level/UnloadLoadTextureSheetController.h"
+#include "game/menus/AndroidQuitAppDialogController.h"
+#include "game/menus/MenuAnimationController.h"
+#include "game/menus/MenuController_startScreen.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "game/services/FlurryController.h"
+#include "game/shop/IngameValutaController.h"
+#include "game/shop/UtilityShopItemSelectedController2.h"
+
+void MenuFixture::SetUp() {
+    RunFixture::SetUp();
+    delete MenuLogicController::existing();
+    menuState = new MenuStateProbe();
+}
+
+void MenuFixture::TearDown() {
+    delete AndroidQuitAppDialogController::existing();
+    delete ModalViewMessageController::existing();
+    delete MenuAnimationController::existing();
+    delete MenuController_startScreen::existing();
+    delete UtilityShopItemSelectedController2::existing();
+    delete IngameValutaController::existing();
+    delete UnloadLoadTextureSheetController::existing();
+    delete FlurryController::existing();
+    delete menuState;
+    delete SceneController::existing();
+    RunFixture::TearDown();
+    delete CleanupHelpController::existing();
+}
+
+int MenuFixture::warnings(const std::string& className, const std::string& function,
+                          const std::string& message) const {
+    int n = 0;
+    for (const std::string& line : log.texts())
+        if (line.find(className + function + message) != std::string::npos) ++n;
+    return n;
+}

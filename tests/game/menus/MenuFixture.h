@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "game/menus/MenuLogicController.h"
+#include "tests/game/run/RunFixture.h"
+
+// The menu state, set by the test.
+struct MenuStateProbe : MenuLogicController {
+    void set(STATE s) { mState = s; }
+    void enableCurl() { mCurlEnabled = true; }
+};
+
+// The running game with the in-game GUI, and the menus' singletons deleted afterwards.
+class MenuFixture : public RunFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The warning lines written as class, function and message.
+    int warnings(const std::string& className, const std::string& function, const std::string& message) const;
+
+    MenuStateProbe* menuState = nullptr;
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+#include "game/menus/AndroidQuitAppDialogController.h"
+#include "game/menus/MenuViewController.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
+#include "runtime/system/Random.h"
+#include "tests/game/menus/MenuFixture.h"
+
+namespace {
+
+// The screens drawn at 640 x 960 from the generated atlases, saved for a person to look at.
+class MenuScreensDrawTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        drawing = true;
+        drawWidth = 640;
+        drawHeight = 960;
+        MenuFixture::SetUp();
+    }
+    void TearDown() override {
+        sys::Random::override32(nullptr);
+        MenuFixture::TearDown();
+    }
+    eng::Image shoot(const std::string& name) {
+        runFrames(1);
+        const std::string dir = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+        mkdir(dir.c_str(), 0755);
+        EXPECT_TRUE(gl.saveFrame(dir + "/" + name + ".png"));
+        return gl.readFrame();
+    }
+    // Channels within a few units: read-back alpha is blended.
+    static void expectColour(const eng::Image& frame, int x, int y, int r, int g, int b) {
+        const uint8_t* p = frame.pixel(x, y);
+        EXPECT_NEAR(p[0], r, 4) << x << "," << y;
+        EXPECT_NEAR(p[1], g, 4) << x << "," << y;
+        EXPECT_NEAR(p[2], b, 4) << x << "," << y;
+    }
+    static bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+    // Whether any pixel of the row between the two columns is not black.
+    static bool rowShows(const eng::Image& frame, int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (!black(frame.pixel(x, y))) return true;
+        return false;
+    }
+};
+
+TEST_F(MenuScreensDrawTest, TheLoadingScreenAtHalfProgress) {
+    sys::Random::override32([] { return 7u; });
+    MenuViewController::I()->request_show_load_screen();
+    MenuViewController::I()->request_show_load_screen_progress(0.5f);
+    const eng::Image frame = shoot("loading_screen");
+    expectColour(frame, 4, 4, 0, 0, 0);
+    EXPECT_TRUE(rowShows(frame, 480, 200, 440)) << "the bar";
+    EXPECT_TRUE(rowShows(frame, 960 - 672, 64, 576)) << "tip line A";
+    EXPECT_TRUE(rowShows(frame, 960 - 317, 64, 576)) << "tip line B";
+}
+
+TEST_F(MenuScreensDrawTest, TheYouNeedInternetMessageOverThePauseButton) {
+    MenuViewController::I()->request_show_ingame_menu();
+    ModalViewMessageController::I()->request_create(ModalViewMessageController::YOU_NEED_INTERNET);
+    const eng::Image frame = shoot("message_you_need_internet");
+    // The tint over the black run: 0.08 of red at 0.92.
+    expectColour(frame, 40, 40, 19, 0, 0);
+    // The close button covers the pause button at the bottom-right, in its sprite's own colour.
+    const std::vector<uint8_t> png = eng::Files::get()->readAll("GuiAtlas_ingameHD.png");
+    eng::Image atlas;
+    ASSERT_TRUE(atlas.loadPng(png));
+    const Box rect = GUISkin::Skin()->Rect("inCommon/btn_close");
+    const float fx = 0.2f, fy = 0.85f; // clear of the sprite's frame and label
+    const uint8_t* sprite = atlas.pixel(static_cast<int>((rect.left + fx * (rect.right - rect.left)) * atlas.width()),
+                                        static_cast<int>((rect.top + fy * (rect.bottom - rect.top)) * atlas.height()));
+    GUIControl* root = MenuViewController::I()->getGuiRoot();
+    GUIControl* close = root->Children.Get(root->Children.Count() - 2)->Children.Get(0);
+    const Vector2 size = close->Size.Get();
+    // GUI points are the frame's pixels at this size; the button's pivot is its bottom-right corner.
+    EXPECT_EQ(close->Position.Get(), Vector2(640, 0));
+    expectColour(frame, 640 - static_cast<int>((1 - fx) * size.x), 960 - static_cast<int>((1 - fy) * size.y),
+                 sprite[0], sprite[1], sprite[2]);
+}
+
+TEST_F(MenuScreensDrawTest, TheQuitDialog) {
+    AndroidQuitAppDialogController::I()->request_show(false);
+    const eng::Image frame = shoot("quit_dialog");
+    expectColour(frame, 320, 480, 236, 226, 196);
+    expectColour(frame, 6, 6, 20, 30, 70);
+    expectColour(frame, 633, 953, 20, 30, 70);
+}
+
+} // namespace
