@@ -24,6 +24,7 @@ protected:
         delete AndroidLocalization::existing();
         delete UtilityController::existing();
         delete AndroidUtility::existing();
+        delete Globals::I();
     }
 };
 
@@ -65,10 +66,8 @@ TEST_F(ShareDiplomaControllerTest, ADiplomaIsDueOnlyOnTheSimulator) {
     testing::internal::CaptureStdout();
     ShareDiplomaController* share = ShareDiplomaController::I();
     share->ntf_gameOver();
-    // The simulator mark lasts for the process; a test before this one may have set it.
-    const bool simulator = Globals::I()->isSimulator();
-    EXPECT_EQ(share->readyToShow(), simulator);
-    EXPECT_EQ(share->isShowFlagSet(), simulator);
+    EXPECT_FALSE(share->readyToShow());
+    EXPECT_FALSE(share->isShowFlagSet());
     Globals::I()->ntf_isSimulator();
     EXPECT_TRUE(share->readyToShow());
     ServerInfo::I()->ntfInfoFetched_cooldownBetweenDiploma(-1);
