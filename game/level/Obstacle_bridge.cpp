@@ -17,10 +17,10 @@ Obstacle_bridge::Obstacle_bridge(OT::OBSTACLES_TYPE type)
     : ObstacleBody("Obstacle_bridge", type, TextureSheet_obstacles::SHEET_ABOVE, TextureSheet_obstacles::kEmptyFrame,
                    4) {
     const int pieces = type == OT::OBSTACLES_BRIDGE_LONG ? 3 : type == OT::OBSTACLES_BRIDGE_MEDIUM ? 2 : 1;
-    createCollisionSpheres(createBridge(pieces));
+    createBridge(pieces);
 }
 
-float Obstacle_bridge::createBridge(int middlePieces) {
+void Obstacle_bridge::createBridge(int middlePieces) {
     TextureSheet_obstacles* sheets = TextureSheet_obstacles::I();
     eng::Sprite* holder =
         sheets->createSpriteDontAddToSheet(TextureSheet_obstacles::SHEET_ABOVE, TextureSheet_obstacles::kEmptyFrame);
@@ -37,7 +37,7 @@ float Obstacle_bridge::createBridge(int middlePieces) {
         x += sheets->getRect(frame).size.width;
     }
     if (holder) holder->setPosition(-x / 2, 0);
-    return x;
+    createCollisionSpheres(x);
 }
 
 void Obstacle_bridge::createCollisionSpheres(float width) {

@@ -11,8 +11,8 @@ public:
     void resumeAnimations() override {}
     void destroyByTovik() override;
 
-    // Centred on the obstacle's position; answers the bridge's width.
-    float createBridge(int middlePieces);
+    // Centred on the obstacle's position, with its circles.
+    void createBridge(int middlePieces);
     void createCollisionSpheres(float width);
 
     int getHits() const { return hits; }

@@ -407,6 +407,19 @@ TEST_F(RiverObstaclesTest, ABurningLogsFlamesArePlacedFromTheRandomDrawsInTheirO
     }
 }
 
+TEST_F(RiverObstaclesTest, ALowMemoryDeviceBurnsAThirdOfTheFlamesAndAtLeastOne) {
+    Globals::I()->setLowMemDevice(true);
+    const struct {
+        OT::OBSTACLES_TYPE type;
+        size_t flames;
+    } rows[] = {{OT::OBSTACLES_LOG_SMALL_BURNING, 1}, {OT::OBSTACLES_LOG_BIG_BURNING, 3}};
+    for (const auto& row : rows) {
+        ObstacleBody* log = make(row.type);
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->getSprite()->getChildren().size(), row.flames) << row.type;
+    }
+}
+
 TEST_F(RiverObstaclesTest, ABurningLogSoundsItsFireWhenItAppears) {
     const std::vector<std::string> fire = soundsOf({&SoundDef::ntf_log_fire_spawn});
     ASSERT_FALSE(fire.empty());
