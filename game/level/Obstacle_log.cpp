@@ -18,7 +18,7 @@ bool isSmall(OT::OBSTACLES_TYPE t) { return t == OT::OBSTACLES_LOG_SMALL || t ==
 
 struct LogRow {
     ANIMATIONS::ANITYPE animation;
-    // The flames, scattered around the centre of a frame's rectangle up to a width across.
+    // How many flames ring the centre of which frame, and how far across they reach at most.
     int flames;
     int flamesFrame;
     float flamesMaxRadiusX;
