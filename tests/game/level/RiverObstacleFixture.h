@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "game/missions/MissionEventController.h"
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/level/ObstacleController.h"
+#include "game/missions/MissionEventController.h"
 #include "tests/game/run/RunFixture.h"
 
 class Obstacle;
