@@ -7,6 +7,10 @@
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/core/UtilityController.h"
 #include "game/level/Obstacle.h"
+#include "game/level/Obstacle_pelinora_canoo.h"
+#include "game/level/Obstacle_pelinora_headstart.h"
+#include "game/level/Obstacle_pelinora_run.h"
+#include "game/level/Obstacle_piranhia.h"
 #include "game/level/OnlyOneInstanceController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/run/EntityController.h"
@@ -43,8 +47,17 @@ const ENTITY_TYPES::types kTutorialEntities[] = {
     ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_DIVE, ENTITY_TYPES::ET_TUTORIAL_ARROW_DIVE,
     ENTITY_TYPES::ET_TUTORIAL_TILT,          ENTITY_TYPES::ET_TUTORIAL_YOU_ARE_READY};
 
-// The object a type is built as; each kind adds its row here. None is built yet.
-Obstacle* makeObstacle(OT::OBSTACLES_TYPE) { return nullptr; }
+// The object a type is built as; each kind adds its row here.
+Obstacle* makeObstacle(OT::OBSTACLES_TYPE type) {
+    switch (type) {
+    case OT::OBSTACLES_PIRANHIA: return new Obstacle_piranhia(type);
+    case OT::OBSTACLES_PELINORA_CANOO: return new Obstacle_pelinora_canoo(type);
+    case OT::OBSTACLES_PELINORA_RUN_1:
+    case OT::OBSTACLES_PELINORA_RUN_2: return new Obstacle_pelinora_run(type);
+    case OT::OBSTACLES_PELINORA_HEADSTART: return new Obstacle_pelinora_headstart(type);
+    default: return nullptr;
+    }
+}
 
 } // namespace
 

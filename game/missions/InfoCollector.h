@@ -17,6 +17,9 @@ public:
     void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
     void ntf_tovik_jump_over_obstacle() { tell("ntf_tovik_jump_over_obstacle", 0); }
     void ntf_tovik_dive_under_obstacle() { tell("ntf_tovik_dive_under_obstacle", 0); }
+    void ntf_tovik_destroy_obstacle_using_destructive_powerup() {
+        tell("ntf_tovik_destroy_obstacle_using_destructive_powerup", 0);
+    }
 
     // Null stops listening.
     void setListener(Listener l) { listener = std::move(l); }
