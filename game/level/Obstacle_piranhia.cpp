@@ -19,10 +19,10 @@
 #include "runtime/system/Random.h"
 
 namespace {
-const float kFar = 200.f;
-const float kNear = 100.f;
-const float kFarChance = 0.01f;
-const float kNearChance = 0.8f;
+const double kFar = 200.0;
+const double kNear = 100.0;
+const double kFarChance = 0.01;
+const double kNearChance = 0.8;
 
 void spawnAt(ENTITY_TYPES::types type, const eng::Point& p) {
     EntityController::I()->request_spawnEntity(type, 0, "", p.x, p.y, 0.f, 0.f, 0.f);
@@ -45,7 +45,7 @@ Obstacle_piranhia::Obstacle_piranhia(OBSTACLES_TYPES::OBSTACLES_TYPE type) {
     SoundDef::I()->ntf_piranhia_spawn();
 }
 
-float Obstacle_piranhia::attackChance(float d) {
+double Obstacle_piranhia::attackChance(double d) {
     if (d > kFar) return kFarChance;
     if (d < kNear) return kNearChance;
     return kFarChance + (kNearChance - kFarChance) * (kFar - d) / (kFar - kNear);
@@ -78,8 +78,8 @@ void Obstacle_piranhia::update_beforeCollision() {
 
 void Obstacle_piranhia::attackCheck() {
     const eng::Point d = getPos() - TovikController::I()->getTovikPos();
-    const float chance = attackChance(std::hypot(d.x, d.y));
-    if (!(chance > static_cast<float>(sys::Random::next32() % 100) * 0.01f)) return;
+    const double chance = attackChance(std::hypot(d.x, d.y));
+    if (!(chance > static_cast<double>(sys::Random::next32() % 100) * 0.01)) return;
     for (Piranhia* p : piranhas)
         if (p->attack()) return;
 }

@@ -18,7 +18,7 @@ public:
     explicit Obstacle_piranhia(OBSTACLES_TYPES::OBSTACLES_TYPE type);
 
     // The chance of a bite in one update at a distance from the fish, in world units.
-    static float attackChance(float distance);
+    static double attackChance(double distance);
 
     void onDestroy() override;
     void update_beforeCollision() override;
