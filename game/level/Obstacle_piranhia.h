@@ -40,6 +40,7 @@ public:
     std::string debug_getName() override { return name; }
 
     Sphere* getSphere() const { return sphere; }
+    eng::Sprite* getSprite() const { return holder; }
     const std::vector<Piranhia*>& getPiranhas() const { return piranhas; }
     bool isDestroyed() const { return destroyed; }
 
