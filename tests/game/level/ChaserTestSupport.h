@@ -56,6 +56,7 @@ class ChaserTest : public SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
+        beforeSheets();
         scene = eng::Scene::create();
         eng::Director::get()->runWithScene(scene);
         layer = new eng::Layer();
@@ -102,6 +103,8 @@ protected:
         SheetTest::TearDown();
     }
 
+    // Where a drawing test starts its context, before any texture is made.
+    virtual void beforeSheets() {}
     // One game frame of the obstacles, then the engine's (actions, release pool).
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -136,6 +139,13 @@ protected:
         return World::I()->getScaleNode()->getPosition().y / Globals::I()->getScreenHeight();
     }
     static float tile() { return Globals::I()->getTileSize(); }
+    template <class Kind>
+    static int entitiesOf() {
+        int n = 0;
+        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
+            n += dynamic_cast<Kind*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
+        return n;
+    }
     static bool chaserLives() { return OnlyOneInstanceController::I()->pelinoraExist(); }
 
     eng::Scene* scene = nullptr;

@@ -16,12 +16,7 @@ using Nocked = EntityPiranhiaIsNockedOut;
 class NockedOutTest : public ChaserTest {
 protected:
     static float uniform() { return static_cast<float>(sys::Random::next48()) / 2147483648.f; }
-    static int splashes() {
-        int n = 0;
-        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
-            n += dynamic_cast<Entity_animation*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
+    static int splashes() { return entitiesOf<Entity_animation>(); }
     const eng::Point kAt = eng::Point(120, 640);
 };
 

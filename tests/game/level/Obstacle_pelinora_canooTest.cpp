@@ -40,12 +40,7 @@ protected:
         return n;
     }
     eng::Point at(Canoo* c) { return c->getSprite()->getPosition(); }
-    int prompts() const {
-        int n = 0;
-        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
-            n += dynamic_cast<EntityTutorialArrow*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
+    static int prompts() { return entitiesOf<EntityTutorialArrow>(); }
 
     const eng::Point kFish = eng::Point(100, 1000);
 };

@@ -57,13 +57,6 @@ protected:
         return create<Obstacle_piranhia>(OT::OBSTACLES_PIRANHIA, p);
     }
     static float swim() { return 0.0015f * Globals::I()->getScreenHeight(); }
-    template <class Kind>
-    static int entities() {
-        int n = 0;
-        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
-            n += dynamic_cast<Kind*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
 
     std::vector<std::string> reports;
 };
@@ -183,8 +176,8 @@ TEST_F(PiranhiaTest, TheKnockOutReportsSplashesShakesAndScoresOnce) {
     group->destroyByTovik();
     group->destroyByTovik(); // a second contact before it goes
     EXPECT_EQ(std::count(reports.begin(), reports.end(), "ntf_tovik_destroy_obstacle_using_destructive_powerup"), 1);
-    EXPECT_EQ(entities<Entity_animation>(), 1);
-    EXPECT_EQ(entities<EntityPiranhiaIsNockedOut>(), 1);
+    EXPECT_EQ(entitiesOf<Entity_animation>(), 1);
+    EXPECT_EQ(entitiesOf<EntityPiranhiaIsNockedOut>(), 1);
     const std::vector<SpriteEffect*>& popups = SpriteEffectController::I()->getEffects();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_NE(dynamic_cast<SpriteEffectCombo2*>(popups.front()), nullptr);
