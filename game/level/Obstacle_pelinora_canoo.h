@@ -22,6 +22,8 @@ public:
     int getAttackPhase() const { return attackPhase; }
 
 protected:
+    // The layer's scheduled step stays as it is; this is the obstacle's.
+    using eng::Layer::update;
     void update() override;
     void startAnimation(ANIMATIONS::ANITYPE a) override;
 

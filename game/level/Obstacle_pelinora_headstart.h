@@ -21,6 +21,8 @@ public:
     int getState() const { return state; }
 
 protected:
+    // The layer's scheduled step stays as it is; this is the obstacle's.
+    using eng::Layer::update;
     void update() override;
     void startAnimation(ANIMATIONS::ANITYPE a) override;
 

@@ -14,6 +14,8 @@ public:
 
     Piranhia(const eng::Point& offset, eng::Node* holder);
 
+    // The node's scheduled step stays as it is; this is the group's call.
+    using eng::Node::update;
     void update();
     void beginSwimming();
     // False while it bites already.
