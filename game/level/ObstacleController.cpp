@@ -10,6 +10,10 @@
 #include "game/level/Obstacle_bridge.h"
 #include "game/level/Obstacle_invisible.h"
 #include "game/level/Obstacle_log.h"
+#include "game/level/Obstacle_pelinora_canoo.h"
+#include "game/level/Obstacle_pelinora_headstart.h"
+#include "game/level/Obstacle_pelinora_run.h"
+#include "game/level/Obstacle_piranhia.h"
 #include "game/level/Obstacle_rock.h"
 #include "game/level/Obstacle_sign.h"
 #include "game/level/Obstacle_vegetation.h"
@@ -76,6 +80,11 @@ Obstacle* makeObstacle(OT::OBSTACLES_TYPE t) {
     case OT::OBSTACLES_VEGETATION_5: return new Obstacle_vegetation(t);
     case OT::OBSTACLES_VEGETATION_6: return new Obstacle_vegetation(t);
     case OT::OBSTACLES_VEGETATION_7: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_PIRANHIA: return new Obstacle_piranhia(t);
+    case OT::OBSTACLES_PELINORA_CANOO: return new Obstacle_pelinora_canoo(t);
+    case OT::OBSTACLES_PELINORA_RUN_1: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_RUN_2: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_HEADSTART: return new Obstacle_pelinora_headstart(t);
     default: return nullptr;
     }
 }

@@ -4,7 +4,7 @@
 
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/level/ObstacleController.h"
-#include "game/missions/MissionEventController.h"
+#include "tests/game/level/SmashProbe.h"
 #include "tests/game/run/RunFixture.h"
 
 class Obstacle;
@@ -24,12 +24,6 @@ public:
 
 // The run with the obstacle atlas's four sheets and its animations in the world, the real factory,
 // and the fish standing where the camera looks, on a screen of the size asked for before SetUp.
-// Counts the smashes reported to the missions, and relays nothing.
-struct SmashProbe final : MissionEventController {
-    void ntf_destructive_powerup_destroy_obstacle() override { ++count; }
-    int count = 0;
-};
-
 class RiverObstacleTest : public RunFixture {
 protected:
     void SetUp() override;
