@@ -2,6 +2,7 @@
 
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/ObstacleController.h"
+#include "game/level/OrangeStarController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/TileMapBookKeeping.h"
 #include "game/level/TileMapController.h"
@@ -23,6 +24,7 @@ bool SessionController::isPaused() const {
 void SessionController::goBackToTheBeginning() {
     ObstaclesSpawnController::I()->reset();
     ObstacleController::I()->reset();
+    OrangeStarController::I()->reset();
     TileMapController::I()->reset();
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();

@@ -16,8 +16,8 @@ public:
 
     bool isPaused() const;
 
-    // Prepares a new run: for now the river's share, its spawns and obstacles gone and the river streamed
-    // again from the script's first stage.
+    // Prepares a new run: for now the river's share, its spawns, obstacles and orange stars gone and the
+    // river streamed again from the script's first stage.
     void goBackToTheBeginning();
 
 private:

@@ -7,6 +7,9 @@
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/core/UtilityController.h"
 #include "game/level/Obstacle.h"
+#include "game/level/Obstacle_boost.h"
+#include "game/level/Obstacle_powerup.h"
+#include "game/level/Obstacle_star.h"
 #include "game/level/OnlyOneInstanceController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/run/EntityController.h"
@@ -43,8 +46,13 @@ const ENTITY_TYPES::types kTutorialEntities[] = {
     ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_DIVE, ENTITY_TYPES::ET_TUTORIAL_ARROW_DIVE,
     ENTITY_TYPES::ET_TUTORIAL_TILT,          ENTITY_TYPES::ET_TUTORIAL_YOU_ARE_READY};
 
-// The object a type is built as; each kind adds its row here. None is built yet.
-Obstacle* makeObstacle(OT::OBSTACLES_TYPE) { return nullptr; }
+// The object a type is built as; each kind adds its row here.
+Obstacle* makeObstacle(OT::OBSTACLES_TYPE t) {
+    if (t == OT::OBSTACLES_BOOST) return new Obstacle_boost(t);
+    if (isBetween(t, OT::OBSTACLES_STAR, OT::OBSTACLES_STAR_ORANGE_AIR)) return new Obstacle_star(t);
+    if (isBetween(t, OT::OBSTACLES_POWERUP_ROCKET, OT::OBSTACLES_POWERUP_DESTRUCTIVE)) return new Obstacle_powerup(t);
+    return nullptr;
+}
 
 } // namespace
 

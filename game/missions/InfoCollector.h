@@ -17,6 +17,15 @@ public:
     void ntf_hit_river_bank() { tell("ntf_hit_river_bank", 0); }
     void ntf_tovik_jump_over_obstacle() { tell("ntf_tovik_jump_over_obstacle", 0); }
     void ntf_tovik_dive_under_obstacle() { tell("ntf_tovik_dive_under_obstacle", 0); }
+    // n stars: 1 for a normal star, the orange star's value for an orange one.
+    void ntf_star_normal_collected(int n) { tell("ntf_star_normal_collected", n); }
+    void ntf_star_orange_collected() { tell("ntf_star_orange_collected", 0); }
+    void ntf_powerup_pickup_rocket() { tell("ntf_powerup_pickup_rocket", 0); }
+    void ntf_powerup_pickup_shield() { tell("ntf_powerup_pickup_shield", 0); }
+    void ntf_powerup_pickup_magnet() { tell("ntf_powerup_pickup_magnet", 0); }
+    void ntf_powerup_pickup_superstar() { tell("ntf_powerup_pickup_superstar", 0); }
+    void ntf_powerup_pickup_shrink() { tell("ntf_powerup_pickup_shrink", 0); }
+    void ntf_powerup_pickup_destructive() { tell("ntf_powerup_pickup_destructive", 0); }
 
     // Null stops listening.
     void setListener(Listener l) { listener = std::move(l); }
