@@ -4,7 +4,6 @@
 
 #include "game/core/Globals.h"
 #include "game/level/AnimationController.h"
-#include "game/level/ParticleSys.h"
 #include "game/level/ObstaclesWarning.h"
 #include "game/level/ObstaclesWarnings.h"
 #include "game/missions/InfoCollector.h"
@@ -113,11 +112,4 @@ void Obstacle::removeSphere(Sphere*& sphere) {
     if (!sphere) return;
     SphereCollisionController::I()->remove(sphere);
     sphere = nullptr;
-}
-
-void Obstacle::releaseParticles(ParticleSys*& particles) {
-    if (!particles) return;
-    particles->request_stop();
-    particles->release_();
-    particles = nullptr;
 }

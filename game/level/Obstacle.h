@@ -10,7 +10,6 @@ namespace eng {
 class Sprite;
 }
 class ObstaclesWarning;
-class ParticleSys;
 
 // Everything the river brings besides its banks. The controller creates, drives and deletes it;
 // the base keeps its kind, its warning icon and the count of jumps over and dives under it.
@@ -73,7 +72,6 @@ protected:
     // Each takes its object out of the world, if there is one, and forgets it.
     static void removeSprite(eng::Sprite*& sprite);
     static void removeSphere(Sphere*& sphere);
-    static void releaseParticles(ParticleSys*& particles);
 
 private:
     void passBegins(PASS_STATE pass);

@@ -105,5 +105,5 @@ void Obstacle_powerup::onDestroy() {
     ring = icon = nullptr;
     removeSphere(sphere);
     OnlyOneInstanceController::I()->ntf_powerup_deleted();
-    releaseParticles(particles);
+    ParticleSys::stopAndRelease(particles);
 }

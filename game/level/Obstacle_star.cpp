@@ -96,7 +96,7 @@ void Obstacle_star::update_afterCollision() {
 void Obstacle_star::beginDeathWalk() {
     if (state != IN_RIVER) return;
     state = PICKED_UP;
-    releaseParticles(particles);
+    ParticleSys::stopAndRelease(particles);
 }
 
 void Obstacle_star::update() {
@@ -211,5 +211,5 @@ void Obstacle_star::onDestroy() {
     removeSprite(riverSprite);
     removeSprite(flightSprite);
     removeSphere(sphere);
-    releaseParticles(particles);
+    ParticleSys::stopAndRelease(particles);
 }
