@@ -8,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/SessionController.h"
+#include "game/level/EnvironmentCtrl.h"
+#include "game/level/ObstaclesSpawnController.h"
 #include "game/level/OrangeStarController.h"
 #include "game/level/ParticleController2.h"
+#include "game/level/TileMapBookKeeping.h"
+#include "game/level/TileMapController.h"
 #include "game/run/ComboController.h"
 #include "game/run/Stars.h"
 #include "game/run/StarsPanel.h"
@@ -332,6 +337,19 @@ TEST_F(StarTest, PausingStopsBothSpritesAndResumingRestartsThem) {
         moved = !(s->getFlightSprite()->getTextureRect() == shown);
     }
     EXPECT_TRUE(moved);
+}
+
+TEST_F(StarTest, ANewRunCountsOrangeStarsFromNoneAgain) {
+    collect(star(OT::OBSTACLES_STAR_ORANGE));
+    ASSERT_EQ(OrangeStarController::I()->getTotalOrangeStars(), 1);
+    SessionController::I()->goBackToTheBeginning();
+    EXPECT_EQ(OrangeStarController::I()->getTotalOrangeStars(), 0);
+    collect(star(OT::OBSTACLES_STAR_ORANGE));
+    EXPECT_EQ(reports.back(), (std::pair<std::string, int>{"ntf_star_normal_collected", 10}));
+    delete ObstaclesSpawnController::existing();
+    delete TileMapController::existing();
+    delete TileMapBookKeeping::existing();
+    delete EnvironmentCtrl::existing();
 }
 
 } // namespace
