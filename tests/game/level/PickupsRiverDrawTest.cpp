@@ -135,7 +135,8 @@ protected:
         const float h = sprite->getTextureRect().size.height;
         const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y - 0.4f * h);
         if (x < 8 || x >= kWidth - 8 || y < 8 || centre.y + h > kHeight - 8) return false;
-        const uint8_t* p = gl.readFrame().pixel(x, kHeight - 1 - y);
+        const eng::Image shot = gl.readFrame();
+        const uint8_t* p = shot.pixel(x, kHeight - 1 - y);
         return p[1] > p[0] && p[1] > p[2];
     }
     template <class Kind>
