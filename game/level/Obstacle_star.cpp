@@ -25,7 +25,7 @@ const float kPi = 3.14159265358979f;
 const int kRiverFrame = 105;
 const int kZ = 4;
 const float kFlightStep = 0.11f;
-// Magnet, in sixteenths of a tile scale: its reach, the distance at which it takes the star, its pull.
+// The magnet, in units of 16 tiles: its reach (8 tiles), the distance at which it takes a star, its pull.
 const float kMagnetRange = 0.5f;
 const float kMagnetCatch = 0.04f;
 const float kMagnetPull = 0.00008f;
