@@ -43,12 +43,18 @@ public:
         notices.push_back("ntf_pelinora_cannoo_attack");
         return netAnswer;
     }
-    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) { specialCases.push_back(t); }
+    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) {
+        specialCases.push_back(t);
+        notices.push_back("requst_specialcase_begin " + std::to_string(t));
+    }
     // The character's answer: whether it looked ahead in fright.
     bool ntf_warning_in_front() {
         notices.push_back("ntf_warning_in_front");
         return warningAnswer;
     }
+    // Starts a timed special state on the character.
+    // Deletes the character; none is kept.
+    void removeTovik() { notices.push_back("removeTovik"); }
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
     bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {

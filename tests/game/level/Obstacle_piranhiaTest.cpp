@@ -19,7 +19,7 @@
 #include "libs/GuiSystem2/VXGuiLabelAjustmentCtrl.h"
 #include "runtime/engine/Sprite.h"
 #include "tests/game/level/ChaserTestSupport.h"
-#include "tests/game/level/SmashProbe.h"
+#include "tests/support/MissionEventRecorder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class PiranhiaTest : public ChaserTest {
 protected:
     void SetUp() override {
         ChaserTest::SetUp();
-        smashes = new SmashProbe();
+        missionEvents = new MissionEventRecorder();
     }
     // The pop-ups' menu side goes before the rest.
     void TearDown() override {
@@ -47,7 +47,7 @@ protected:
         delete SceneController::existing();
         delete AndroidLocalization::existing();
         delete CleanupHelpController::existing();
-        delete smashes;
+        delete missionEvents;
         ChaserTest::TearDown();
     }
     static void texts(GUIControl* c, std::vector<std::string>* out) {
@@ -60,7 +60,7 @@ protected:
     }
     static float swim() { return 0.0015f * Globals::I()->getScreenHeight(); }
 
-    SmashProbe* smashes = nullptr;
+    MissionEventRecorder* missionEvents = nullptr;
 };
 
 TEST_F(PiranhiaTest, TheChanceOfABiteByDistance) {
@@ -177,7 +177,7 @@ TEST_F(PiranhiaTest, TheKnockOutReportsSplashesShakesAndScoresOnce) {
     Sphere* circle = group->getSphere();
     group->destroyByTovik();
     group->destroyByTovik(); // a second contact before it goes
-    EXPECT_EQ(smashes->count, 1);
+    EXPECT_EQ(missionEvents->count("ntf_destructive_powerup_destroy_obstacle"), 1);
     EXPECT_EQ(entitiesOf<Entity_animation>(), 1);
     EXPECT_EQ(entitiesOf<EntityPiranhiaIsNockedOut>(), 1);
     const std::vector<SpriteEffect*>& popups = SpriteEffectController::I()->getEffects();
