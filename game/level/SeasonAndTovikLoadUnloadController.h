@@ -1,8 +1,10 @@
 #pragma once
 #include "game/core/Singleton.h"
 
-// Makes a season or character chosen in the menus the current one.
+// Asks the season and the character type together whether the art must be loaded again.
 class SeasonAndTovikLoadUnloadController : public Singleton<SeasonAndTovikLoadUnloadController> {
 public:
-    void ntf_did_update() {}
+    // Both are asked.
+    bool need_update();
+    void ntf_did_update();
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/UtilityController.h"
 #include "game/run/TovikController.h"
+#include "game/services/AdController.h"
 
 void MenuLogicController::ntf_load_progress(float progress) {
     if (mState != LOAD) {
@@ -14,4 +15,5 @@ void MenuLogicController::ntf_load_progress(float progress) {
 void MenuLogicController::ntf_game_went_active() {
     mState = GAME;
     TovikController::I()->tovik_interaction_enable();
+    AdController::I()->ntf_okayToShowAds(false);
 }

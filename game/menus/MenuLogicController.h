@@ -16,7 +16,7 @@ public:
     void ntf_load_progress(float progress);
     void ntf_load_end() {}
     void ntf_load_begin() { mState = LOAD; }
-    // Play begins, with the fish's swipes on.
+    // Play begins, with the fish's swipes on; no ad may show from now on.
     void ntf_game_went_active();
     void ntf_pause_but_click_simulate_to_go_to_ingamemenu_from_startmenu(MenuItem::MENU_TYPE) {
         mState = GAME_PAUSED;
@@ -33,6 +33,7 @@ public:
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
     // Page turning stays off until the pages enable it.
+    void enableCurl() { mCurlEnabled = true; }
     void disableCurl() { mCurlEnabled = false; }
     bool isCurlEnabled() const { return mCurlEnabled; }
 

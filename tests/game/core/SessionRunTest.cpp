@@ -51,7 +51,7 @@ TEST_F(SessionRunTest, TheFinalDeathOpensTheScreenThatFitsTheRun) {
         // The mission events read the run's metres first, in every case.
         EXPECT_TRUE(Miles::exists());
         EXPECT_EQ(menu->getState(), c.menu) << c.advent << c.tutorial << c.tournament;
-        EXPECT_EQ(ShareDiplomaController::I()->getShow(), c.shared) << c.advent << c.tutorial << c.tournament;
+        EXPECT_EQ(ShareDiplomaController::I()->isShowFlagSet(), c.shared) << c.advent << c.tutorial << c.tournament;
     }
 }
 
