@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameSettings.h"
 #include "runtime/engine/Director.h"
+#include "runtime/engine/Store.h"
+#include "tests/support/SoundStack.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
@@ -141,6 +144,21 @@ TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {
     EXPECT_EQ(summaryValue(start.out, "metres"), 0);
     EXPECT_EQ(summaryValue(start.out, "stars"), 0);
     EXPECT_EQ(summaryValue(start.out, "points"), 0);
+}
+
+// A data folder that stores the tutorial as done loads the first checkpoint's river instead.
+TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(eng::Store::get()->open(data));
+    GameSettings::Instance()->Tutorial = false;
+    delete GameSettings::Instance();
+    deleteSoundStack();
+    eng::Store::get()->close();
+    const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GE(summaryValue(run.out, "metres"), 0) << run.out;
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
