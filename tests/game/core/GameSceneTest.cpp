@@ -126,6 +126,25 @@ TEST_F(GameSceneTest, TheStartMenuShortcutOpensItsPageInsteadOfPlay) {
     EXPECT_FALSE(SessionController::I()->goToIngameMenuFromStartMenu());
 }
 
+// The run stands still while the menus hold it or the sheets are unloaded; the rest of the frame goes on.
+TEST_F(GameSceneTest, TheRunStandsStillWhilePausedOrWithoutItsArt) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    auto swims = [] {
+        const float before = FishInteractive::I()->getPos().y;
+        for (int i = 0; i < 5; ++i) frame();
+        return FishInteractive::I()->getPos().y > before;
+    };
+    EXPECT_TRUE(swims());
+    menu->enterLoad();
+    EXPECT_FALSE(swims());
+    menu->ntf_game_went_active();
+    EXPECT_TRUE(swims());
+    UnloadLoadTextureSheetController::I()->request_unload();
+    EXPECT_FALSE(swims());
+}
+
 // Leaving for the start screen tears the game down; the next game scene builds a fresh world under its own
 // layer, and the tilt sensor follows it there.
 TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
