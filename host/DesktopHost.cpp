@@ -8,10 +8,12 @@
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
 #include "game/run/Stars.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Application.h"
 #include "runtime/engine/DeviceEvents.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TouchDispatcher.h"
@@ -24,6 +26,9 @@ DesktopHost::DesktopHost(const HostOptions& o) : options(o) {}
 
 DesktopHost::~DesktopHost() {
     eng::Director::get()->end();
+    // The game's animations and frames live as long as the process; the engine lets go of them here.
+    eng::AnimationRegistry::get()->purge();
+    eng::FrameRegistry::get()->removeAll();
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
