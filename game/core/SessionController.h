@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "game/core/Singleton.h"
 
 // Flags of the current launch (nothing of it is stored) and the pause query that freezes the run.
@@ -17,6 +19,11 @@ public:
 
     bool isPaused() const;
 
+    // The game scene tears the run down and runs the start screen at the next frame that reads it.
+    void goToStartScene() { goToStartSceneRequested = true; }
+    // Answers the request once.
+    bool getTest() { return std::exchange(goToStartSceneRequested, false); }
+
     // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns and obstacles gone,
     // and the river streamed again from the script's first stage.
     void goBackToTheBeginning();
@@ -24,4 +31,5 @@ public:
 private:
     bool tutorialActive = false;
     bool nextpeerSessionActive = false;
+    bool goToStartSceneRequested = false;
 };

@@ -14,6 +14,11 @@ public:
     // Every choice of art and sound by season sees summer; the stored season only feeds the comparison.
     SEASONS::SEASON getSeason_cur() const { return SEASONS::SUMMER; }
     SEASONS::SEASON getSeason_next() const { return season_next; }
+    // A new pending season unloads the art at once.
+    void setSeason_next(SEASONS::SEASON s);
+    bool need_update() const { return season_cur != season_next; }
+    // The pending season becomes current and is stored, except in the advent mode.
+    void ntf_did_update();
 
 private:
     SEASONS::SEASON season_cur;

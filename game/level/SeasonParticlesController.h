@@ -6,6 +6,10 @@
 // The season-dependent texture names of some particle effects.
 class SeasonParticlesController : public Singleton<SeasonParticlesController> {
 public:
+    // The weather stops while a menu is up and runs again with the play; it comes with the seasons.
+    void ntf_gamePaused() {}
+    void ntf_resumeGame() {}
+
     bool isSummer() const;
     bool isAutomn() const;
     bool isWinter() const;

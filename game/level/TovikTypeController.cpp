@@ -1,7 +1,21 @@
 #include "game/level/TovikTypeController.h"
 
+#include "game/level/UnloadLoadTextureSheetController.h"
+
 TovikTypeController::TovikTypeController() {
     divoduviv.setPrefix("TovikTypeController");
     // Any stored number is kept: the art falls back to its defaults for unknown types.
     type_cur = static_cast<TOVIKTYPE::TYPE>(divoduviv.ReadInt("DIVODUVIV_TOVIKTYPE_KEY", TOVIKTYPE::TOVIK));
+    type_next = type_cur;
+}
+
+void TovikTypeController::setType_next(TOVIKTYPE::TYPE t) {
+    if (t == type_next) return;
+    type_next = t;
+    UnloadLoadTextureSheetController::I()->request_unload();
+}
+
+void TovikTypeController::ntf_did_update() {
+    type_cur = type_next;
+    divoduviv.Write("DIVODUVIV_TOVIKTYPE_KEY", static_cast<int>(type_cur));
 }

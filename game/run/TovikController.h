@@ -44,6 +44,12 @@ public:
         return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
     }
 
+    // Forwarded to the character and its swipe input; recorded until they are here.
+    void tovik_interaction_enable() { notices.push_back("tovik_interaction_enable"); }
+    void pause_animations() { notices.push_back("pause_animations"); }
+    void resume_animations() { notices.push_back("resume_animations"); }
+    void request_revive() { notices.push_back("request_revive"); }
+
     // Inert while there is no character; virtual so that tests can watch what reaches it.
     virtual void request_jump() {}
     virtual void request_dive() {}

@@ -20,3 +20,9 @@ bool UtilityShopItemSelectedController2::isSelected(ShopDef::SHOP_ITEM_TYPE item
 void UtilityShopItemSelectedController2::ntf_toggle(ShopDef::SHOP_ITEM_TYPE item) {
     if (!selected.erase(item) && isUtility(item)) selected.insert(item);
 }
+
+void UtilityShopItemSelectedController2::deselect_continue_and_headstart() {
+    for (ShopDef::SHOP_ITEM_TYPE item :
+         {ShopDef::UTILITY_CONTINUE, ShopDef::UTILITY_HEADSTART, ShopDef::UTILITY_HEADSTART_MEGA})
+        if (selected.count(item)) ntf_toggle(item);
+}

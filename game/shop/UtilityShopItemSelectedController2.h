@@ -11,6 +11,8 @@ public:
     bool isSelected(ShopDef::SHOP_ITEM_TYPE item) const;
     // Flips the item's selection; paying and the exclusive choice come with the shop.
     void ntf_toggle(ShopDef::SHOP_ITEM_TYPE item);
+    // Continue, head start and mega head start are toggled off where selected.
+    void deselect_continue_and_headstart();
     void reset() { selected.clear(); }
 
 private:

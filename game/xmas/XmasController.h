@@ -14,6 +14,9 @@ public:
     bool isActive() const { return active; }
     XMAS_DAY::type get_xmas_day() const { return day; }
     void setActive(bool on) { active = on; }
+    // The next normal play after an advent day reloads the river.
+    bool getNeedLoadAfterPlayingChallenges() const { return needLoadAfterChallenges; }
+    void setNeedLoadAfterPlayingChallenges(bool on) { needLoadAfterChallenges = on; }
     // The day outlives the mode: switching off keeps it. The day's missions are created fresh.
     void set_xmas_day(XMAS_DAY::type chosen);
     // The chosen day's title; "Not set" after a warning while no day is chosen.
@@ -22,5 +25,6 @@ public:
 
 private:
     bool active = false;
+    bool needLoadAfterChallenges = false;
     XMAS_DAY::type day = XMAS_DAY::NONE;
 };

@@ -1,5 +1,7 @@
 #include "tests/game/menus/MenuFixture.h"
 
+#include "tests/game/menus/MenuLogicNeighbours.h"
+
 #include "game/core/CleanupHelpController.h"
 #include "game/core/SceneController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
@@ -27,6 +29,7 @@ void MenuFixture::TearDown() {
     delete UnloadLoadTextureSheetController::existing();
     delete FlurryController::existing();
     delete menuState;
+    deleteMenuLogicNeighbours();
     delete SceneController::existing();
     RunFixture::TearDown();
     delete CleanupHelpController::existing();

@@ -7,7 +7,6 @@
 // The menu state, set by the test.
 struct MenuStateProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
-    void enableCurl() { mCurlEnabled = true; }
 };
 
 // The running game with the in-game GUI, and the menus' singletons deleted afterwards.
