@@ -12,7 +12,8 @@ public:
     GUIControl* getHolder() { return &holder; }
     MenuItem::MENU_TYPE getActiveMenu() const { return page; }
     void update() {}
-    void request_show_menu_page(MenuItem::MENU_TYPE) {}
+    // The strip moves to the page at once.
+    void request_show_menu_page(MenuItem::MENU_TYPE shown) { page = shown; }
     void disableMenuInteraction() {}
     void enableMenuInteraction() {}
     void ntf_enableCurl() {}
