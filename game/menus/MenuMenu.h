@@ -14,8 +14,9 @@ public:
     void update() {}
     // The strip moves to the page at once.
     void request_show_menu_page(MenuItem::MENU_TYPE shown) { page = shown; }
-    void disableMenuInteraction() {}
-    void enableMenuInteraction() {}
+    void disableMenuInteraction() { interaction = false; }
+    void enableMenuInteraction() { interaction = true; }
+    bool isMenuInteractionEnabled() const { return interaction; }
     void ntf_enableCurl() {}
     void curl(float) {}
     void ntf_curl_begin() {}
@@ -28,4 +29,5 @@ public:
 private:
     GUIControl holder;
     MenuItem::MENU_TYPE page;
+    bool interaction = true;
 };

@@ -11,6 +11,7 @@
 #include "game/missions/MissionMenu.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/services/FlurryController.h"
+#include "game/services/MpModalMessage_shareTournamentResult.h"
 
 namespace {
 ModalViewMessage* createInformation(int type) {
@@ -35,6 +36,7 @@ const MessageRow kMessages[] = {
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
     {ModalViewMessageController::PLEASE_CONNECT, createInformation},
+    {ModalViewMessageController::SHARE_RESULT, create<MpModalMessage_shareTournamentResult>},
     {ModalViewMessageController::CONTINUE, create<ModalMessage_continue2>},
     {ModalViewMessageController::COUNTDOWN, create<ModalMessage_countdown>},
 };
