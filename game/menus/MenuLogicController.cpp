@@ -253,11 +253,19 @@ void MenuLogicController::curlDone(bool turn) {
     if (isActive() && turn) MenuViewController::I()->ntf_curl_done();
 }
 
-void MenuLogicController::disable_pause_button() { MenuViewController::I()->disable_pause_button(); }
+// Without a host there is no pause button to switch and no page shown; none is made for asking.
+void MenuLogicController::disable_pause_button() {
+    if (MenuViewController* host = MenuViewController::existing()) host->disable_pause_button();
+}
 
-void MenuLogicController::enable_pause_button() { MenuViewController::I()->enable_pause_button(); }
+void MenuLogicController::enable_pause_button() {
+    if (MenuViewController* host = MenuViewController::existing()) host->enable_pause_button();
+}
 
-MenuItem::MENU_TYPE MenuLogicController::getActiveMenu() const { return MenuViewController::I()->getActiveMenu(); }
+MenuItem::MENU_TYPE MenuLogicController::getActiveMenu() const {
+    const MenuViewController* host = MenuViewController::existing();
+    return host ? host->getActiveMenu() : MenuItem::MENU_NONE;
+}
 
 void MenuLogicController::hardware_back_button_clicked() {
     switch (mState) {

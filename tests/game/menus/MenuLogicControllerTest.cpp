@@ -459,4 +459,25 @@ TEST_F(MenuLogicControllerTest, NoSubscriptionOutlivesTheInstanceAndNoController
     EXPECT_FALSE(AndroidQuitAppDialogController::exists());
 }
 
+TEST_F(MenuLogicControllerTest, ThePauseButtonIsSwitchedWhereItShowsAndNoHostIsMadeForIt) {
+    menuState->set(M::LOAD);
+    menuState->ntf_game_went_active();
+    GUIControl* root = host()->getGuiRoot();
+    const Box pause = GUISkin::Skin()->Rect("pause_btn");
+    GUIControl* button = nullptr;
+    for (int i = 0; i < root->Children.Count(); ++i)
+        if (root->Children.Get(i)->TextureBox.Get() == pause) button = root->Children.Get(i);
+    ASSERT_TRUE(button);
+    menuState->disable_pause_button();
+    EXPECT_FALSE(button->Enabled.Get());
+    menuState->enable_pause_button();
+    EXPECT_TRUE(button->Enabled.Get());
+
+    delete MenuViewController::existing();
+    menuState->disable_pause_button();
+    menuState->enable_pause_button();
+    EXPECT_EQ(menuState->getActiveMenu(), MenuItem::MENU_NONE);
+    EXPECT_FALSE(MenuViewController::exists());
+}
+
 } // namespace
