@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/core/GlobalEventController.h"
+#include "game/core/UtilityController.h"
 #include "game/level/SpriteEffectController.h"
 #include "game/menus/ModalMessage_countdown.h"
 #include "game/menus/ModalViewMessageController.h"
@@ -117,6 +122,23 @@ TEST_F(ContinueDialogTest, BuyingWithEnoughStarsReplacesTheDialogByTheCountdownI
     EXPECT_EQ(decision.answers, std::vector<bool>{true});
     // The next offer of the run costs twice as much.
     EXPECT_EQ(ContinueController::I()->getPrice(), 2 * price);
+}
+
+TEST_F(ContinueDialogTest, TheOfferShowsItsTitleSecondsAndTheDoubledPriceOfASecondContinue) {
+    ContinueController::I()->reset();
+    const int first = ContinueController::I()->getPrice();
+    ContinueController::I()->ntf_continue_bought_from_normal_menu();
+    open();
+    const std::vector<std::string> texts = textsUnder(guiRoot());
+    const std::string price = UtilityController::I()->intToString(2 * first, true);
+    for (const std::string& text : {std::string("CONTINUE?"), std::string("5"), std::string("Cost"), price,
+                                    std::string("BUY")})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "FREE"), texts.end());
+    // Halved by the back key, the label follows.
+    modal->hardware_back_button_clicked_game_running();
+    const std::vector<std::string> after = textsUnder(guiRoot());
+    EXPECT_NE(std::find(after.begin(), after.end(), "2"), after.end());
 }
 
 class CountdownTest : public ContinueDialogTest {
