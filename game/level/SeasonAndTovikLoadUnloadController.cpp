@@ -3,10 +3,10 @@
 #include "game/level/SeasonController.h"
 #include "game/level/TovikTypeController.h"
 
-bool SeasonAndTovikLoadUnloadController::need_update() const {
-    const bool character = TovikTypeController::I()->need_update();
+bool SeasonAndTovikLoadUnloadController::need_update() {
+    const bool type = TovikTypeController::I()->need_update();
     const bool season = SeasonController::I()->need_update();
-    return character || season;
+    return type || season;
 }
 
 void SeasonAndTovikLoadUnloadController::ntf_did_update() {

@@ -4,9 +4,13 @@
 #include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/xmas/XmasController.h"
 
+namespace {
+const char* const kKey = "DIVODUVIV_SEASON_KEY";
+}
+
 SeasonController::SeasonController() {
     divoduviv.setPrefix("SeasonController");
-    season_cur = static_cast<SEASONS::SEASON>(divoduviv.ReadInt("DIVODUVIV_SEASON_KEY", SEASONS::SUMMER));
+    season_cur = static_cast<SEASONS::SEASON>(divoduviv.ReadInt(kKey, SEASONS::SUMMER));
     season_next = season_cur;
 }
 
@@ -19,5 +23,10 @@ void SeasonController::setSeason_next(SEASONS::SEASON s) {
 
 void SeasonController::ntf_did_update() {
     season_cur = season_next;
-    if (!XmasController::I()->isActive()) divoduviv.Write("DIVODUVIV_SEASON_KEY", static_cast<int>(season_cur));
+    save();
+}
+
+void SeasonController::save() {
+    if (XmasController::I()->isActive()) return;
+    divoduviv.Write(kKey, static_cast<int>(season_cur));
 }
