@@ -54,6 +54,8 @@ public:
     virtual void ntf_device_tilt_left() {}
     virtual void ntf_device_tilt_right() {}
     virtual void ntf_device_tilt_end() {}
+    // The menu switches the fish's swipe input off; there is none without a fish.
+    void tovik_interaction_disable() {}
 
     bool sidestep_left() const { return sidesteppingLeft; }
     bool sidestep_right() const { return sidesteppingRight; }

@@ -20,3 +20,10 @@ bool UtilityShopItemSelectedController2::isSelected(ShopDef::SHOP_ITEM_TYPE item
 void UtilityShopItemSelectedController2::ntf_toggle(ShopDef::SHOP_ITEM_TYPE item) {
     if (!selected.erase(item) && isUtility(item)) selected.insert(item);
 }
+
+int UtilityShopItemSelectedController2::getStateCode() const {
+    if (selected.count(ShopDef::UTILITY_CONTINUE)) return 1;
+    if (selected.count(ShopDef::UTILITY_HEADSTART)) return 2;
+    if (selected.count(ShopDef::UTILITY_HEADSTART_MEGA)) return 3;
+    return 0;
+}

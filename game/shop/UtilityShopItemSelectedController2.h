@@ -12,6 +12,8 @@ public:
     // Flips the item's selection; paying and the exclusive choice come with the shop.
     void ntf_toggle(ShopDef::SHOP_ITEM_TYPE item);
     void reset() { selected.clear(); }
+    // 0 none, 1 continue, 2 head start, 3 mega head start.
+    int getStateCode() const;
 
 private:
     std::set<ShopDef::SHOP_ITEM_TYPE> selected;

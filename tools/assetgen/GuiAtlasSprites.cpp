@@ -38,6 +38,20 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_facebook", 128, 128, InGame},
         {"score menu/btn_twitter", 128, 128, InGame},
         {"score menu/btn_everyplay", 128, 128, InGame},
+        // The in-game menu's tabs, page arrows and bottom bar.
+        {"top menu/topmenu_stats", 256, 96, InGame},
+        {"top menu/topmenu_goals", 256, 96, InGame},
+        {"top menu/topmenu_score", 256, 96, InGame},
+        {"top menu/topmenu_shop", 256, 96, InGame},
+        {"top menu/topmenu_getstars", 256, 96, InGame},
+        {"top menu/topmenu_challenges", 256, 96, InGame},
+        {"top menu/topmenu_left", 64, 96, InGame},
+        {"top menu/topmenu_right", 64, 96, InGame},
+        {"score menu/btn_play", 256, 160, InGame},
+        {"score menu/btn_headstart_state1", 192, 160, InGame},
+        {"score menu/btn_headstart_state2", 192, 160, InGame},
+        {"score menu/btn_continue_state1", 192, 160, InGame},
+        {"score menu/btn_continue_state2", 192, 160, InGame},
     };
     return sprites;
 }
