@@ -141,6 +141,8 @@ void TouchController_menu2::evalIfSoundShouldPlay(const eng::Point& target) {
 }
 
 void TouchController_menu2::update() {
+    // A finger held still sends no move that would cancel it, and would pull the strip back.
+    if (state == DRAGGING && AutomaticPageSwipe::I()->active()) cancel();
     if (state == DRAGGING) {
         evalPageCurl();
     } else if (state == RELEASING) {
