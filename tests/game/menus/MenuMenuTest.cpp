@@ -135,7 +135,7 @@ TEST_F(MenuMenuTest, TypesThatAreNoPageWarnAndMoveNothing) {
     strip()->makeSureMenuExist(MT::MENU_NONE);
     EXPECT_EQ(warnings("MenuMenu::", "createMenu", "menu type was not recognized"), 3);
     // Walking past the last page would leave the strip showing nothing.
-    for (MT::MENU_TYPE t : {MT::MENU_UNUSED, MT::MENU_BOTTOM, MT::MENU_NONE, static_cast<MT::MENU_TYPE>(-1)}) {
+    for (MT::MENU_TYPE t : {MT::MENU_UNUSED, MT::MENU_BOTTOM, MT::MENU_NONE, static_cast<MT::MENU_TYPE>(12)}) {
         strip()->request_show_menu_page(t);
         EXPECT_EQ(strip()->getActiveMenu(), MT::MENU_SCORE) << t;
         EXPECT_EQ(pagesLayer()->Position(), Vector2(-2 * W, 0)) << t;
