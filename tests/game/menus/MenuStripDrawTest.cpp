@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "game/menus/TopMenuArrow.h"
 #include "game/menus/TopMenuArrowsController.h"
@@ -25,13 +24,6 @@ protected:
         drawHeight = 960;
         MenuStripFixture::SetUp();
         ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
-    }
-    eng::Image shoot(const std::string& name) {
-        runFrames(1);
-        const std::string dir = std::string(TOVIK_ASSETS_DIR) + "/../screens";
-        mkdir(dir.c_str(), 0755);
-        EXPECT_TRUE(gl.saveFrame(dir + "/" + name + ".png"));
-        return gl.readFrame();
     }
     // The generated sprite's colour at the fraction (from its top-left).
     const uint8_t* sprite(const char* name, float fx = FX) const {
