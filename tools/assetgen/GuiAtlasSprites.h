@@ -4,7 +4,14 @@
 // The sprites of the GUI atlases, by the names the screens ask for. Screens that name new sprites add rows.
 class GuiAtlasSprites {
 public:
-    enum Atlas { InGame = 1, StartSummer = 2, Both = InGame | StartSummer };
+    enum Atlas {
+        InGame = 1,
+        StartSummer = 2,
+        StartAutomn = 4,
+        StartWinter = 8,
+        Start = StartSummer | StartAutomn | StartWinter,
+        Both = InGame | Start
+    };
 
     struct Sprite {
         const char* name;
