@@ -46,7 +46,7 @@ public:
     Vector2 getClosedPosition() const { return closedPosition; }
     Vector2 getOpenPosition() const { return openPosition; }
 
-private:
+protected:
     // Starts the slide to the target unless one is still registered, which is warned about and retried.
     void startSlide(const Vector2& target, OPTION_STATE moving, const char* busyMessage);
     void endSlide(OPTION_STATE rest);
