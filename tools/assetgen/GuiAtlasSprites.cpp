@@ -57,7 +57,7 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         // The start screen: the scenery, the bowl, the sign and the chaser.
         {"Start menu/sky", 320, 480, Start},
         {"Start menu/sun", 200, 200, Start},
-        {"Start menu/window", 320, 480, Start},
+        {"Start menu/window", 320, 480, Start, 16},
         {"Start menu/logotype", 480, 200, Start},
         {"Start menu/btn_options", 128, 128, Start},
         {"Start menu/btn_moregames", 128, 128, Start},

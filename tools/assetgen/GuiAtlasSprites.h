@@ -18,6 +18,7 @@ public:
         int width;
         int height;
         unsigned atlases;
+        int frame = 0; // when set, a frame of this width around a clear middle
     };
 
     static const std::vector<Sprite>& all();

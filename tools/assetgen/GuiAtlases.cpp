@@ -52,6 +52,7 @@ struct Item {
     std::string name;
     int w, h;
     const eng::Image* page; // a font page, or null for a painted sprite
+    int frame = 0;
     int x = 0, y = 0;
 };
 
@@ -77,6 +78,11 @@ void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item, const 
     const Rgba frame = {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
                         static_cast<uint8_t>(colour.b / 2), 255};
     canvas.strokeRect(item.x, item.y, item.w, item.h, std::max(1, std::min(item.w, item.h) / 32), frame);
+    if (item.frame > 0) {
+        const int f = item.frame;
+        canvas.fillRect(item.x + f, item.y + f, item.w - 2 * f, item.h - 2 * f, {0, 0, 0, 0});
+        return;
+    }
     const std::string label = item.name.substr(item.name.find_last_of('/') + 1);
     canvas.drawLabel(painter, label, item.x + 2, item.y + item.h / 4, item.w - 4, item.h / 2, {255, 255, 255, 255});
 }
@@ -99,7 +105,7 @@ bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, Glyp
     for (size_t i = 0; i < pages.size(); ++i)
         items.push_back({kFonts[i].pageName, pages[i].width(), pages[i].height(), &pages[i]});
     for (const GuiAtlasSprites::Sprite& s : GuiAtlasSprites::all())
-        if (s.atlases & file.atlas) items.push_back({s.name, s.width, s.height, nullptr});
+        if (s.atlases & file.atlas) items.push_back({s.name, s.width, s.height, nullptr, s.frame});
     std::vector<Item*> tallestFirst;
     for (Item& item : items) tallestFirst.push_back(&item);
     std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [](const Item* a, const Item* b) { return a->h > b->h; });
