@@ -118,6 +118,7 @@ TEST_F(StartScreenControllerTest, OnlyAnUpwardDragOfMoreThanATenthStartsTheGame)
 TEST_F(StartScreenControllerTest, ATouchBegunUnderAModalMessageNeverCounts) {
     showStartScreen();
     eng::TouchDispatcher* touches = eng::TouchDispatcher::get();
+    delete ModalViewMessageController::existing(); // the flow's, replaced by one that shows at will
     auto* modal = new ModalTypeProbe();
     modal->show(ModalViewMessageController::YOU_NEED_INTERNET);
     touches->touchBegan(1, eng::Point(160, 400));
@@ -134,8 +135,12 @@ TEST_F(StartScreenControllerTest, TheSwipeReceiverLivesFromTheMenuUntilTheGameSt
     drag(160, 100, 160, 400);
     EXPECT_TRUE(flow()->mIdle) << "no receiver before the menu";
     frame();
+    // A finger down when the receiver goes: its end reaches nobody.
+    eng::TouchDispatcher::get()->touchBegan(1, eng::Point(160, 400));
     flow()->ntf_unload();
     frame();
+    eng::TouchDispatcher::get()->touchEnded(1, eng::Point(160, 100));
+    EXPECT_TRUE(flow()->mIdle);
     drag(160, 100, 160, 400);
     EXPECT_TRUE(flow()->mIdle) << "the receiver is gone";
 }
