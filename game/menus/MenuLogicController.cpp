@@ -1,6 +1,7 @@
 #include "game/menus/MenuLogicController.h"
 
 #include "game/core/UtilityController.h"
+#include "game/services/AdController.h"
 
 void MenuLogicController::ntf_load_progress(float progress) {
     if (mState != LOAD) {
@@ -8,4 +9,9 @@ void MenuLogicController::ntf_load_progress(float progress) {
         return;
     }
     mLoadProgress = progress;
+}
+
+void MenuLogicController::ntf_game_went_active() {
+    mState = GAME;
+    AdController::I()->ntf_okayToShowAds(false);
 }

@@ -14,14 +14,15 @@ public:
     // Outside the loading state the progress is refused with a warning.
     void ntf_load_progress(float progress);
     void ntf_load_end() {}
-    // Play begins.
-    void ntf_game_went_active() { mState = GAME; }
+    // Play begins; no ad may show from now on.
+    void ntf_game_went_active();
 
     // The deferred requests of the menu's buttons and of the modal messages' actions.
     void ntf_pause_but_click() {}
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
     // Page turning stays off until the pages enable it.
+    void enableCurl() { mCurlEnabled = true; }
     void disableCurl() { mCurlEnabled = false; }
     bool isCurlEnabled() const { return mCurlEnabled; }
 

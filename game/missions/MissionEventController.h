@@ -22,7 +22,8 @@ public:
     void ntf_powerup_pickup_shield();
     void ntf_powerup_pickup_magnet();
     void ntf_powerup_pickup_superstar();
-    void ntf_destructive_powerup_destroy_obstacle();
+    // Virtual so that a test can count the smashes that reach the missions.
+    virtual void ntf_destructive_powerup_destroy_obstacle();
     void ntf_continue_bought_when_gameover();
     void ntf_bought_shop_item(ShopDef::SHOP_ITEM_TYPE item);
     // Counts the run's distance, the cause of death and a run without jumps or dives.

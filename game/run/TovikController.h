@@ -33,6 +33,17 @@ public:
     void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
     void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
     void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
+    void ntf_pelinora_canoo_active() { notices.push_back("ntf_pelinora_canoo_active"); }
+    void ntf_pelinora_run_active() { notices.push_back("ntf_pelinora_run_active"); }
+    void ntf_pelinora_canoo_disappeared() { notices.push_back("ntf_pelinora_canoo_disappeared"); }
+    void ntf_pelinora_run_disappeared() { notices.push_back("ntf_pelinora_run_disappeared"); }
+    void request_set_visible(bool visible) { notices.push_back(visible ? "shown" : "hidden"); }
+    // The chaser's net: whether it caught the fish.
+    bool ntf_pelinora_cannoo_attack() {
+        notices.push_back("ntf_pelinora_cannoo_attack");
+        return netAnswer;
+    }
+    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) { specialCases.push_back(t); }
     // The character's answer: whether it looked ahead in fright.
     bool ntf_warning_in_front() {
         notices.push_back("ntf_warning_in_front");
@@ -80,4 +91,5 @@ protected:
     std::vector<std::string> notices;
     std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
     bool warningAnswer = false;
+    bool netAnswer = false;
 };
