@@ -94,7 +94,8 @@ void StartScreeen_overlay::UpdateLoop(GUIControl::UpdateData data) {
         }
     }
     const float width = chaser->Size.Get().x;
-    const float x = Vector2::Lerp(Vector2(-kOffside * width, 0), Vector2(w + kOffside * width, 0), ease(walkProgress)).x;
+    const float x =
+        Vector2::Lerp(Vector2(-kOffside * width, 0), Vector2(w + kOffside * width, 0), ease(walkProgress)).x;
     float m = std::fmod(walkProgress, kStep);
     m = m <= kStep / 2 ? m / (kStep / 2) : 1.f - (m - kStep / 2) / (kStep / 2);
     const float y = h * std::fabs(ease(m)) * kBobShare;

@@ -54,8 +54,8 @@ StartScreenMenu::~StartScreenMenu() {
     for (MenuItem* item : items) delete item;
     items.clear();
     delete holder;
-    if (slide)
-        if (MenuAnimationController* animations = MenuAnimationController::existing()) animations->removeAnimation(slide);
+    MenuAnimationController* animations = MenuAnimationController::existing();
+    if (slide && animations) animations->removeAnimation(slide);
     if (StartScreenController* flow = StartScreenController::existing())
         flow->SwipeEvent -= event_handler(this, &StartScreenMenu::SwipeStarted);
 }

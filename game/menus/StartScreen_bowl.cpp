@@ -160,7 +160,8 @@ void StartScreen_bowl::buildAnimations() {
     idle.base = secondIdle.base = jump.base = Vector2(0.5f * w, 0.3f * h);
 
     const float k = kJumpUnit * bowlFront->Size.Get().y;
-    for (const JumpRow& row : kJump) jump.AddFrame(frameName("fish_jump", row.number), row.number, Vector2(0, row.height * k + h1));
+    for (const JumpRow& row : kJump)
+        jump.AddFrame(frameName("fish_jump", row.number), row.number, Vector2(0, row.height * k + h1));
     jump.AddFrame(frameName("fish_jump", 49), 50, kOutOfSight);
     jump.AddFrame(frameName("fish_jump", 49), kJumpFrames, kOutOfSight);
 

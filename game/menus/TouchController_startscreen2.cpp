@@ -15,7 +15,8 @@ TouchController_startscreen2::TouchController_startscreen2() : startPoint(0, 0) 
 
 void TouchController_startscreen2::initialize() {
     if (mTouchDispatcher) {
-        UtilityController::I()->writeWarning("TouchController_startscreen2::", "initialize", "mTouchDispatcher != NULL");
+        UtilityController::I()->writeWarning("TouchController_startscreen2::", "initialize",
+                                             "mTouchDispatcher != NULL");
         return;
     }
     mTouchDispatcher = new VXTouchDispatcher();

@@ -58,8 +58,9 @@ protected:
         eng::Image atlas;
         EXPECT_TRUE(atlas.loadPng(eng::Files::get()->readAll(atlasFile)));
         const Box rect = GUISkin::Skin()->Rect(sprite);
-        const uint8_t* p = atlas.pixel(static_cast<int>((rect.left + 0.2f * (rect.right - rect.left)) * atlas.width()),
-                                       static_cast<int>((rect.top + 0.85f * (rect.bottom - rect.top)) * atlas.height()));
+        const uint8_t* p =
+            atlas.pixel(static_cast<int>((rect.left + 0.2f * (rect.right - rect.left)) * atlas.width()),
+                        static_cast<int>((rect.top + 0.85f * (rect.bottom - rect.top)) * atlas.height()));
         return {p[0], p[1], p[2]};
     }
     // The frame's colour at the same place of a control's picture.
@@ -74,7 +75,9 @@ protected:
         EXPECT_NEAR(a.g, b.g, 4);
         EXPECT_NEAR(a.b, b.b, 4);
     }
-    static int distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+    static int distance(const Rgb& a, const Rgb& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
 
     GUIControl* holderChild(int item, int child) {
         return menu()->getHolder()->Children.Get(item)->Children.Get(child);
