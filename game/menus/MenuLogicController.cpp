@@ -1,6 +1,7 @@
 #include "game/menus/MenuLogicController.h"
 
 #include "game/core/UtilityController.h"
+#include "game/menus/MenuViewController.h"
 
 void MenuLogicController::ntf_load_progress(float progress) {
     if (mState != LOAD) {
@@ -8,4 +9,12 @@ void MenuLogicController::ntf_load_progress(float progress) {
         return;
     }
     mLoadProgress = progress;
+}
+
+void MenuLogicController::disable_pause_button() {
+    if (MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL()) view->disable_pause_button();
+}
+
+void MenuLogicController::enable_pause_button() {
+    if (MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL()) view->enable_pause_button();
 }

@@ -14,6 +14,7 @@
 #include "game/run/SpeedController.h"
 #include "game/run/SphereCollisionController.h"
 #include "game/run/Tovik.h"
+#include "game/run/TovikController.h"
 #include "game/run/Sphere.h"
 #include "game/run/World.h"
 #include "game/shop/Inventory.h"
@@ -23,6 +24,11 @@
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/SpriteBatch.h"
 #include "tests/game/run/OverlayFixture.h"
+
+// The facade without a character of its own, so that the fish under test is the only one.
+struct BareTovikController final : TovikController {
+    BareTovikController() : TovikController(WithoutCharacter()) {}
+};
 
 // A fish built directly on the generated sheets and the real animations, in a world on the
 // active layer, stepped a frame at a time as the game steps it.
@@ -40,10 +46,12 @@ protected:
         Globals::I()->setActiveLayer(layer);
         World::I()->initialize();
         setAbilities(1);
+        new BareTovikController();
         fish = new Tovik();
     }
     void TearDown() override {
         delete fish;
+        delete TovikController::existing();
         delete EntityController::existing();
         delete ParticleController2::existing();
         delete CameraZoomController::existing();
