@@ -33,6 +33,7 @@
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -52,6 +53,7 @@ class StreamTest : public LevelTest {
 protected:
     void SetUp() override { SetUpRiver(TOVIK_FIXTURES_DIR "/stream"); }
     void SetUpRiver(const std::string& root) {
+        new BareTovikController();
         eng::Files::get()->setResourceRoot(root);
         eng::Files::get()->setWritableRoot(data.path());
         ASSERT_TRUE(eng::Store::get()->open(data.path()));
@@ -72,6 +74,7 @@ protected:
         delete EnvironmentCtrl::existing();
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
+        delete TovikController::existing();
         delete ObstaclesSpawnController::existing();
         delete ObstacleController::existing();
         delete CheckpointController::existing();

@@ -14,7 +14,6 @@
 #include "game/run/SpeedController.h"
 #include "game/run/SphereCollisionController.h"
 #include "game/run/Tovik.h"
-#include "game/run/TovikController.h"
 #include "game/run/Sphere.h"
 #include "game/run/World.h"
 #include "game/shop/Inventory.h"
@@ -23,12 +22,8 @@
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/SpriteBatch.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/run/OverlayFixture.h"
-
-// The facade without a character of its own, so that the fish under test is the only one.
-struct BareTovikController final : TovikController {
-    BareTovikController() : TovikController(WithoutCharacter()) {}
-};
 
 // A fish built directly on the generated sheets and the real animations, in a world on the
 // active layer, stepped a frame at a time as the game steps it.
