@@ -1,6 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GlobalEventController.h"
+#include "game/level/AnimationController.h"
+#include "game/level/AnimationGenerator_obstacles.h"
+#include "game/level/AnimationGenerator_pelinora.h"
+#include "game/level/AnimationGenerator_tovik.h"
+#include "game/level/ParticleController2.h"
+#include "game/level/TextureSheet_obstacles.h"
+#include "game/level/TextureSheet_pelinora.h"
+#include "game/level/TextureSheet_tovik.h"
+#include "game/level/TovikTypeController.h"
+#include "game/run/Miles.h"
+#include "game/run/PowerupController.h"
+#include "game/shop/Inventory.h"
+#include "game/xmas/XmasBoosterController.h"
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/run/Accelerometer.h"
@@ -42,6 +55,19 @@ protected:
         delete Accelerometer::existing();
         delete GlobalEventController::existing();
         delete SlowDevicePerformanceCtrl::existing();
+        delete AnimationController::existing();
+        delete AnimationGenerator_tovik::existing();
+        delete AnimationGenerator_pelinora::existing();
+        delete AnimationGenerator_obstacles::existing();
+        delete TextureSheet_tovik::existing();
+        delete TextureSheet_obstacles::existing();
+        delete TextureSheet_pelinora::existing();
+        delete ParticleController2::existing();
+        delete Miles::existing();
+        delete TovikTypeController::existing();
+        delete XmasBoosterController::existing();
+        delete PowerupController::existing();
+        delete Inventory::existing();
         deleteSpawnReceivers();
         StreamTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "runtime/engine/Sprite.h"
 #include "tests/game/run/FacadeFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/QuietModalMessage.h"
 
 namespace {
 
@@ -320,5 +321,29 @@ TEST_F(TovikLivesTest, DarorLivesCountDownAndResetPerGame) {
     EXPECT_FALSE(d->got_more_lives());
     d->ntf_game_begin();
     EXPECT_EQ(d->getLives(), 1);
+}
+} // namespace
+
+namespace {
+// A continue dialog or its countdown freezes the fish and its swipes; other messages do not.
+TEST_F(TovikLivesTest, APausingMessageHoldsTheFishAndItsSwipes) {
+    delete ModalViewMessageController::existing();
+    auto* modal = new ModalTypeProbe();
+    struct Case {
+        int type;
+        bool paused;
+    };
+    for (const Case c : {Case{10, true}, Case{11, true}, Case{12, true}, Case{9, false}}) {
+        facade->reset();
+        fish = facade->getTovik();
+        fish->request_blink_for_a_while(240);
+        modal->show(c.type);
+        facade->request_jump();
+        frames(3);
+        EXPECT_EQ(fish->getMoveState() == Tovik::MS_JUMP, !c.paused) << c.type;
+        EXPECT_EQ(fish->getBlinkState() == 2 && fish->getBody()->getOpacity() == 255, c.paused) << c.type;
+        modal->hide();
+    }
+    delete modal;
 }
 } // namespace
