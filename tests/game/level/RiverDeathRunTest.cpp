@@ -1,14 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GlobalEventController.h"
-#include "game/level/AnimationController.h"
-#include "game/level/AnimationGenerator_obstacles.h"
-#include "game/level/AnimationGenerator_pelinora.h"
-#include "game/level/AnimationGenerator_tovik.h"
 #include "game/level/ParticleController2.h"
-#include "game/level/TextureSheet_obstacles.h"
-#include "game/level/TextureSheet_pelinora.h"
-#include "game/level/TextureSheet_tovik.h"
 #include "game/level/TovikTypeController.h"
 #include "game/run/Miles.h"
 #include "game/run/PowerupController.h"
@@ -25,6 +18,7 @@
 #include "game/services/FlurryController.h"
 #include "game/shop/ContinueController.h"
 #include "runtime/engine/Director.h"
+#include "tests/game/level/SheetTestSupport.h"
 #include "tests/game/level/SpawnTestSupport.h"
 #include "tests/game/level/StreamTestSupport.h"
 
@@ -55,13 +49,7 @@ protected:
         delete Accelerometer::existing();
         delete GlobalEventController::existing();
         delete SlowDevicePerformanceCtrl::existing();
-        delete AnimationController::existing();
-        delete AnimationGenerator_tovik::existing();
-        delete AnimationGenerator_pelinora::existing();
-        delete AnimationGenerator_obstacles::existing();
-        delete TextureSheet_tovik::existing();
-        delete TextureSheet_obstacles::existing();
-        delete TextureSheet_pelinora::existing();
+        deleteSheetsAndAnimations();
         delete ParticleController2::existing();
         delete Miles::existing();
         delete TovikTypeController::existing();
