@@ -11,6 +11,10 @@ public:
     bool slowReported = false;
     int slowFrames = 0;
 
-    bool isFpsLow() const { return true; }
+    bool isFpsLow() const { return fpsLow; }
     void update() {}
+
+protected:
+    // Only a test plays a fast device.
+    bool fpsLow = true;
 };

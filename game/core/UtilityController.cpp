@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <climits>
-#include <ctime>
 #include <iostream>
 
 #include "game/platform/AndroidUtility.h"
+#include "runtime/system/WallClock.h"
 
 namespace {
 const char* const kDashes = "---------------------------------------------------------"; // 57
@@ -107,7 +107,4 @@ void UtilityController::bubbleSort(std::vector<int>* values) {
     }
 }
 
-int UtilityController::getTimeStamp() {
-    static const std::time_t first = std::time(nullptr);
-    return static_cast<int>(std::time(nullptr) - first);
-}
+int UtilityController::getTimeStamp() { return static_cast<int>(sys::WallClock::seconds()); }

@@ -7,6 +7,20 @@
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/core/UtilityController.h"
 #include "game/level/Obstacle.h"
+#include "game/level/Obstacle_boost.h"
+#include "game/level/Obstacle_bridge.h"
+#include "game/level/Obstacle_invisible.h"
+#include "game/level/Obstacle_log.h"
+#include "game/level/Obstacle_pelinora_canoo.h"
+#include "game/level/Obstacle_pelinora_headstart.h"
+#include "game/level/Obstacle_pelinora_run.h"
+#include "game/level/Obstacle_piranhia.h"
+#include "game/level/Obstacle_powerup.h"
+#include "game/level/Obstacle_rock.h"
+#include "game/level/Obstacle_sign.h"
+#include "game/level/Obstacle_star.h"
+#include "game/level/Obstacle_vegetation.h"
+#include "game/level/Obstacle_waterwave.h"
 #include "game/level/OnlyOneInstanceController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/run/EntityController.h"
@@ -43,8 +57,53 @@ const ENTITY_TYPES::types kTutorialEntities[] = {
     ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_DIVE, ENTITY_TYPES::ET_TUTORIAL_ARROW_DIVE,
     ENTITY_TYPES::ET_TUTORIAL_TILT,          ENTITY_TYPES::ET_TUTORIAL_YOU_ARE_READY};
 
-// The object a type is built as; each kind adds its row here. None is built yet.
-Obstacle* makeObstacle(OT::OBSTACLES_TYPE) { return nullptr; }
+// The object a type is built as, one row per type; null for a type no kind builds.
+Obstacle* makeObstacle(OT::OBSTACLES_TYPE t) {
+    switch (t) {
+    case OT::OBSTACLES_ROCK: return new Obstacle_rock(t);
+    case OT::OBSTACLES_CLIFF: return new Obstacle_rock(t);
+    case OT::OBSTACLES_LOG_SMALL: return new Obstacle_log(t);
+    case OT::OBSTACLES_LOG_SMALL_BURNING: return new Obstacle_log(t);
+    case OT::OBSTACLES_LOG_BIG: return new Obstacle_log(t);
+    case OT::OBSTACLES_LOG_BIG_BURNING: return new Obstacle_log(t);
+    case OT::OBSTACLES_BRIDGE_SHORT: return new Obstacle_bridge(t);
+    case OT::OBSTACLES_BRIDGE_MEDIUM: return new Obstacle_bridge(t);
+    case OT::OBSTACLES_BRIDGE_LONG: return new Obstacle_bridge(t);
+    case OT::OBSTACLES_INVISIBLE_SPHERE: return new Obstacle_invisible(t);
+    case OT::OBSTACLES_SIGN_1: return new Obstacle_sign(t);
+    case OT::OBSTACLES_SIGN_2: return new Obstacle_sign(t);
+    case OT::OBSTACLES_SIGN_3: return new Obstacle_sign(t);
+    case OT::OBSTACLES_WATERWAVE_1: return new Obstacle_waterwave(t);
+    case OT::OBSTACLES_WATERWAVE_2: return new Obstacle_waterwave(t);
+    case OT::OBSTACLES_WATERWAVE_3: return new Obstacle_waterwave(t);
+    case OT::OBSTACLES_VEGETATION_1: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_2: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_3: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_4: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_5: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_6: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_VEGETATION_7: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_PIRANHIA: return new Obstacle_piranhia(t);
+    case OT::OBSTACLES_PELINORA_CANOO: return new Obstacle_pelinora_canoo(t);
+    case OT::OBSTACLES_PELINORA_RUN_1: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_RUN_2: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_HEADSTART: return new Obstacle_pelinora_headstart(t);
+    case OT::OBSTACLES_BOOST: return new Obstacle_boost(t);
+    case OT::OBSTACLES_STAR: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_UNDERWATER: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_AIR: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE_UNDERWATER: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE_AIR: return new Obstacle_star(t);
+    case OT::OBSTACLES_POWERUP_ROCKET: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SHIELD: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_MAGNET: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SUPERSTAR: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SHRINK: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_DESTRUCTIVE: return new Obstacle_powerup(t);
+    default: return nullptr;
+    }
+}
 
 } // namespace
 

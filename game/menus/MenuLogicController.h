@@ -14,8 +14,8 @@ public:
     // Outside the loading state the progress is refused with a warning.
     void ntf_load_progress(float progress);
     void ntf_load_end() {}
-    // Play begins.
-    void ntf_game_went_active() { mState = GAME; }
+    // Play begins; no ad may show from now on.
+    void ntf_game_went_active();
     // The run is over: the game-over menu.
     void ntf_gameover() { mState = GAMEOVER; }
     // The in-game pause button, hidden while the fish dies for good.
@@ -27,6 +27,7 @@ public:
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
     // Page turning stays off until the pages enable it.
+    void enableCurl() { mCurlEnabled = true; }
     void disableCurl() { mCurlEnabled = false; }
     bool isCurlEnabled() const { return mCurlEnabled; }
 

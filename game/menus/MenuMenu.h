@@ -13,8 +13,9 @@ public:
     MenuItem::MENU_TYPE getActiveMenu() const { return page; }
     void update() {}
     void request_show_menu_page(MenuItem::MENU_TYPE) {}
-    void disableMenuInteraction() {}
-    void enableMenuInteraction() {}
+    void disableMenuInteraction() { interaction = false; }
+    void enableMenuInteraction() { interaction = true; }
+    bool isMenuInteractionEnabled() const { return interaction; }
     void ntf_enableCurl() {}
     void curl(float) {}
     void ntf_curl_begin() {}
@@ -27,4 +28,5 @@ public:
 private:
     GUIControl holder;
     MenuItem::MENU_TYPE page;
+    bool interaction = true;
 };

@@ -50,6 +50,8 @@ public:
     bool canCurlRight() const;
     bool canCurlLeft() const;
     MenuItem::MENU_TYPE getActiveMenu() const;
+    MenuMenu* getMenu() const { return menu; }
+    StoreWaitScreen* getStoreWaitScreen() const { return storeWaitScreen; }
 
     void disable_pause_button();
     void enable_pause_button();

@@ -9,6 +9,7 @@
 #include "game/missions/MissionMenu.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/services/FlurryController.h"
+#include "game/services/MpModalMessage_shareTournamentResult.h"
 
 namespace {
 ModalViewMessage* createInformation(int type) {
@@ -16,6 +17,8 @@ ModalViewMessage* createInformation(int type) {
     message->setType(type - ModalViewMessageController::SHARE_POST_SUCCESS);
     return message;
 }
+
+ModalViewMessage* createShareResult(int) { return new MpModalMessage_shareTournamentResult(); }
 
 struct MessageRow {
     int type;
@@ -28,6 +31,7 @@ const MessageRow kMessages[] = {
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
     {ModalViewMessageController::PLEASE_CONNECT, createInformation},
+    {ModalViewMessageController::SHARE_RESULT, createShareResult},
 };
 } // namespace
 

@@ -57,6 +57,7 @@ public:
     // The continue offer and its countdown freeze the run (type 12 would too, but it is never shown).
     bool gameShouldBePaused() const { return currentMessageType >= CONTINUE && currentMessageType <= 12; }
     int getActiveType() const { return currentMessageType; }
+    ModalViewMessage* getCurrentMessage() const { return currentMessage; }
 
 protected:
     enum ACTION { ACTION_NONE = 0, ACTION_CLOSE = 1, ACTION_SHOP = 2, ACTION_GET_STARS = 3, ACTION_UNLOCK_MISSION = 4 };

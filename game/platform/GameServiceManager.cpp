@@ -12,6 +12,8 @@
 
 const char* const GameServiceManager::SocialPageAddress = "https://social.example.org/tovik";
 const char* const GameServiceManager::MicroblogPageAddress = "https://microblog.example.org/tovik";
+const char* const GameServiceManager::FacebookPostLink = "https://short.example.org/tovik-fb";
+const char* const GameServiceManager::TwitterPostLink = "https://short.example.org/tovik-tw";
 
 namespace {
 GameServiceManager::AnalyticsWatcher& analyticsWatcher() {

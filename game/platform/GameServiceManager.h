@@ -25,6 +25,9 @@ public:
     // The makers' pages that the like and follow rows open.
     static const char* const SocialPageAddress;
     static const char* const MicroblogPageAddress;
+    // The short links to the game's page in score posts.
+    static const char* const FacebookPostLink;
+    static const char* const TwitterPostLink;
 
     GameServiceManager() = default;
     // A copy gets its own, empty event.

@@ -41,20 +41,20 @@ public:
 
     // A fresh character at the steering node's start.
     void reset();
-    void removeTovik();
+    virtual void removeTovik();
     void tovik_interaction_enable();
     void tovik_interaction_disable();
 
-    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
+    virtual void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
     void ntf_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
     virtual bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const;
     bool anySpecialPowerupActive() const;
-    int getNumberOfActivePowerups() const;
+    virtual int getNumberOfActivePowerups() const;
     virtual bool isTovikFlying() const;
     virtual bool isShrinked() const;
 
     // Whether the chaser's net caught the fish.
-    bool ntf_pelinora_cannoo_attack();
+    virtual bool ntf_pelinora_cannoo_attack();
     void request_revive();
 
     void setStateOfDeath(TOVIK_CAUSE_OF_DEATH cause) { stateOfDeath = cause; }
@@ -63,15 +63,15 @@ public:
     // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
     bool isInFrontOfTovik(const eng::Point& p) const;
 
-    void request_set_visible(bool visible);
+    virtual void request_set_visible(bool visible);
     void pause_animations();
     void resume_animations();
     void ntf_surprising_stuff_from_behind();
     virtual void ntf_spitefull_stuff_from_behind();
-    void ntf_pelinora_canoo_active();
-    void ntf_pelinora_run_active();
-    void ntf_pelinora_canoo_disappeared();
-    void ntf_pelinora_run_disappeared();
+    virtual void ntf_pelinora_canoo_active();
+    virtual void ntf_pelinora_run_active();
+    virtual void ntf_pelinora_canoo_disappeared();
+    virtual void ntf_pelinora_run_disappeared();
     virtual void ntf_tovik_slide_banks();
     virtual void ntf_tovik_slide_banks_end();
     virtual void ntf_device_tilt_left();

@@ -1,10 +1,11 @@
 #pragma once
-#include "game/core/GlobalEventController.h"
 #include "game/core/Singleton.h"
 
-// The ad network's adapter on this platform.
+// The ad network's adapter on this platform: the campaign number goes to Java unchanged.
 class ChartboostControllerAndroid : public Singleton<ChartboostControllerAndroid> {
 public:
+    bool is_ad_cashed(int campaign);
+    void request_show(int campaign);
     // Java's report arrives between frames; the ad controller hears of it on the next frame.
-    void ntf_showSuccess_gameOverAd() { GlobalEventController::I()->ntf_adService_begin_show_gameover_ad(); }
+    void ntf_showSuccess_gameOverAd();
 };

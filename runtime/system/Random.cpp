@@ -10,6 +10,7 @@ struct State {
     std::mt19937 gen32{5489u};
     unsigned short xsubi[3] = {0x330E, 0, 0};
     std::function<uint32_t()> override32;
+    std::function<long()> override48;
     uint64_t runSeed = 0;
     uint64_t streams = 0;
 };
@@ -25,7 +26,11 @@ uint32_t Random::next32() {
     return static_cast<uint32_t>(s.gen32());
 }
 
-long Random::next48() { return nrand48(state().xsubi); }
+long Random::next48() {
+    State& s = state();
+    if (s.override48) return s.override48();
+    return nrand48(s.xsubi);
+}
 
 void Random::seed(uint64_t seed) {
     State& s = state();
@@ -48,5 +53,7 @@ uint64_t Random::streamSeed() {
 }
 
 void Random::override32(std::function<uint32_t()> source) { state().override32 = std::move(source); }
+
+void Random::override48(std::function<long()> source) { state().override48 = std::move(source); }
 
 } // namespace sys

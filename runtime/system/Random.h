@@ -17,6 +17,8 @@ public:
     static uint64_t streamSeed();
     // Tests script the 32-bit draws; an empty function restores the generator.
     static void override32(std::function<uint32_t()> source);
+    // The same for the 48-bit draws; a scripted draw must lie in [0, 2^31).
+    static void override48(std::function<long()> source);
 };
 
 } // namespace sys

@@ -27,6 +27,17 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"inCommon/btn_close", 96, 96, Both},
         {"inCommon/process_success", 160, 160, Both},
         {"inCommon/process_failed", 160, 160, Both},
+        // The store's wait screen.
+        {"score menu/box_tovik", 128, 128, InGame},
+        {"top menu/loading_fish", 128, 128, InGame},
+        {"top menu/loading_circle", 128, 128, InGame},
+        // The result sharing and the score page's share buttons.
+        {"share menu/share_menu_container", 512, 256, InGame},
+        {"share menu/share_star", 48, 48, InGame},
+        {"share menu/btn_close", 96, 96, InGame},
+        {"score menu/btn_facebook", 128, 128, InGame},
+        {"score menu/btn_twitter", 128, 128, InGame},
+        {"score menu/btn_everyplay", 128, 128, InGame},
     };
     return sprites;
 }

@@ -26,6 +26,11 @@ const Poster kPosters[] = {
     {"android_quit_btn_cancel.png", 150, 70, {200, 60, 50, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "CANCEL",
      ""},
     {"android_quit_btn_yes.png", 150, 70, {50, 160, 70, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, "YES", ""},
+    // The purchase-result banners.
+    {"shop_buy_notify.png", 512, 128, {30, 150, 60, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
+     "PURCHASE DONE", ""},
+    {"shop_buy_failed.png", 512, 128, {170, 30, 30, 255}, {255, 255, 255, 255}, {255, 255, 255, 255},
+     "PURCHASE FAILED", ""},
 };
 
 } // namespace

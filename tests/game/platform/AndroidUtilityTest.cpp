@@ -217,6 +217,7 @@ TEST_F(AndroidUtilityTest, ForegroundReturnAllowsAdsOnlyAfterAStopNotice) {
     // Java hears of the return first, then the ads are allowed and the launch ad armed.
     EXPECT_EQ(gameLines(log), (Lines{"ntf_stop: ntf_stop", "ntf_app_enter_foreground: ntf_app_enter_foreground",
                                      "AndroidCommunication ntf_application_enter_foreground ",
+                                     "ADS CPP : AdController::AdController",
                                      "ADS CPP : AdController::ntf_okayToShowAds",
                                      "ADS CPP : AdController::ntf_game_opens"}));
     ASSERT_TRUE(AdController::exists());

@@ -16,6 +16,11 @@ const char* const kPackIds[] = {"stars_2500",  "stars_10000",  "stars_25000",
 
 class ServerInfoTest : public ::testing::Test {
 protected:
+    // The ad scheduler's creation line stays out of the captured logs.
+    void SetUp() override {
+        const LogCapture quiet;
+        AdController::I();
+    }
     void TearDown() override {
         delete ServerInfo::existing();
         delete AdController::existing();
@@ -108,7 +113,7 @@ TEST_F(ServerInfoTest, RegisteringAPackUsesTheTableTextAndReplacesTheOldRecord) 
 TEST_F(ServerInfoTest, CreationInstallsTheAdPriorities) {
     AdController::I()->ntf_server_info____setPriority(AD_CAMPAIGN::ANY, AD_SERVICE::VUNGLE, 9);
     ServerInfo::I();
-    const AdController* ads = AdController::I();
+    AdController* ads = AdController::I();
     using P = AdController::Priority;
     EXPECT_TRUE(ads->getPriorityList(AD_CAMPAIGN::ANY).empty()) << "the old table is discarded";
     EXPECT_EQ(ads->getPriorityList(AD_CAMPAIGN::LAUNCH),

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/run/TovikController.h"
 #include "libs/GuiSystem2/GUIControl.h"
 #include "runtime/audio/Recorder.h"
+#include "tests/game/run/RecordingTovikController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -14,21 +14,10 @@ class Layer;
 }
 
 // The character as the run's counters see it: where it is, whether it is shrunk, what it was told.
-struct CounterTovikProbe : TovikController {
-    CounterTovikProbe() : TovikController(WithoutCharacter()) {}
-    eng::Point getTovikPos() const override { return pos; }
-    bool isShrinked() const override { return shrinked; }
-    void ntf_tovik_doing_combo() override { notices.push_back("ntf_tovik_doing_combo"); }
-    void ntf_tovik_doing_combo_ended() override { notices.push_back("ntf_tovik_doing_combo_ended"); }
-    void ntf_combo_row() override { notices.push_back("ntf_combo_row"); }
-
-    void setHeight(float y) { pos = eng::Point(0, y); }
+struct CounterTovikProbe : RecordingTovikController {
+    void setHeight(float y) { tovikPos = eng::Point(0, y); }
     void setShrinked(bool on) { shrinked = on; }
     const std::vector<std::string>& told() const { return notices; }
-
-    eng::Point pos;
-    bool shrinked = false;
-    std::vector<std::string> notices;
 };
 
 // The controls the menu host keeps on its root: the store wait screen.

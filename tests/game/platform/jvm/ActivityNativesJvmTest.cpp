@@ -198,6 +198,9 @@ TEST_F(ActivityNativesJvmTest, TheOfferWallGrantsAPositiveNumberThatFitsAndPlays
 
 TEST_F(ActivityNativesJvmTest, StoreAndPostResultsReachTheirEventsWithTheExactId) {
     const LogCapture log;
+    StoreManager* store = StoreManager::Instance();
+    for (const char* id : {"stars_25000", "stars_2500", "stars_10000", "Gr\xC3\xBC\xC3\x9F" "e 100% %s"})
+        store->Buy(id);
     report("nativeBuyItem", "stars_25000");
     report("nativeFailItem", "stars_2500");
     report("nativeCancelItem", "stars_10000");
@@ -208,10 +211,25 @@ TEST_F(ActivityNativesJvmTest, StoreAndPostResultsReachTheirEventsWithTheExactId
     report("nativeTwitterSucces", "");
     report("nativeFacebookFailed", "");
     EXPECT_EQ(heard.lines, (Lines{"bought stars_25000", "failed stars_2500", "connection failed",
-                                  "failed stars_10000", "bought ", "failed ",
-                                  "bought Gr\xC3\xBC\xC3\x9F" "e 100% %s", "post succeeded", "post succeeded",
-                                  "post failed"}));
-    EXPECT_TRUE(activity.takeCalls().empty()) << "no callback reports back to Java";
+                                  "failed stars_10000", "bought Gr\xC3\xBC\xC3\x9F" "e 100% %s", "post succeeded",
+                                  "post succeeded", "post failed"}))
+        << "a null id has no running purchase";
+    EXPECT_EQ(activity.takeCalls().size(), 4u) << "the four purchases and nothing reported back";
+}
+
+TEST_F(ActivityNativesJvmTest, APurchaseRoundTripIsAnsweredOnceForItsOwnProduct) {
+    const LogCapture log;
+    activity.setAnswerPurchases(true);
+    StoreManager::Instance()->Buy("stars_2500");
+    EXPECT_EQ(activity.takeCalls(), Lines{"invokeBuy(stars_2500)"});
+    EXPECT_EQ(heard.lines, Lines{"bought stars_2500"});
+    EXPECT_TRUE(StoreManager::Instance()->getRunningPurchases().empty());
+
+    report("nativeBuyItem", "stars_2500");
+    report("nativeBuyItem", nullptr);
+    EXPECT_EQ(heard.lines, Lines{"bought stars_2500"}) << "the repeat and the null id are refused";
+    EXPECT_TRUE(log.contains("OnBuy refused for \"stars_2500\": no purchase of it is running"));
+    EXPECT_TRUE(log.contains("OnBuy refused for \"\": no purchase of it is running"));
 }
 
 TEST_F(ActivityNativesJvmTest, DialogAnswersAndTheAdNoticeWaitForTheNextFrame) {
@@ -268,6 +286,11 @@ TEST_F(ActivityNativesJvmTest, NullEmptyBrokenAndHugeTextsAreHarmless) {
         {"1 MB", [&] { return env()->NewStringUTF(huge.c_str()); }, huge},
     };
     for (const Input& input : inputs) {
+        // One purchase for each of the three store answers; an empty id starts none.
+        for (int i = 0; i < 3; ++i) {
+            const LogCapture quiet;
+            StoreManager::Instance()->Buy(input.asText);
+        }
         for (const char* method : kTextCallbacks) {
             const LocalFrame frame;
             LogCapture log;
@@ -282,8 +305,9 @@ TEST_F(ActivityNativesJvmTest, NullEmptyBrokenAndHugeTextsAreHarmless) {
     const Lines ids = {"bought ", "failed ", "connection failed", "failed "};
     Lines expected;
     for (const Input& input : inputs)
-        for (const std::string& id : ids) expected.push_back(id == "connection failed" ? id : id + input.asText);
-    EXPECT_EQ(heard.lines, expected);
+        if (!input.asText.empty())
+            for (const std::string& id : ids) expected.push_back(id == "connection failed" ? id : id + input.asText);
+    EXPECT_TRUE(heard.lines == expected) << "the store heard an answer it should have refused, or missed one";
 }
 
 } // namespace

@@ -54,6 +54,11 @@ void StandInActivity::setOnline(bool online) {
     expectNoException("setOnline");
 }
 
+void StandInActivity::setAnswerPurchases(bool answer) {
+    env()->CallStaticVoidMethod(activity, method("setAnswerPurchases", "(Z)V"), static_cast<jboolean>(answer));
+    expectNoException("setAnswerPurchases");
+}
+
 void StandInActivity::setPrice(const char* productId, const char* price) {
     const LocalFrame frame;
     env()->CallStaticVoidMethod(activity, method("setPrice", "(Ljava/lang/String;Ljava/lang/String;)V"),

@@ -18,6 +18,8 @@ public:
     // One "method(arguments)" per call since the last take.
     std::vector<std::string> takeCalls();
     void setOnline(bool online);
+    // The stand-in then answers every purchase at once as bought.
+    void setAnswerPurchases(bool answer);
     // A null price makes the stand-in answer null.
     void setPrice(const char* productId, const char* price);
     void setAdCached(int campaign, bool cached);

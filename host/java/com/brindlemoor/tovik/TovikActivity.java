@@ -18,6 +18,7 @@ public final class TovikActivity {
     private static final Map<String, String> prices = new HashMap<>();
     private static final Set<Integer> cachedCampaigns = new HashSet<>();
     private static boolean online = true;
+    private static boolean answerPurchases = false;
     private static String failingMethod = "";
 
     static {
@@ -54,7 +55,11 @@ public final class TovikActivity {
     public static void launchOfferWall() { record("launchOfferWall"); }
     public static void showFeedView() { record("showFeedView"); }
     public static void hideFeedView() { record("hideFeedView"); }
-    public static void invokeBuy(String productId) { record("invokeBuy", productId); }
+    /** With purchases answered, the store reports every product bought at once. */
+    public static void invokeBuy(String productId) {
+        record("invokeBuy", productId);
+        if (answerPurchases) nativeBuyItem(productId);
+    }
     public static void showNativeMessageBox(String text) { record("showNativeMessageBox", text); }
     public static void invokeBrowser(String address) { record("invokeBrowser", address); }
     public static void postOnFacebook(String text) { record("postOnFacebook", text); }
@@ -94,6 +99,7 @@ public final class TovikActivity {
     }
 
     public static void setOnline(boolean isOnline) { online = isOnline; }
+    public static void setAnswerPurchases(boolean answer) { answerPurchases = answer; }
     public static void setPrice(String productId, String price) { prices.put(productId, price); }
 
     public static void setAdCached(int campaign, boolean cached) {
@@ -109,6 +115,7 @@ public final class TovikActivity {
         prices.clear();
         cachedCampaigns.clear();
         online = true;
+        answerPurchases = false;
         failingMethod = "";
     }
 
