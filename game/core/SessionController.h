@@ -25,6 +25,8 @@ public:
     // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns, obstacles and orange
     // stars gone, and the river streamed again from the script's first stage.
     void goBackToTheBeginning();
+    // The fish died for good: the run ends in the game-over menu.
+    void ntf_tovik_die();
 
 private:
     bool tutorialActive = false;

@@ -16,3 +16,12 @@ int XmasBoosterController::get_default_number_booster(XMAS_DAY::type day, BOOSTE
     }
     return booster->getFreeCount();
 }
+
+void XmasBoosterController::ntf_useBooster(BOOSTER::TYPE booster) {
+    const auto it = std::find(activeBoosters.begin(), activeBoosters.end(), booster);
+    if (it == activeBoosters.end()) {
+        UtilityController::I()->writeWarning("XmasBoosterController::", "ntf_useBooster", "");
+        return;
+    }
+    activeBoosters.erase(it);
+}

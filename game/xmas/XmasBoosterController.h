@@ -15,6 +15,8 @@ public:
     bool isBoosterActive(BOOSTER::TYPE booster) const {
         return std::find(activeBoosters.begin(), activeBoosters.end(), booster) != activeBoosters.end();
     }
+    // Takes the first booster of that type off the run's list; warns when there is none.
+    void ntf_useBooster(BOOSTER::TYPE booster);
 
 protected:
     // Filled when an advent run starts.
