@@ -14,6 +14,7 @@ public:
     // Every choice of art and sound by season sees summer; the stored season only feeds the comparison.
     SEASONS::SEASON getSeason_cur() const { return SEASONS::SUMMER; }
     SEASONS::SEASON getSeason_next() const { return season_next; }
+    void setSeason_next(SEASONS::SEASON season) { season_next = season; }
 
 private:
     SEASONS::SEASON season_cur;

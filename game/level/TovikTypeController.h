@@ -12,8 +12,12 @@ public:
     TovikTypeController();
 
     TOVIKTYPE::TYPE getType_cur() const { return type_cur; }
+    // The character chosen for the next load of the art.
+    TOVIKTYPE::TYPE getType_next() const { return type_next; }
+    void setType_next(TOVIKTYPE::TYPE type) { type_next = type; }
 
 private:
     Divoduviv divoduviv;
     TOVIKTYPE::TYPE type_cur;
+    TOVIKTYPE::TYPE type_next;
 };
