@@ -2,6 +2,7 @@
 
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/ObstacleController.h"
+#include "game/level/OrangeStarController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/TileMapBookKeeping.h"
 #include "game/level/TileMapController.h"
@@ -29,6 +30,7 @@ void SessionController::goBackToTheBeginning() {
     MissionController::I()->reset();
     ObstaclesSpawnController::I()->reset();
     ObstacleController::I()->reset();
+    OrangeStarController::I()->reset();
     TileMapController::I()->reset();
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();

@@ -17,8 +17,8 @@ public:
 
     bool isPaused() const;
 
-    // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns and obstacles gone,
-    // and the river streamed again from the script's first stage.
+    // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns, obstacles and orange
+    // stars gone, and the river streamed again from the script's first stage.
     void goBackToTheBeginning();
 
 private:

@@ -3,10 +3,17 @@
 #include <cmath>
 
 #include "game/core/Globals.h"
+#include "game/level/AnimationController.h"
 #include "game/level/ObstaclesWarning.h"
 #include "game/level/ObstaclesWarnings.h"
 #include "game/missions/InfoCollector.h"
+#include "game/run/Sphere.h"
+#include "game/run/SphereCollisionController.h"
 #include "game/run/TovikController.h"
+#include "game/run/World.h"
+#include "runtime/engine/Loop.h"
+#include "runtime/engine/PlayFrames.h"
+#include "runtime/engine/Sprite.h"
 
 namespace {
 using OT = OBSTACLES_TYPES;
@@ -72,4 +79,37 @@ bool Obstacle::isTovikBehindObstacle() { return getPos().y > TovikController::I(
 
 bool Obstacle::isTovikCloseToObstacle() {
     return std::fabs(getPos().x - TovikController::I()->getTovikPos().x) < 0.5f * Globals::I()->getScreenWH();
+}
+
+bool Obstacle::isBelowView(eng::Point p) {
+    const float bottom = -0.5f * Globals::I()->getScreenHeight();
+    return p.y < World::I()->convertScreenPosToWorldpos(eng::Point(0.f, bottom)).y;
+}
+
+void Obstacle::runAnimationForever(eng::Sprite* sprite, ANIMATIONS::ANITYPE n) {
+    if (!sprite) return;
+    sprite->stopActions();
+    eng::PlayFrames* play = eng::PlayFrames::create(AnimationController::I()->getAnimation(n));
+    if (play) sprite->startAction(eng::Loop::create(play));
+}
+
+Sphere* Obstacle::addFixedSphere(Sphere::WATER_TYPE layer, eng::Point offset, float radius, OT::OBSTACLES_TYPE owner) {
+    Sphere* sphere = new Sphere(Sphere::TYPE_FIXED, eng::Point(0, 0), offset, radius);
+    sphere->setWaterType(layer);
+    sphere->setOwnerObjectType(owner);
+    SphereCollisionController::I()->add(sphere);
+    return sphere;
+}
+
+void Obstacle::removeSprite(eng::Sprite*& sprite) {
+    if (!sprite) return;
+    sprite->removeFromParentAndCleanup(true);
+    sprite->release();
+    sprite = nullptr;
+}
+
+void Obstacle::removeSphere(Sphere*& sphere) {
+    if (!sphere) return;
+    SphereCollisionController::I()->remove(sphere);
+    sphere = nullptr;
 }

@@ -1,11 +1,15 @@
 #pragma once
 #include <string>
 
+#include "game/level/AnimationTypes.h"
 #include "game/level/ObstaclesTypes.h"
+#include "game/run/Sphere.h"
 #include "runtime/engine/Geometry.h"
 
+namespace eng {
+class Sprite;
+}
 class ObstaclesWarning;
-class Sphere;
 
 // Everything the river brings besides its banks. The controller creates, drives and deletes it;
 // the base keeps its kind, its warning icon and the count of jumps over and dives under it.
@@ -56,6 +60,18 @@ public:
     bool isTovikBehindObstacle();
     // Only the horizontal distance counts.
     bool isTovikCloseToObstacle();
+
+protected:
+    // More than half a screen height below the screen's bottom edge.
+    static bool isBelowView(eng::Point p);
+    // Stops what the sprite runs and plays the animation on it for ever; nothing without a sprite.
+    static void runAnimationForever(eng::Sprite* sprite, ANIMATIONS::ANITYPE n);
+    // A fixed pickup or obstacle circle, registered with the collision controller, which owns it.
+    static Sphere* addFixedSphere(Sphere::WATER_TYPE layer, eng::Point offset, float radius,
+                                  OBSTACLES_TYPES::OBSTACLES_TYPE owner);
+    // Each takes its object out of the world, if there is one, and forgets it.
+    static void removeSprite(eng::Sprite*& sprite);
+    static void removeSphere(Sphere*& sphere);
 
 private:
     void passBegins(PASS_STATE pass);

@@ -7,11 +7,18 @@
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/core/UtilityController.h"
 #include "game/level/Obstacle.h"
+#include "game/level/Obstacle_boost.h"
 #include "game/level/Obstacle_bridge.h"
 #include "game/level/Obstacle_invisible.h"
 #include "game/level/Obstacle_log.h"
+#include "game/level/Obstacle_pelinora_canoo.h"
+#include "game/level/Obstacle_pelinora_headstart.h"
+#include "game/level/Obstacle_pelinora_run.h"
+#include "game/level/Obstacle_piranhia.h"
+#include "game/level/Obstacle_powerup.h"
 #include "game/level/Obstacle_rock.h"
 #include "game/level/Obstacle_sign.h"
+#include "game/level/Obstacle_star.h"
 #include "game/level/Obstacle_vegetation.h"
 #include "game/level/Obstacle_waterwave.h"
 #include "game/level/OnlyOneInstanceController.h"
@@ -76,6 +83,24 @@ Obstacle* makeObstacle(OT::OBSTACLES_TYPE t) {
     case OT::OBSTACLES_VEGETATION_5: return new Obstacle_vegetation(t);
     case OT::OBSTACLES_VEGETATION_6: return new Obstacle_vegetation(t);
     case OT::OBSTACLES_VEGETATION_7: return new Obstacle_vegetation(t);
+    case OT::OBSTACLES_PIRANHIA: return new Obstacle_piranhia(t);
+    case OT::OBSTACLES_PELINORA_CANOO: return new Obstacle_pelinora_canoo(t);
+    case OT::OBSTACLES_PELINORA_RUN_1: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_RUN_2: return new Obstacle_pelinora_run(t);
+    case OT::OBSTACLES_PELINORA_HEADSTART: return new Obstacle_pelinora_headstart(t);
+    case OT::OBSTACLES_BOOST: return new Obstacle_boost(t);
+    case OT::OBSTACLES_STAR: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_UNDERWATER: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_AIR: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE_UNDERWATER: return new Obstacle_star(t);
+    case OT::OBSTACLES_STAR_ORANGE_AIR: return new Obstacle_star(t);
+    case OT::OBSTACLES_POWERUP_ROCKET: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SHIELD: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_MAGNET: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SUPERSTAR: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_SHRINK: return new Obstacle_powerup(t);
+    case OT::OBSTACLES_POWERUP_DESTRUCTIVE: return new Obstacle_powerup(t);
     default: return nullptr;
     }
 }

@@ -40,3 +40,10 @@ void ParticleSys::setScale(float s) {
 void ParticleSys::reorderZ(Z_LEVELS::LEVEL level) {
     if (system && system->getParent()) system->getParent()->reorderChild(system, level);
 }
+
+void ParticleSys::stopAndRelease(ParticleSys*& holder) {
+    if (!holder) return;
+    holder->request_stop();
+    holder->release_();
+    holder = nullptr;
+}

@@ -30,6 +30,8 @@ public:
     void retain_() { ++owners; }
     void release_() { --owners; }
     bool done() const { return owners <= 0 && !active(); }
+    // An owner's farewell: stops the holder, lets it go and forgets it; nothing for none.
+    static void stopAndRelease(ParticleSys*& holder);
 
 private:
     eng::Emitter* system = nullptr;

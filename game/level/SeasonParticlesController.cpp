@@ -1,6 +1,10 @@
 #include "game/level/SeasonParticlesController.h"
 
-#include "game/level/SeasonController.h"
+#include "game/core/Globals.h"
+#include "game/level/ParticleController2.h"
+#include "game/level/ParticleSys.h"
+#include "game/xmas/XmasController.h"
+#include "runtime/engine/Layer.h"
 
 namespace {
 
@@ -20,6 +24,17 @@ std::string fileName(const SeasonParticlesController* c, const SeasonNames& name
     return std::string(base) + (hd ? "_HD" : "") + ".png";
 }
 
+const int kWeatherZ = 11;
+
+// Above the screen's top, from the middle; the snow starts higher up.
+void start(ParticleSys*& system, ParticleController2::PARTICLESYS_TYPE type, float heights) {
+    if (system) return;
+    Globals* g = Globals::I();
+    const eng::Point at(0.5f * g->getScreenWidth(), heights * g->getScreenHeight());
+    system = ParticleController2::I()->create(type, at, g->getActiveLayer(), kWeatherZ);
+    system->retain_();
+}
+
 } // namespace
 
 bool SeasonParticlesController::isSummer() const { return SeasonController::I()->getSeason_cur() == SEASONS::SUMMER; }
@@ -37,4 +52,30 @@ std::string SeasonParticlesController::getParticlefileName_collide_log(bool hd) 
 }
 std::string SeasonParticlesController::getParticlefileName_collide_bridge(bool hd) const {
     return fileName(this, kBridge, hd);
+}
+
+void SeasonParticlesController::ntf_load_season(SEASONS::SEASON) {
+    if (XmasController::I()->isActive() || isWinter()) {
+        stop_particles_automn();
+        start_particles_winter();
+    } else if (isAutomn()) {
+        stop_particles_winter();
+        start_particles_automn();
+    } else {
+        removeAll();
+    }
+}
+
+void SeasonParticlesController::start_particles_automn() {
+    start(autumnSystem, ParticleController2::PST_SEASON_AUTUMN, 1.f);
+}
+void SeasonParticlesController::start_particles_winter() {
+    start(winterSystem, ParticleController2::PST_SEASON_WINTER, 1.5f);
+}
+void SeasonParticlesController::stop_particles_automn() { ParticleSys::stopAndRelease(autumnSystem); }
+void SeasonParticlesController::stop_particles_winter() { ParticleSys::stopAndRelease(winterSystem); }
+
+void SeasonParticlesController::removeAll() {
+    stop_particles_automn();
+    stop_particles_winter();
 }

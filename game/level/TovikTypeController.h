@@ -6,15 +6,20 @@ struct TOVIKTYPE {
     enum TYPE : int { TOVIK = 0, DAROR = 1 }; // any stored int is a value
 };
 
-// The playable character the art was loaded for, as stored.
+// The playable character the art was loaded for, as stored, and the pending one. A pending change
+// unloads the art at once; the menus commit it and load the art again.
 class TovikTypeController : public Singleton<TovikTypeController> {
 public:
     TovikTypeController();
 
     TOVIKTYPE::TYPE getType_cur() const { return type_cur; }
-    // The character chosen for the next load of the art.
     TOVIKTYPE::TYPE getType_next() const { return type_next; }
-    void setType_next(TOVIKTYPE::TYPE type) { type_next = type; }
+    // A change unloads the art.
+    void setType_next(TOVIKTYPE::TYPE t);
+    bool need_update() const { return type_cur != type_next; }
+    // Commits the pending type and stores it.
+    void ntf_did_update();
+    void save();
 
 private:
     Divoduviv divoduviv;

@@ -1,12 +1,14 @@
 #pragma once
 #include "game/core/Singleton.h"
 
-// Whether the river's texture sheets are attached; the unloading and loading come with the sheets.
+// Unloads the river's texture sheets with everything drawn from them, and loads them again for the
+// current character type and season. It starts unloaded; each request in the state it would lead to
+// does nothing, so every unload follows one load.
 class UnloadLoadTextureSheetController : public Singleton<UnloadLoadTextureSheetController> {
 public:
+    void request_unload();
+    void request_load();
     bool isLoaded() const { return !unloaded; }
-    void request_load() { unloaded = false; }
-    void request_unload() { unloaded = true; }
 
 private:
     bool unloaded = true;

@@ -7,36 +7,35 @@
 // missions of the current mode: the advent day's while the advent runs, otherwise the regular slots.
 class MissionEventController : public Singleton<MissionEventController> {
 public:
+    // The happenings are virtual so that tests can record what reaches the missions.
     virtual ~MissionEventController() = default;
 
-    void ntf_star_normal_collected(int n);
-    void ntf_star_orange_collected();
-    void ntf_swimmed_meters(int n);
-    void ntf_swimmed_meters_no_hit_banks(int n);
-    void ntf_swimmed_meters_slide_banks(int n);
-    void ntf_combo_interrupted();
-    void ntf_hit_banks();
-    void ntf_tovik_jump();
-    void ntf_tovik_dive();
-    void ntf_powerup_pickup_rocket();
-    void ntf_powerup_pickup_shield();
-    void ntf_powerup_pickup_magnet();
-    void ntf_powerup_pickup_superstar();
-    // Virtual so that a test can count the smashes that reach the missions.
+    virtual void ntf_star_normal_collected(int n);
+    virtual void ntf_star_orange_collected();
+    virtual void ntf_swimmed_meters(int n);
+    virtual void ntf_swimmed_meters_no_hit_banks(int n);
+    virtual void ntf_swimmed_meters_slide_banks(int n);
+    virtual void ntf_combo_interrupted();
+    virtual void ntf_hit_banks();
+    virtual void ntf_tovik_jump();
+    virtual void ntf_tovik_dive();
+    virtual void ntf_powerup_pickup_rocket();
+    virtual void ntf_powerup_pickup_shield();
+    virtual void ntf_powerup_pickup_magnet();
+    virtual void ntf_powerup_pickup_superstar();
     virtual void ntf_destructive_powerup_destroy_obstacle();
-    void ntf_continue_bought_when_gameover();
-    void ntf_bought_shop_item(ShopDef::SHOP_ITEM_TYPE item);
+    virtual void ntf_continue_bought_when_gameover();
+    virtual void ntf_bought_shop_item(ShopDef::SHOP_ITEM_TYPE item);
     // Counts the run's distance, the cause of death and a run without jumps or dives.
-    void ntf_tovik_die();
+    virtual void ntf_tovik_die();
 
     // Heard, but no mission counts them.
-    void ntf_got_x_stars_in_a_row(int) {}
-    void ntf_slide_banks_interrupted() {}
-    // Virtual so that a test can watch the obstacles' pass bookkeeping reach the missions.
+    virtual void ntf_got_x_stars_in_a_row(int) {}
+    virtual void ntf_slide_banks_interrupted() {}
     virtual void ntf_tovik_jump_over_obstacle() {}
     virtual void ntf_tovik_dive_under_obstacle() {}
-    void ntf_powerup_pickup_shrink() {}
-    void ntf_powerup_pickup_destructive() {}
+    virtual void ntf_powerup_pickup_shrink() {}
+    virtual void ntf_powerup_pickup_destructive() {}
     void reset() {}
 
     // The mode is asked for every single type.

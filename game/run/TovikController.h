@@ -33,11 +33,28 @@ public:
     void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
     void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
     void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
+    void ntf_pelinora_canoo_active() { notices.push_back("ntf_pelinora_canoo_active"); }
+    void ntf_pelinora_run_active() { notices.push_back("ntf_pelinora_run_active"); }
+    void ntf_pelinora_canoo_disappeared() { notices.push_back("ntf_pelinora_canoo_disappeared"); }
+    void ntf_pelinora_run_disappeared() { notices.push_back("ntf_pelinora_run_disappeared"); }
+    void request_set_visible(bool visible) { notices.push_back(visible ? "shown" : "hidden"); }
+    // The chaser's net: whether it caught the fish.
+    bool ntf_pelinora_cannoo_attack() {
+        notices.push_back("ntf_pelinora_cannoo_attack");
+        return netAnswer;
+    }
+    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) {
+        specialCases.push_back(t);
+        notices.push_back("requst_specialcase_begin " + std::to_string(t));
+    }
     // The character's answer: whether it looked ahead in fright.
     bool ntf_warning_in_front() {
         notices.push_back("ntf_warning_in_front");
         return warningAnswer;
     }
+    // Starts a timed special state on the character.
+    // Deletes the character; none is kept.
+    void removeTovik() { notices.push_back("removeTovik"); }
     // The running special states; none run while there is no character.
     int getNumberOfActivePowerups() const { return 0; }
     bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {
@@ -80,4 +97,5 @@ protected:
     std::vector<std::string> notices;
     std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
     bool warningAnswer = false;
+    bool netAnswer = false;
 };

@@ -10,15 +10,27 @@ CallMember* CallMember::make(Ref* object, std::function<void()> call) {
     return c;
 }
 
-CallMember::CallMember(Ref* o, std::function<void()> c) : Action(0.f), object(o), call(std::move(c)) {
-    object->retain();
-}
+CallMember::CallMember(Ref* o, std::function<void()> c) : Action(0.f), object(o), call(std::move(c)) {}
 
-CallMember::~CallMember() { object->release(); }
+CallMember::~CallMember() { let(); }
 
 void CallMember::begin(Node* t) {
     Action::begin(t);
     called = false;
+    if (holding) return;
+    object->retain();
+    holding = true;
+}
+
+void CallMember::stop() {
+    let();
+    Action::stop();
+}
+
+void CallMember::let() {
+    if (!holding) return;
+    holding = false;
+    object->release();
 }
 
 void CallMember::update(float) {

@@ -1,6 +1,5 @@
 #pragma once
 #include "game/core/GlobalEventController.h"
-#include "game/core/SoundDef.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/PostActiveMenuEvaluation.h"
 #include "game/platform/ServerInfo.h"
@@ -22,7 +21,7 @@ inline void selectPaidUtility(ShopDef::SHOP_ITEM_TYPE item) {
     UtilityShopItemSelectedController2::I()->ntf_toggle(item);
 }
 
-// Deletes what a paid selection brought up.
+// Deletes what a paid selection brought up; the sounds stay with their owner.
 inline void deleteUtilitySelection() {
     delete UtilityShopItemSelectedController2::existing();
     delete ContinueController::existing();
@@ -38,5 +37,4 @@ inline void deleteUtilitySelection() {
     delete Shop::existing();
     delete ServerInfo::existing();
     delete FlurryController::existing();
-    delete SoundDef::existing();
 }

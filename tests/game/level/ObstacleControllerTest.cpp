@@ -19,7 +19,6 @@
 #include "game/menus/EntityTutorialYouAreReady.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/InfoCollector.h"
-#include "game/missions/MissionEventController.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/run/Entity.h"
 #include "game/run/EntityController.h"
@@ -34,6 +33,7 @@
 #include "tests/game/level/ObstacleTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MissionEventRecorder.h"
 #include "tests/support/QuietModalMessage.h"
 
 namespace {
@@ -63,14 +63,6 @@ public:
 const char* const kNoChaser = "ObstacleController::hack_tell_pelinora_to_go_awayPELINORA WAS NOT FOUND - PROBLEM IS "
                               "PROBABLY IN LEVEL DESIGN TILE MAP FILE";
 
-// The passes that reach the missions.
-struct PassProbe final : MissionEventController {
-    explicit PassProbe(std::vector<std::string>& e) : events(e) {}
-    void ntf_tovik_jump_over_obstacle() override { events.push_back("ntf_tovik_jump_over_obstacle"); }
-    void ntf_tovik_dive_under_obstacle() override { events.push_back("ntf_tovik_dive_under_obstacle"); }
-    std::vector<std::string>& events;
-};
-
 // A 320 x 480 screen, the world's origin at (160, 36) on it, the screen-space obstacle sheet
 // loaded, and the test kind built for every type the factory lets through.
 class ObstacleControllerTest : public EngineFixture {
@@ -86,7 +78,7 @@ protected:
         fish = new FishProbe();
         modal = new ModalTypeProbe();
         boosters = new BoosterProbe();
-        passes = new PassProbe(events);
+        missionEvents = new MissionEventRecorder();
     }
     void TearDown() override {
         delete controller;
@@ -97,7 +89,7 @@ protected:
         delete TextureSheet_obstacles::existing();
         delete OnlyOneInstanceController::existing();
         delete InfoCollector::existing();
-        delete passes;
+        delete missionEvents;
         delete EntityController::existing();
         delete SphereCollisionController::existing();
         delete SlowDevicePerformanceCtrl::existing();
@@ -117,11 +109,7 @@ protected:
         controller->request_create(type, p);
         return controller->getNumberOfObstacles() > before ? controller->at(before) : nullptr;
     }
-    int count(const std::string& event) const {
-        int n = 0;
-        for (const std::string& e : events) n += e == event;
-        return n;
-    }
+    int count(const std::string& event) const { return missionEvents->count(event); }
 
     eng::Layer* layer = nullptr;
     eng::Node* root = nullptr;
@@ -129,8 +117,7 @@ protected:
     FishProbe* fish = nullptr;
     ModalTypeProbe* modal = nullptr;
     BoosterProbe* boosters = nullptr;
-    std::vector<std::string> events;
-    PassProbe* passes = nullptr;
+    MissionEventRecorder* missionEvents = nullptr;
 };
 
 TEST_F(ObstacleControllerTest, ANewObjectGetsItsTypeAndPointAndIsKeptInCreationOrder) {
@@ -343,7 +330,7 @@ TEST_F(ObstacleControllerTest, AJumpOrDiveCountsWhenItBeginsBehindAndCloseAndEnd
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.name);
         controller->reset();
-        events.clear();
+        missionEvents->reports.clear();
         TestObstacle* o = create(c.type, eng::Point(100, 1000));
         ASSERT_NE(o, nullptr);
         fish->stand(c.begin);
@@ -356,7 +343,7 @@ TEST_F(ObstacleControllerTest, AJumpOrDiveCountsWhenItBeginsBehindAndCloseAndEnd
         EXPECT_EQ(count("ntf_tovik_dive_under_obstacle"), c.dive ? c.passes : 0);
         // A second end without a new beginning counts nothing.
         c.dive ? controller->ntf_tovik_dive_end() : controller->ntf_tovik_jump_end();
-        EXPECT_EQ(static_cast<int>(events.size()), c.passes);
+        EXPECT_EQ(static_cast<int>(missionEvents->reports.size()), c.passes);
     }
 }
 

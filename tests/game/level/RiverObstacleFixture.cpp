@@ -21,7 +21,7 @@
 
 void RiverObstacleTest::SetUp() {
     RunFixture::SetUp();
-    smashes = new SmashProbe();
+    missionEvents = new MissionEventRecorder();
     // The screen is read once, when the globals are made: make them again for this screen.
     setViewSize(screenWidth, screenHeight);
     delete Globals::I();

@@ -4,8 +4,8 @@
 
 #include "game/core/SlowDevicePerformanceCtrl.h"
 #include "game/level/ObstacleController.h"
-#include "game/missions/MissionEventController.h"
 #include "tests/game/run/RunFixture.h"
+#include "tests/support/MissionEventRecorder.h"
 
 class Obstacle;
 class ParticleSys;
@@ -24,12 +24,6 @@ public:
 
 // The run with the obstacle atlas's four sheets and its animations in the world, the real factory,
 // and the fish standing where the camera looks, on a screen of the size asked for before SetUp.
-// Counts the smashes reported to the missions, and relays nothing.
-struct SmashProbe final : MissionEventController {
-    void ntf_destructive_powerup_destroy_obstacle() override { ++count; }
-    int count = 0;
-};
-
 class RiverObstacleTest : public RunFixture {
 protected:
     void SetUp() override;
@@ -48,13 +42,13 @@ protected:
     // The texts of the pop-ups on the in-game GUI.
     std::vector<std::string> popUps();
     // The smashes by the destructive power-up that reached the missions.
-    int smashesReported() const { return smashes->count; }
+    int smashesReported() const { return missionEvents->count("ntf_destructive_powerup_destroy_obstacle"); }
     // A circle of the fish's size on a layer, tested against the obstacles' circles.
     Sphere* fishCircle(eng::Point at, int layer);
     bool fishTouched();
 
     float screenWidth = 320, screenHeight = 480;
     FishAt* fish = nullptr;
-    SmashProbe* smashes = nullptr;
+    MissionEventRecorder* missionEvents = nullptr;
     Sphere* fishSphere = nullptr;
 };

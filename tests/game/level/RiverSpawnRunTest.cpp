@@ -32,16 +32,7 @@ protected:
         delete spawner;
         delete kinds;
         deleteSpawnReceivers();
-        delete PowerupSpawnController::existing();
-        delete PowerupController::existing();
-        delete Inventory::existing();
-        delete IngameValutaController::existing();
-        delete PostActiveMenuEvaluation::existing();
-        delete Shop::existing();
-        delete ShopDef::existing();
-        delete FlurryController::existing();
-        delete XmasBoosterController::existing();
-        delete OnlyOneInstanceController::existing();
+        deletePowerupSpawnReceivers();
         StreamTest::TearDown();
     }
 

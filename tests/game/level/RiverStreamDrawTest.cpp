@@ -4,38 +4,13 @@
 #include <string>
 
 #include "game/level/CollisionInfo.h"
-#include "runtime/engine/Scene.h"
-#include "runtime/gles/HeadlessContext.h"
 #include "tests/game/level/StreamTestSupport.h"
 
 namespace {
 
-const int kWidth = 1024, kHeight = 576;
-
 // Checkpoint 0 loaded through the pool and streamed on a screen as wide as a map, drawn headless.
-class RiverStreamDrawTest : public StreamTest {
+class RiverStreamDrawTest : public DrawnStreamTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
-        eng::View::shared()->setCanDraw(true);
-        SetUpRiver(TOVIK_ASSETS_DIR);
-        eng::View::shared()->setFrameSize(kWidth, kHeight);
-        eng::Director::get()->setView(eng::View::shared());
-        delete World::existing();
-        delete Globals::I();
-        Globals::I()->setActiveLayer(layer);
-        World::I();
-        scene = eng::Scene::create();
-        scene->addChild(layer);
-        eng::Director::get()->runWithScene(scene);
-    }
-    void TearDown() override {
-        StreamTest::TearDown();
-        eng::Director::get()->reset();
-        eng::View::shared()->setCanDraw(false);
-        gl.destroy();
-    }
-
     // Whether the map under a world point has bank there.
     static bool inBank(const eng::Point& world) {
         TileMapItem* item = TileMapController::I()->getTileMapContainingPoint(world);
@@ -61,19 +36,12 @@ protected:
     }
 
     std::set<std::string> seams;
-    gles::HeadlessContext gl;
-    eng::Scene* scene = nullptr;
 };
 
 TEST_F(RiverStreamDrawTest, TheChainDrawsItsBanksWhereTheBankGridHasThem) {
-    float progress = 0;
-    for (int call = 0; call < 100 && progress < 1.f; ++call)
-        progress = CheckpointController::I()->request_loadCheckpoint_environment_no_headstart();
-    ASSERT_GE(progress, 1.f);
-
-    // World x 0 at the screen's left edge; then up the river, 16 points a frame.
+    ASSERT_TRUE(loadCheckpointZero());
+    // Up the river, 16 points a frame.
     eng::Node* world = World::I()->getTranslationNode();
-    world->setPosition(world->getPosition() - eng::Point(kWidth / 2.f, 0));
     for (int frame = 0; frame < 600; ++frame) {
         world->setPosition(world->getPosition() - eng::Point(0, 16));
         FishInteractive::I()->setPos(World::I()->convertScreenPosToWorldpos(eng::Point(kWidth / 2.f, 100)));

@@ -6,17 +6,27 @@
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
 #include "game/level/ObstacleController.h"
+#include "game/level/OnlyOneInstanceController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/SpawnObstacle.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/missions/PostActiveMenuEvaluation.h"
 #include "game/run/BoostController.h"
 #include "game/run/CameraZoomController.h"
 #include "game/run/EntityController.h"
+#include "game/run/PowerupController.h"
+#include "game/run/PowerupSpawnController.h"
 #include "game/run/SpeedController.h"
 #include "game/run/TovikController.h"
 #include "game/run/World.h"
 #include "game/level/TovikTypeController.h"
 #include "game/platform/AndroidUtility.h"
+#include "game/services/FlurryController.h"
+#include "game/shop/IngameValutaController.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/Shop.h"
+#include "game/shop/ShopDef.h"
+#include "game/xmas/XmasBoosterController.h"
 #include "runtime/engine/Layer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -43,6 +53,20 @@ inline void deleteSpawnReceivers() {
     delete PelinoraTalk::existing();
     delete TovikController::existing();
     delete ModalViewMessageController::existing();
+}
+
+// Deletes what a released power-up spawn point reaches: the spawn choice and the shop it asks.
+inline void deletePowerupSpawnReceivers() {
+    delete PowerupSpawnController::existing();
+    delete PowerupController::existing();
+    delete Inventory::existing();
+    delete IngameValutaController::existing();
+    delete PostActiveMenuEvaluation::existing();
+    delete Shop::existing();
+    delete ShopDef::existing();
+    delete FlurryController::existing();
+    delete XmasBoosterController::existing();
+    delete OnlyOneInstanceController::existing();
 }
 
 // A 320 x 480 screen with the world in a scene layer: its origin 36 points above the screen's bottom,

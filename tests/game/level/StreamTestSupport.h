@@ -29,10 +29,12 @@
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/Scene.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
+#include "runtime/gles/HeadlessContext.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -127,4 +129,45 @@ protected:
     eng::Layer* layer = nullptr;
     LoadingMenuProbe* menu = nullptr;
     std::vector<std::unique_ptr<TileMapSplitup>> splitups;
+};
+
+// The river of the generated assets drawn headless on a screen as wide as a map, its world in a running
+// scene.
+class DrawnStreamTest : public StreamTest {
+protected:
+    static constexpr int kWidth = 1024, kHeight = 576;
+
+    void SetUp() override {
+        ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
+        eng::View::shared()->setCanDraw(true);
+        SetUpRiver(TOVIK_ASSETS_DIR);
+        eng::View::shared()->setFrameSize(kWidth, kHeight);
+        eng::Director::get()->setView(eng::View::shared());
+        delete World::existing();
+        delete Globals::I();
+        Globals::I()->setActiveLayer(layer);
+        World::I();
+        scene = eng::Scene::create();
+        scene->addChild(layer);
+        eng::Director::get()->runWithScene(scene);
+    }
+    void TearDown() override {
+        StreamTest::TearDown();
+        eng::Director::get()->reset();
+        eng::View::shared()->setCanDraw(false);
+        gl.destroy();
+    }
+    // Checkpoint 0 loaded through the pool, and world x 0 put at the screen's left edge; false when the load
+    // did not finish.
+    bool loadCheckpointZero() {
+        float progress = 0;
+        for (int call = 0; call < 100 && progress < 1.f; ++call)
+            progress = CheckpointController::I()->request_loadCheckpoint_environment_no_headstart();
+        eng::Node* world = World::I()->getTranslationNode();
+        world->setPosition(world->getPosition() - eng::Point(kWidth / 2.f, 0));
+        return progress >= 1.f;
+    }
+
+    gles::HeadlessContext gl;
+    eng::Scene* scene = nullptr;
 };

@@ -45,15 +45,16 @@ TEST_F(EntityControllerTest, EntitiesDoneTogetherGoInConsecutiveUpdatesEarliestF
 
 TEST_F(EntityControllerTest, EveryKindOfTheTableIsMadeAndTypesOutsideItAreRefused) {
     for (int type = 0; type < 15; ++type) {
-        if (type == ENTITY_TYPES::ET_ANIMATION) continue; // needs the sheets, below
+        // These two need the sheets: the animation below, the knocked-out piranha in its own tests.
+        if (type == ENTITY_TYPES::ET_ANIMATION || type == ENTITY_TYPES::ET_PIRANHIA_IS_NOCKED_OUT) continue;
         EXPECT_NE(spawn(static_cast<ENTITY_TYPES::types>(type), 250, "debug"), nullptr) << type;
     }
-    EXPECT_EQ(count(), 14);
+    EXPECT_EQ(count(), 13);
     EXPECT_TRUE(log.texts().empty());
     for (int type : {15, 16, -1, INT_MIN, INT_MAX}) {
         log.clear();
         EXPECT_EQ(spawn(static_cast<ENTITY_TYPES::types>(type)), nullptr) << type;
-        EXPECT_EQ(count(), 14);
+        EXPECT_EQ(count(), 13);
         EXPECT_TRUE(log.contains("EntityController::request_spawnEntityentitry type was not recognized")) << type;
     }
     EntityController::I()->request_destroyAll();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,11 @@ class Layer;
 struct CounterTovikProbe : TovikController {
     void setHeight(float y) { tovikPos = eng::Point(0, y); }
     void setShrinked(bool on) { shrinked = on; }
+    void stand(eng::Point p) { tovikPos = p; }
+    void run(TOVIK_SPECIAL_CASES::type t) { specialCases.push_back(t); }
+    void end(TOVIK_SPECIAL_CASES::type t) {
+        specialCases.erase(std::remove(specialCases.begin(), specialCases.end(), t), specialCases.end());
+    }
     const std::vector<std::string>& told() const { return notices; }
 };
 

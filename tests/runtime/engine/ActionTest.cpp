@@ -22,8 +22,12 @@ namespace {
 // A callback target that counts its calls and can take its node off the scene.
 struct Probe : eng::Node {
     int calls = 0;
+    int refsInCall = 0;
     eng::Node* victim = nullptr;
-    void hit() { ++calls; }
+    void hit() {
+        ++calls;
+        refsInCall = refCount();
+    }
     void removeVictim() { victim->removeFromParentAndCleanup(true); }
 };
 
@@ -97,13 +101,14 @@ TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnce) {
     sprite->setVisible(false);
     sprite->startAction(eng::Chain::create({eng::Glide::create(0.5f, eng::Point(30, 0)),
                                              eng::CallMember::create(probe, &Probe::hit), eng::Reveal::create()}));
-    EXPECT_EQ(probe->refCount(), 2); // the call holds its object
+    EXPECT_EQ(probe->refCount(), 1); // a call not yet reached holds nothing
     runFrames(29);
     EXPECT_EQ(probe->calls, 0);
     EXPECT_FALSE(sprite->isVisible());
     runFrames(1);
     EXPECT_FLOAT_EQ(sprite->getPosition().x, 30.f);
     EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(probe->refsInCall, 2); // held while it runs
     EXPECT_TRUE(sprite->isVisible());
     runFrames(5);
     EXPECT_EQ(probe->calls, 1);
@@ -136,6 +141,18 @@ TEST_F(ActionTest, RepeatedCallsOncePerPass) {
     runFrames(8);
     EXPECT_EQ(probe->calls, 10);
     probe->release();
+}
+
+// The stopped sequence stays in the release pool to the end of the frame; its call must not reach back.
+TEST_F(ActionTest, AnOwnerMayDeleteTheObjectOnceItStoppedTheCall) {
+    Probe* probe = new Probe();
+    sprite->startAction(eng::Chain::create(
+        {eng::PlayFrames::create(numbered(4, 1.f / 60)), eng::CallMember::create(probe, &Probe::hit)}));
+    runFrames(2);
+    sprite->stopActions();
+    delete probe;
+    runFrames(4);
+    EXPECT_EQ(sprite->actionCount(), 0u);
 }
 
 TEST_F(ActionTest, EasingSlowsBothEnds) {

@@ -1,0 +1,44 @@
+#include "game/level/UnloadLoadTextureSheetController.h"
+
+#include "game/core/Globals.h"
+#include "game/level/AnimationController.h"
+#include "game/level/EnvironmentCtrl.h"
+#include "game/level/ObstacleController.h"
+#include "game/level/ObstaclesWarnings.h"
+#include "game/level/TextureSheet_obstacles.h"
+#include "game/level/TextureSheet_pelinora.h"
+#include "game/level/TextureSheet_tovik.h"
+#include "game/level/TileMapController.h"
+#include "game/run/EntityController.h"
+#include "game/run/TovikController.h"
+#include "game/run/World.h"
+#include "runtime/engine/Layer.h"
+
+// Whatever was drawn from the sheets goes before them; the animations hold their frames.
+void UnloadLoadTextureSheetController::request_unload() {
+    if (unloaded) return;
+    unloaded = true;
+    TovikController::I()->removeTovik();
+    ObstacleController::I()->request_destroyAllObstacles();
+    EntityController::I()->request_destroyAll();
+    delete ObstaclesWarnings::existing();
+    delete TextureSheet_tovik::existing();
+    delete TextureSheet_obstacles::existing();
+    delete TextureSheet_pelinora::existing();
+    delete AnimationController::existing();
+    TileMapController::I()->reset();
+    EnvironmentCtrl::hacky_unload_please_refactor();
+}
+
+void UnloadLoadTextureSheetController::request_load() {
+    if (!unloaded) return;
+    unloaded = false;
+    eng::Node* world = World::I()->getTranslationNode();
+    TextureSheet_tovik::I()->createAndAttachSheet(world);
+    TextureSheet_obstacles* obstacles = TextureSheet_obstacles::I();
+    for (auto sheet : {TextureSheet_obstacles::SHEET_UNDER, TextureSheet_obstacles::SHEET_SURFACE,
+                       TextureSheet_obstacles::SHEET_ABOVE})
+        obstacles->createAndAttachSheet(sheet, world);
+    obstacles->createAndAttachSheet(TextureSheet_obstacles::SHEET_SCREENSPACE, Globals::I()->getActiveLayer());
+    TextureSheet_pelinora::I()->createAndAttachSheet(world);
+}
