@@ -162,4 +162,29 @@ TEST_F(ContinueControllerTest, AnOfferThatMayNotBeMadeFailsAtOnceOutsideTheAdven
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ContinueControllerTest, AVideoEndsTheOfferAsASuccessOnlyWhileItRuns) {
+    setBalance(0);
+    // No video was asked for: its end changes nothing.
+    offer()->askUserToBuy();
+    AdController::I()->ntf_video_done(true);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(offer()->show_watch_video_get_free_continue());
+    offer()->ntf_userWannaWatchVideo();
+    EXPECT_TRUE(offer()->isVideoShowing());
+    AdController::I()->ntf_video_done(false);
+    EXPECT_FALSE(offer()->isVideoShowing());
+    EXPECT_EQ(results, std::vector<bool>{true});
+    AdController::I()->ntf_video_done(true);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(ContinueControllerTest, ANegativeCountdownSettingOffersNothing) {
+    setBalance(5000);
+    ServerInfo::I()->ntfInfoFetched_continueSettingSecCountdown(-1);
+    EXPECT_FALSE(offer()->possibleToBuy());
+    offer()->askUserToBuy();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(wallet()->getTotal(), 5000);
+}
+
 } // namespace
