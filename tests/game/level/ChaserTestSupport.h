@@ -19,6 +19,7 @@
 #include "game/run/SphereCollisionController.h"
 #include "game/run/World.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
+#include "tests/support/UtilitySelection.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Layer.h"
@@ -82,7 +83,7 @@ protected:
         delete OnlyOneInstanceController::existing();
         delete InfoCollector::existing();
         delete FishInteractive::existing();
-        delete UtilityShopItemSelectedController2::existing();
+        deleteUtilitySelection();
         delete PelinoraTalk::existing();
         delete sound;
         delete fish;

@@ -87,6 +87,8 @@ TEST_F(RiverDeathRunTest, ARockInThePathEndsTheRunWhenTheContinueIsDeclined) {
         SphereCollisionController::I()->update();
         facade->update_afterCollision();
         eng::Director::get()->mainLoop(1.f / 60.f);
+        // The player lets the continue offer run out.
+        if (ContinueController::I()->active()) ContinueController::I()->ntf_messageCountdownDone();
     }
     EXPECT_EQ(menu->state(), MenuLogicController::GAMEOVER);
     EXPECT_EQ(facade->getStateOfDeath(), TovikController::COD_ROCK);

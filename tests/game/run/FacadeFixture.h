@@ -19,11 +19,11 @@
 struct ContinueProbe final : ContinueController {
     void askUserToBuy() override {
         ++asked;
-        offerActive = true;
+        isActive = true;
     }
     // The player's answer.
     void decide(bool bought) {
-        offerActive = false;
+        isActive = false;
         ContinueResult(bought);
     }
     int asked = 0;
