@@ -12,6 +12,14 @@ void MenuLogicController::ntf_load_progress(float progress) {
     mLoadProgress = progress;
 }
 
+void MenuLogicController::disable_pause_button() {
+    if (MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL()) view->disable_pause_button();
+}
+
+void MenuLogicController::enable_pause_button() {
+    if (MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL()) view->enable_pause_button();
+}
+
 void MenuLogicController::ntf_game_went_active() {
     mState = GAME;
     AdController::I()->ntf_okayToShowAds(false);

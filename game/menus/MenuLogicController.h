@@ -16,6 +16,11 @@ public:
     void ntf_load_end() {}
     // Play begins; no ad may show from now on.
     void ntf_game_went_active();
+    // The run is over: the game-over menu.
+    void ntf_gameover() { mState = GAMEOVER; }
+    // The in-game pause button, hidden while the fish dies for good.
+    void disable_pause_button();
+    void enable_pause_button();
 
     // The deferred requests of the menu's buttons and of the modal messages' actions.
     void ntf_pause_but_click() {}

@@ -35,6 +35,7 @@
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
 #include "runtime/gles/HeadlessContext.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -54,6 +55,7 @@ class StreamTest : public LevelTest {
 protected:
     void SetUp() override { SetUpRiver(TOVIK_FIXTURES_DIR "/stream"); }
     void SetUpRiver(const std::string& root) {
+        new BareTovikController();
         eng::Files::get()->setResourceRoot(root);
         eng::Files::get()->setWritableRoot(data.path());
         ASSERT_TRUE(eng::Store::get()->open(data.path()));
@@ -74,6 +76,7 @@ protected:
         delete EnvironmentCtrl::existing();
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
+        delete TovikController::existing();
         delete ObstaclesSpawnController::existing();
         delete ObstacleController::existing();
         delete CheckpointController::existing();

@@ -11,7 +11,7 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
-#include "game/shop/UtilityShopItemSelectedController2.h"
+#include "tests/support/UtilitySelection.h"
 
 void MenuFixture::SetUp() {
     RunFixture::SetUp();
@@ -24,8 +24,7 @@ void MenuFixture::TearDown() {
     delete ModalViewMessageController::existing();
     delete MenuAnimationController::existing();
     delete MenuController_startScreen::existing();
-    delete UtilityShopItemSelectedController2::existing();
-    delete IngameValutaController::existing();
+    deleteUtilitySelection();
     delete UnloadLoadTextureSheetController::existing();
     delete FlurryController::existing();
     delete menuState;
