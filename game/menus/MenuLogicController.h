@@ -26,14 +26,37 @@ public:
     void ntf_pause_but_click() {}
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
+    void ntf_play_but_click() {}
+
+    void disableMenuInteraction();
+    void enableMenuInteraction();
     // Page turning stays off until the pages enable it.
     void enableCurl() { mCurlEnabled = true; }
-    void disableCurl() { mCurlEnabled = false; }
+    void disableCurl();
+    bool canCurl() const { return mCurlEnabled; }
     bool isCurlEnabled() const { return mCurlEnabled; }
+    bool canCurlLeft() const;
+    bool canCurlRight() const;
+    void ntf_curl_begin() { curlBegin(mCurlEnabled); }
+    void curl(float position) { curlTo(position, mCurlEnabled); }
+    void ntf_curl_done() { curlDone(mCurlEnabled); }
+    // The automatic page turn does not ask whether finger drags may turn pages.
+    void curl_automatic(float position) { curlTo(position, true); }
+    void ntf_curl_begin_automatic() { curlBegin(true); }
+
+    bool isGameover() const { return mState == GAMEOVER; }
+    void ntf_mission_menu_done_mission_evaluation() { mMissionEvaluationDone = true; }
+    bool isMission_menu_done_mission_evaluation() const { return mMissionEvaluationDone; }
 
 protected:
     STATE mState = INIT;
     // What the loading screen shows.
     float mLoadProgress = 0.f;
     bool mCurlEnabled = false;
+    bool mMissionEvaluationDone = false;
+
+private:
+    void curlBegin(bool turn);
+    void curlTo(float position, bool turn);
+    void curlDone(bool turn);
 };

@@ -1,5 +1,7 @@
 #include "tests/game/menus/MenuFixture.h"
 
+#include <sys/stat.h>
+
 #include "game/core/CleanupHelpController.h"
 #include "game/core/SceneController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
@@ -37,4 +39,12 @@ int MenuFixture::warnings(const std::string& className, const std::string& funct
     for (const std::string& line : log.texts())
         if (line.find(className + function + message) != std::string::npos) ++n;
     return n;
+}
+
+eng::Image MenuFixture::shoot(const std::string& name) {
+    runFrames(1);
+    const std::string dir = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+    mkdir(dir.c_str(), 0755);
+    EXPECT_TRUE(gl.saveFrame(dir + "/" + name + ".png"));
+    return gl.readFrame();
 }
