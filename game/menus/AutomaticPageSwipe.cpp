@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "game/menus/MenuLogicController.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
-const float kPi = 3.14159265358979f;
 const float kPhaseStep = 0.25f;
 
 enum { IDLE = 0, BEGIN = 1, TURNING = 2, FINISH = 3 };
 } // namespace
 
-AutomaticPageSwipe::AutomaticPageSwipe() : state(IDLE), phase(kPi), from(0.f), to(0.f) {}
+AutomaticPageSwipe::AutomaticPageSwipe() : state(IDLE), phase(MathHelper::Pi), from(0.f), to(0.f) {}
 
 void AutomaticPageSwipe::request(float target) {
     if (state != IDLE) return;
-    phase = kPi;
+    phase = MathHelper::Pi;
     from = 0.f;
     to = target;
     state = BEGIN;
@@ -28,8 +28,8 @@ void AutomaticPageSwipe::update() {
         logic->ntf_curl_begin_automatic();
     } else if (state == TURNING) {
         phase += kPhaseStep;
-        if (phase > 2.f * kPi) {
-            phase = 2.f * kPi;
+        if (phase > 2.f * MathHelper::Pi) {
+            phase = 2.f * MathHelper::Pi;
             state = FINISH;
         }
         logic->curl_automatic(from + (to - from) * (std::cos(phase) + 1.f) / 2.f);

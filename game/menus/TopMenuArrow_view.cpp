@@ -5,9 +5,9 @@
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
-const float kPi = 3.14159265358979f;
 const float kPhaseStep = 0.1f;
 
 struct ArrowLook {
@@ -20,7 +20,7 @@ const ArrowLook kLooks[] = {
 };
 } // namespace
 
-TopMenuArrow_view::TopMenuArrow_view(ARROW_TYPE type) : holder(new GUIControl()), phase(kPi) {
+TopMenuArrow_view::TopMenuArrow_view(ARROW_TYPE type) : holder(new GUIControl()), phase(MathHelper::Pi) {
     createArrowGfx(type);
 }
 
@@ -45,7 +45,7 @@ void TopMenuArrow_view::show() {
     if (shown) return;
     arrow->Visible = true;
     shown = true;
-    phase = kPi;
+    phase = MathHelper::Pi;
     update();
 }
 
