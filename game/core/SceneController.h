@@ -15,6 +15,8 @@ struct SCENES {
 class SceneController : public Singleton<SceneController> {
 public:
     SCENES::TYPE getActiveScene() const { return activeScene; }
+    // Stand-in until the scenes are built: only remembers the type.
+    void runScene(SCENES::TYPE type) { activeScene = type; }
 
 protected:
     // The launch begins with the splash.

@@ -35,3 +35,5 @@ void SessionController::goBackToTheBeginning() {
     TileMapBookKeeping::I()->startOver();
     EnvironmentCtrl::I()->startOver();
 }
+
+void SessionController::ntf_tovik_die() { MenuLogicController::I()->ntf_gameover(); }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/core/Singleton.h"
+#include "game/menus/MenuItem.h"
 
 // Flags of the current launch (nothing of it is stored) and the pause query that freezes the run.
 class SessionController : public Singleton<SessionController> {
@@ -23,13 +24,19 @@ public:
     void goToStartScene() { goToStartSceneRequested = true; }
     // Answers the request once.
     bool getTest() { return std::exchange(goToStartSceneRequested, false); }
+    // The in-game page the game scene opens once loaded, when started from the start menu's shop button.
+    void set_goToIngameMenuFromStartMenu(MenuItem::MENU_TYPE page) { goToIngameMenuPage = page; }
+    MenuItem::MENU_TYPE get_goToIngameMenuFromStartMenu() const { return goToIngameMenuPage; }
 
     // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns, obstacles and orange
     // stars gone, and the river streamed again from the script's first stage.
     void goBackToTheBeginning();
+    // The fish died for good: the run ends in the game-over menu.
+    void ntf_tovik_die();
 
 private:
     bool tutorialActive = false;
     bool nextpeerSessionActive = false;
     bool goToStartSceneRequested = false;
+    MenuItem::MENU_TYPE goToIngameMenuPage = MenuItem::MENU_NONE;
 };

@@ -37,6 +37,7 @@
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
 #include "runtime/gles/HeadlessContext.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/game/menus/MenuLogicNeighbours.h"
 #include "tests/support/TempDir.h"
@@ -58,6 +59,7 @@ class StreamTest : public LevelTest {
 protected:
     void SetUp() override { SetUpRiver(TOVIK_FIXTURES_DIR "/stream"); }
     void SetUpRiver(const std::string& root) {
+        new BareTovikController();
         eng::Files::get()->setResourceRoot(root);
         eng::Files::get()->setWritableRoot(data.path());
         ASSERT_TRUE(eng::Store::get()->open(data.path()));
@@ -78,6 +80,7 @@ protected:
         delete EnvironmentCtrl::existing();
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
+        delete TovikController::existing();
         delete ObstaclesSpawnController::existing();
         delete ObstacleController::existing();
         delete CheckpointController::existing();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "runtime/engine/Image.h"
+
 #include "game/menus/MenuLogicController.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -19,6 +21,9 @@ protected:
 
     // The warning lines written as class, function and message.
     int warnings(const std::string& className, const std::string& function, const std::string& message) const;
+    // Draws one frame, saves it into the build tree's screens folder for a person to look at, and
+    // answers it.
+    eng::Image shoot(const std::string& name);
 
     MenuStateProbe* menuState = nullptr;
 };

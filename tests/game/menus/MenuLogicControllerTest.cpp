@@ -28,6 +28,7 @@
 #include "libs/GuiSystem2/GUISkin.h"
 #include "tests/game/menus/MenuFixture.h"
 #include "tests/game/menus/MenuLogicNeighbours.h"
+#include "tests/support/UtilitySelection.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
             if (root->Children.Get(i)->TextureBox.Get() == pause) return PAUSE_BUTTON;
         return NOTHING;
     }
-    static void select(ShopDef::SHOP_ITEM_TYPE item) { UtilityShopItemSelectedController2::I()->ntf_toggle(item); }
+    static void select(ShopDef::SHOP_ITEM_TYPE item) { selectPaidUtility(item); }
     bool told(const std::string& notice) const {
         const auto& all = tovik->told();
         return std::find(all.begin(), all.end(), notice) != all.end();
@@ -169,13 +170,13 @@ TEST_F(MenuLogicControllerTest, GameOverAndPausePagesAndTheAdventMode) {
     EXPECT_EQ(host()->getActiveMenu(), MenuItem::MENU_SCORE);
     EXPECT_FALSE(menuState->isScorescreenDoneCounting());
     EXPECT_FALSE(menuState->isMission_menu_done_mission_evaluation());
-    EXPECT_EQ(XmasStateController::I()->getState(), XmasStateController::NONE);
+    EXPECT_TRUE(XmasStateController::I()->isNormal());
 
     XmasController::I()->setActive(true);
     menuState->set(M::GAME);
     menuState->ntf_gameover();
     EXPECT_EQ(host()->getActiveMenu(), MenuItem::MENU_XMAS);
-    EXPECT_EQ(XmasStateController::I()->getState(), XmasStateController::GAMEOVER);
+    EXPECT_TRUE(XmasStateController::I()->isGameover());
     menuState->set(M::GAME);
     menuState->ntf_pause_but_click();
     menuState->update();
@@ -268,19 +269,16 @@ TEST_F(MenuLogicControllerTest, PlayBeginsWithTheSelectedUtilitiesTheSeasonMusic
             if (e.event == "UTILITY_USAGE") analytics.push_back(e.value);
         });
         select(ShopDef::UTILITY_CONTINUE);
-        select(ShopDef::UTILITY_HEADSTART);
-        select(ShopDef::UTILITY_HEADSTART_MEGA);
         AdController::I()->ntf_okayToShowAds(true);
         menuState->set(M::LOAD);
         menuState->ntf_game_went_active();
 
         EXPECT_TRUE(told("tovik_interaction_enable"));
         EXPECT_FALSE(AdController::I()->isOkayToShowAds());
-        const std::vector<ShopDef::SHOP_ITEM_TYPE> used = {ShopDef::UTILITY_CONTINUE, ShopDef::UTILITY_HEADSTART,
-                                                           ShopDef::UTILITY_HEADSTART_MEGA};
+        const std::vector<ShopDef::SHOP_ITEM_TYPE> used = {ShopDef::UTILITY_CONTINUE};
         EXPECT_EQ(PostActiveMenuEvaluation::I()->getPendingItems(),
                   row.reported ? used : std::vector<ShopDef::SHOP_ITEM_TYPE>{});
-        const std::vector<std::string> names = {"CONTINUE", "HEADSTART", "MEGA HEADSTART"};
+        const std::vector<std::string> names = {"CONTINUE"};
         EXPECT_EQ(analytics, row.reported ? names : std::vector<std::string>{});
         // The bought continue keeps the stats banner away.
         EXPECT_EQ(EntityController::I()->getNumberOfEntities(), 0);

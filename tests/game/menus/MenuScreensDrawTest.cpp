@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/MenuViewController.h"
@@ -28,13 +27,6 @@ protected:
     void TearDown() override {
         sys::Random::override32(nullptr);
         MenuFixture::TearDown();
-    }
-    eng::Image shoot(const std::string& name) {
-        runFrames(1);
-        const std::string dir = std::string(TOVIK_ASSETS_DIR) + "/../screens";
-        mkdir(dir.c_str(), 0755);
-        EXPECT_TRUE(gl.saveFrame(dir + "/" + name + ".png"));
-        return gl.readFrame();
     }
     // Channels within a few units: read-back alpha is blended.
     static void expectColour(const eng::Image& frame, int x, int y, int r, int g, int b) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GlobalEventController.h"
+#include "game/core/SessionController.h"
 #include "game/core/UtilityController.h"
 #include "game/level/SpriteEffectController.h"
 #include "game/menus/ModalMessage_countdown.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         modal = new ModalAccess();
-        ContinueController::I()->decisionEvent += event_handler(&decision, &Decision::callback);
+        ContinueController::I()->ContinueResult += event_handler(&decision, &Decision::callback);
     }
     void TearDown() override {
         delete modal;
@@ -43,7 +44,8 @@ protected:
     }
     // Opens the offer; the dialog's first update runs in its constructor.
     ModalMessage_continue2* open() {
-        ContinueController::I()->sessionBegin();
+        SessionController::I()->setTutorialActive(false);
+        ContinueController::I()->askUserToBuy();
         return dialog();
     }
     ModalMessage_continue2* dialog() const { return dynamic_cast<ModalMessage_continue2*>(modal->current()); }

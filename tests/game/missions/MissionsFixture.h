@@ -11,6 +11,7 @@
 #include "game/core/UtilityController.h"
 #include "game/level/EnvironmentCheckpointDef.h"
 #include "game/level/EnvironmentCtrl.h"
+#include "game/level/SeasonController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
@@ -70,6 +71,7 @@ protected:
         delete IngameValutaController::existing();
         delete PowerupController::existing();
         delete SeasonthemesShopItemSelectedController::existing();
+        delete SeasonController::existing();
         delete ShopDef::existing();
         delete XmasController::existing();
         delete XmasDef::existing();

@@ -188,6 +188,8 @@ TEST_F(AndroidUtilityTest, ABackgroundNoticeGoesToTheMenusOfTheRunningScene) {
     };
     for (const Case& c : cases) {
         runScene(c.scene);
+        // The start screen's scene has built its GUI system, with the atlas and font, by then.
+        if (c.startScreenMenu) MenuController_startScreen::I();
         LogCapture log;
         utility->ntf_android_device_pause();
         Lines expected = c.lines;

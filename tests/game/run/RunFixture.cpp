@@ -16,7 +16,9 @@
 #include "game/level/TextureSheet_obstacles.h"
 #include "game/level/TovikTypeController.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/AutomaticPageSwipe.h"
 #include "game/menus/MenuViewController.h"
+#include "game/menus/TopMenuArrowsController.h"
 #include "game/menus/TutorialController.h"
 #include "game/menus/TutorialMapController.h"
 #include "game/missions/CheckpointController.h"
@@ -96,6 +98,8 @@ void RunFixture::TearDown() {
     delete BoostController::existing();
     delete World::existing();
     delete MenuViewController::existing();
+    delete TopMenuArrowsController::existing();
+    delete AutomaticPageSwipe::existing();
     delete AnimationController::existing();
     delete AnimationGenerator_obstacles::existing();
     delete TextureSheet_obstacles::existing();

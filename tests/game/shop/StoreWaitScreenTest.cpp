@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/GlobalEventController.h"
+#include "game/core/SessionController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/MenuMenu.h"
 #include "game/menus/MenuViewController.h"
@@ -29,6 +30,8 @@ protected:
         RunFixture::SetUp();
         delete MenuLogicController::existing();
         new GameOverMenu();
+        // In the tutorial the play button stays clickable whatever the menu does.
+        SessionController::I()->setTutorialActive(false);
         MenuViewController::I()->request_show_pause_menu(MenuItem::MENU_GET_STARS);
         MenuLogicController::I()->enableCurl();
         wait = MenuViewController::I()->getStoreWaitScreen();
@@ -43,7 +46,10 @@ protected:
     }
 
     static StoreManager* store() { return StoreManager::Instance(); }
-    static bool interaction() { return MenuViewController::I()->getMenu()->isMenuInteractionEnabled(); }
+    // The shown page's bar answers the play button only while the menu takes input.
+    static bool interaction() {
+        return MenuViewController::I()->getMenu()->findMenu(MenuItem::MENU_BOTTOM)->getHolder()->Children.Get(0)->Enabled;
+    }
     static bool curl() { return MenuLogicController::I()->isCurlEnabled(); }
 
     StoreWaitScreen* wait = nullptr;
