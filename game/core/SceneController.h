@@ -14,8 +14,10 @@ struct SCENES {
 // Switches the engine's scenes and remembers which one runs.
 class SceneController : public Singleton<SceneController> {
 public:
-    // Replaces the running scene, or runs the first one; an unknown type changes nothing.
-    void runScene(SCENES::TYPE type);
+    virtual ~SceneController() = default;
+    // Replaces the running scene, or runs the first one; an unknown type changes nothing. Virtual so that
+    // the flows that switch scenes can be tested without building the scenes.
+    virtual void runScene(SCENES::TYPE type);
     SCENES::TYPE getActiveScene() const { return activeScene; }
     void ntf_device_goes_multitasking();
 

@@ -7,11 +7,11 @@
 #include "game/run/EntityController.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/system/Random.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
 const int kFrame = 55;
 const int kZ = 9;
-const float kPi = 3.14159265358979f;
 
 // Uniform in [0, 1) from the 48-bit source.
 float uniform() { return static_cast<float>(sys::Random::next48()) / 2147483648.f; }
@@ -46,7 +46,7 @@ void EntityPiranhiaIsNockedOut::update() {
         sprite->setPosition(at);
         sprite->setRotation(spin * k);
     }
-    if (t <= kPi) return;
+    if (t <= MathHelper::Pi) return;
     EntityController::I()->request_spawnEntity(ENTITY_TYPES::ET_ANIMATION, 0, "", at.x, at.y, 0.f, 0.f, 0.f);
     isDone = true;
 }

@@ -10,16 +10,16 @@
 #include "game/run/World.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/system/Random.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
 using A = ANIMATIONS;
-const float kPi = 3.14159265358979f;
 const float kLookAtChasing = 0.25f;
 const float kLookAtPlaying = 0.075f;
 } // namespace
 
 Obstacle_pelinora_canoo::Obstacle_pelinora_canoo(OBSTACLES_TYPES::OBSTACLES_TYPE)
-    : Obstacle_pelinora(eng::Point(0.5f, 0.f), "Obstacle_pelinora_canoo"), angle(kPi), nearDistance(tiles(8)),
+    : Obstacle_pelinora(eng::Point(0.5f, 0.f), "Obstacle_pelinora_canoo"), angle(MathHelper::Pi), nearDistance(tiles(8)),
       farDistance(tiles(16)) {
     runAnimation(A::ANI_PELINORA_CANOE);
     if (sprite) sprite->setPosition(TovikController::I()->getTovikPos() + eng::Point(0, -farDistance));
@@ -70,7 +70,7 @@ void Obstacle_pelinora_canoo::update() {
         if (countdownEnded(waitTimer)) state = MOVING_IN;
         break;
     case MOVING_IN: {
-        const bool arrived = turn(2.f * kPi);
+        const bool arrived = turn(2.f * MathHelper::Pi);
         place((std::cos(angle) + 1.f) * 0.5f);
         if (arrived) state = ATTACKING;
         break;
@@ -81,7 +81,7 @@ void Obstacle_pelinora_canoo::update() {
         if (goAway && attackPhase == ROWING) fallBack();
         break;
     case FALLING_BACK: {
-        const bool gone = turn(3.f * kPi);
+        const bool gone = turn(3.f * MathHelper::Pi);
         place((std::cos(angle) + 1.f) * 0.5f);
         if (!gone) break;
         state = FINISHED;

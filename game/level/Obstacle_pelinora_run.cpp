@@ -9,15 +9,15 @@
 #include "game/level/ViewEdge.h"
 #include "game/run/TovikController.h"
 #include "runtime/engine/Sprite.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
 using A = ANIMATIONS;
-const float kPi = 3.14159265358979f;
 } // namespace
 
 Obstacle_pelinora_run::Obstacle_pelinora_run(OBSTACLES_TYPES::OBSTACLES_TYPE type)
     : Obstacle_pelinora(eng::Point(0.5f, 1.f), "Obstacle_pelinora_run"),
-      position(TovikController::I()->getTovikPos() + eng::Point(0, -tiles(10))), angle(kPi), leadDistance(tiles(6)),
+      position(TovikController::I()->getTovikPos() + eng::Point(0, -tiles(10))), angle(MathHelper::Pi), leadDistance(tiles(6)),
       voice(type == OBSTACLES_TYPES::OBSTACLES_PELINORA_RUN_2 ? 2 : 1) {
     runAnimation(A::ANI_PELINORA_RUN);
     SoundDef::I()->ntf_pelinora_run();
@@ -63,7 +63,7 @@ void Obstacle_pelinora_run::update() {
     case CATCHING_UP:
         angle += 0.01f;
         move((std::cos(angle) + 1.f) * 0.5f);
-        if (angle > 2.f * kPi) state = RUNNING_AHEAD;
+        if (angle > 2.f * MathHelper::Pi) state = RUNNING_AHEAD;
         break;
     case RUNNING_AHEAD:
         move(1.f);

@@ -15,13 +15,13 @@
 #include "game/run/StarsPanel.h"
 #include "game/run/TovikController.h"
 #include "game/run/World.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
 using OT = OBSTACLES_TYPES;
 using Sheets = TextureSheet_obstacles;
 using SC = TOVIK_SPECIAL_CASES;
 
-const float kPi = 3.14159265358979f;
 const int kRiverFrame = 105;
 const int kZ = 4;
 const float kFlightStep = 0.11f;
@@ -62,7 +62,7 @@ bool superstarRuns() { return TovikController::I()->isSpecialPowerupActive(SC::S
 } // namespace
 
 Obstacle_star::Obstacle_star(OT::OBSTACLES_TYPE type)
-    : flightAngle(kPi), animation(ANIMATIONS::ANI_STAR_SURFACE), name("Obstacle_star"), kind(&kUnknownKind) {
+    : flightAngle(MathHelper::Pi), animation(ANIMATIONS::ANI_STAR_SURFACE), name("Obstacle_star"), kind(&kUnknownKind) {
     if (type >= OT::OBSTACLES_STAR && type <= OT::OBSTACLES_STAR_ORANGE_AIR)
         kind = &kKinds[type - OT::OBSTACLES_STAR];
     else
@@ -158,7 +158,7 @@ void Obstacle_star::fly() {
     flightAngle += kFlightStep;
     const float t = (std::cos(flightAngle) + 1.f) * 0.5f;
     if (flightSprite) flightSprite->setPosition(flightStart + (flightTarget - flightStart) * t);
-    if (flightAngle > 2.f * kPi) state = ARRIVED;
+    if (flightAngle > 2.f * MathHelper::Pi) state = ARRIVED;
     if (flightSprite) flightSprite->setScale(World::I()->getScaleZero());
 }
 

@@ -7,12 +7,12 @@
 #include "game/core/SoundDef.h"
 #include "game/run/TovikController.h"
 #include "runtime/engine/Sprite.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
 using OT = OBSTACLES_TYPES;
 
 const int kFrame = 71;
-const float kPi = 3.14159265359f;
 const float kAngleStep = 0.24f;
 
 struct Look {
@@ -30,7 +30,7 @@ const Look& lookOf(OT::OBSTACLES_TYPE t) {
 
 Obstacle_waterwave::Obstacle_waterwave(OT::OBSTACLES_TYPE type)
     : ObstacleBody("Obstacle_waterwave", type, TextureSheet_obstacles::SHEET_ABOVE, kFrame, 100),
-      speed(lookOf(type).speed), angle(kPi), travelLimit(3.f * Globals::I()->getTileSize()) {
+      speed(lookOf(type).speed), angle(MathHelper::Pi), travelLimit(3.f * Globals::I()->getTileSize()) {
     const eng::Point fish = TovikController::I()->getTovikPos();
     if (!sprite) return;
     sprite->setScale(lookOf(type).scale);
@@ -46,8 +46,8 @@ void Obstacle_waterwave::setPos(eng::Point p) {
 void Obstacle_waterwave::update_beforeCollision() {
     if (phase == PHASE_FADE_IN) {
         angle += kAngleStep;
-        if (angle > 2.f * kPi) {
-            angle = 2.f * kPi;
+        if (angle > 2.f * MathHelper::Pi) {
+            angle = 2.f * MathHelper::Pi;
             phase = PHASE_SHOWN;
             if (playsSound) SoundDef::I()->ntf_wave();
         }
@@ -56,8 +56,8 @@ void Obstacle_waterwave::update_beforeCollision() {
         if (travelled > travelLimit) phase = PHASE_FADE_OUT;
     } else if (phase == PHASE_FADE_OUT) {
         angle += kAngleStep;
-        if (angle > 3.f * kPi) {
-            angle = 3.f * kPi;
+        if (angle > 3.f * MathHelper::Pi) {
+            angle = 3.f * MathHelper::Pi;
             phase = PHASE_DONE;
         }
         showAngle();

@@ -120,7 +120,8 @@ ParticleSys* ParticleController2::create(PARTICLESYS_TYPE type, const eng::Point
         return holder;
     }
     system->setTexture(eng::TextureCache::get()->load(textureName(row, hd)), eng::Rect(0, 0, side, side));
-    if (type == PST_BANK_DUST && TovikController::I()->isShrinked()) f *= 0.5f;
+    // Asking must not make a fish before the run has one.
+    if (type == PST_BANK_DUST && TovikController::exists() && TovikController::I()->isShrinked()) f *= 0.5f;
 
     system->setPosition(point);
     parent->addChild(system, z);

@@ -10,9 +10,9 @@
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXGuiLabel.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
-const float kPi = 3.14159265f;
 
 void moveUp(GUIControl* c, float by) {
     const Vector2 p = c->Position.Get();
@@ -24,8 +24,8 @@ bool SpriteEffect::stepCourse(float step, int holdAbove) {
     switch (state) {
     case 0:
         phase += step;
-        if (phase > 2 * kPi) {
-            phase = 2 * kPi;
+        if (phase > 2 * MathHelper::Pi) {
+            phase = 2 * MathHelper::Pi;
             state = 1;
         }
         return true;
@@ -34,8 +34,8 @@ bool SpriteEffect::stepCourse(float step, int holdAbove) {
         return true;
     case 2:
         phase += step;
-        if (phase > 3 * kPi) {
-            phase = 3 * kPi;
+        if (phase > 3 * MathHelper::Pi) {
+            phase = 3 * MathHelper::Pi;
             state = 3;
         }
         return true;

@@ -18,7 +18,8 @@
 void UnloadLoadTextureSheetController::request_unload() {
     if (unloaded) return;
     unloaded = true;
-    TovikController::I()->removeTovik();
+    // Without a facade there is no fish to remove, and asking for one would build a fish.
+    if (TovikController* tovik = TovikController::existing()) tovik->removeTovik();
     ObstacleController::I()->request_destroyAllObstacles();
     EntityController::I()->request_destroyAll();
     delete ObstaclesWarnings::existing();

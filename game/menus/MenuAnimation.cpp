@@ -3,20 +3,20 @@
 #include <cmath>
 
 #include "libs/GuiSystem2/GUIControl.h"
+#include "libs/GuiSystem2/MathHelper.h"
 
 namespace {
-const float kPi = 3.14159265358979f;
 } // namespace
 
 MenuAnimation::MenuAnimation(GUIControl* control, const Vector2& from, const Vector2& to, float speed)
-    : control(control), from(from), to(to), phase(kPi), speed(speed) {}
+    : control(control), from(from), to(to), phase(MathHelper::Pi), speed(speed) {}
 
 void MenuAnimation::update() {
     if (mDone) return;
     // A move without a forward speed holds the control at its start instead of swinging it about.
     if (speed > 0.f) phase += speed;
-    if (phase > 2.f * kPi) {
-        phase = 2.f * kPi;
+    if (phase > 2.f * MathHelper::Pi) {
+        phase = 2.f * MathHelper::Pi;
         mDone = true;
     }
     // The clamped step lands exactly on the end, whatever cos(2 pi) rounds to.

@@ -4,7 +4,8 @@
 
 class VXTouchDispatcher;
 
-// Tells the start screen of an upward swipe; the start screen's menu still gets every touch.
+// Recognises the upward swipe that starts the game, anywhere on the screen; it never swallows a touch, so
+// the start screen's buttons still get every one.
 class TouchController_startscreen2 : public VXTouchDispatcherController {
 public:
     TouchController_startscreen2();
@@ -14,10 +15,10 @@ public:
 
     void initialize();
     bool touchBegan(eng::Touch* touch) override;
-    void touchMoved(eng::Touch*) override {}
+    void touchMoved(eng::Touch* touch) override;
     void touchEnded(eng::Touch* touch) override;
 
 private:
-    eng::Point start;
+    eng::Point startPoint;
     VXTouchDispatcher* mTouchDispatcher = nullptr;
 };

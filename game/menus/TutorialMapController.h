@@ -16,6 +16,8 @@ public:
     int getActiveTutorial() const { return mActiveTutorial; }
     // Counts the end pieces placed; the tutorial's end follows from the count with the session's end.
     void ntf_new_tile_map_loaded(const std::string& file);
+    // The stage to start again from is the one whose map the fish died in.
+    void ntf_tovik_died();
 
 private:
     int mActiveTutorial = TUTORIAL_STAGE::TS_TILT;

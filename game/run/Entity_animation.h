@@ -20,6 +20,8 @@ public:
 
     void runAnimation(ANIMATIONS::ANITYPE animation);
     void callback_ani_done() { animationDone = true; }
+    int getSubtype() const { return subtype; }
+    eng::Sprite* getSprite() const { return sprite; }
 
 private:
     // The target of the end callback, which engine actions may hold longer than the entity lives.

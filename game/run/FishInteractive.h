@@ -21,6 +21,7 @@ public:
     void move(const eng::Point& offset);
     void disable_move() { moveEnabled = false; }
     void enable_move() { moveEnabled = true; }
+    bool isMoveEnabled() const { return moveEnabled; }
     // World units per unit of run speed; kept from the first call for the rest of the process.
     float getSpeedScale() const;
 

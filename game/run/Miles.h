@@ -13,10 +13,11 @@ public:
     // One evaluation: the metres from the climb since the last, reported when they change.
     void evalTravelDist();
 
-private:
-
-    int frameCount = 0;
+protected:
     int miles = 0;
+
+private:
+    int frameCount = 0;
     int lastReported = 0;
     int sinceBanner = 0;
     int bannerCount = 0;

@@ -12,6 +12,7 @@ class SpeedController : public Singleton<SpeedController> {
     void evalSpeed();
     float getSpeed() const;
     void addExtraSpeed(float value) { extraSpeed += value; }
+    float getExtraSpeed() const { return extraSpeed; }
     // 1.0 at the speed of the last reset.
     float getCurrentSpeedForce() const { return referenceInverse * getSpeed(); }
 

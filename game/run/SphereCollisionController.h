@@ -28,6 +28,7 @@ public:
 
     void disableCollisionDetection();
     void enableCollisionDetection() { enabled = true; }
+    bool isCollisionDetectionEnabled() const { return enabled; }
     void removeAllCollisions();
 
 private:

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "game/level/AnimationTypes.h"
+#include "game/level/ObstaclesTypes.h"
 #include "game/run/TovikOverlayBase.h"
+#include "game/run/TovikSpecialCases.h"
 #include "game/run/ZLevels.h"
 #include "libs/GuiSystem2/SpringAnimator.h"
 #include "runtime/engine/Geometry.h"
@@ -15,22 +17,6 @@ class TovikEyes;
 namespace eng {
 class Sprite;
 }
-
-// The fish's timed special states.
-struct TOVIK_SPECIAL_CASES {
-    enum type : int {
-        SC_BOOST = 0,
-        SC_ROCKET = 1,
-        SC_HEADSTART = 2,
-        SC_HEADSTART_MEGA = 3,
-        SC_SHIELD = 4,
-        SC_MAGNET = 5,
-        SC_SUPERSTAR = 6,
-        SC_SHRINK = 7,
-        SC_DESTRUCTIVE = 8,
-        SC_NONE = 10
-    };
-};
 
 // One running special state.
 struct OverlayActive {
@@ -85,6 +71,46 @@ public:
     ~Tovik() override;
 
     void update();
+
+    // Around the sphere pass: the circle follows the fish, then the fish reacts to what it touched.
+    void update_beforeCollision();
+    void update_afterCollision();
+
+    // Death and revival.
+    void deathSessionBegin_(OBSTACLES_TYPES::OBSTACLES_TYPE t);
+    void deathSessionBegin(DEATH_DANCE_TYPES type);
+    void evalCauseOfDeath(OBSTACLES_TYPES::OBSTACLES_TYPE t);
+    void setOnFire();
+    void die();
+    bool gotExtraLife();
+    bool xmas_got_extra_lift();
+    bool xmas_immunity_to_deathcause() const;
+    void callback_userBoughtContinue(bool bought);
+    void revive();
+    void request_revive();
+    // The chaser's net: whether it caught the fish.
+    bool ntf_pelinora_cannoo_attack();
+    DEATH_DANCE_TYPES getDeathDance() const { return deathDance; }
+
+    // Timed special states.
+    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) { specialCaseBegin(t); }
+    void specialCaseBegin(TOVIK_SPECIAL_CASES::type t);
+    void specialCaseEnd(TOVIK_SPECIAL_CASES::type t, TovikOverlayBase* overlay);
+    void updateSpecialCase();
+    void removeIfExist(TOVIK_SPECIAL_CASES::type t);
+    // Updates of life by the shop item's upgrade step; 0 with a warning for a type without one.
+    int powerup_livetime(TOVIK_SPECIAL_CASES::type t);
+    void updateHeadstart();
+    void updateZoomAndScaleWhenHeadstart(float progress);
+    TovikOverlayBase* createOverlay(TovikOverlayBase::TYPE kind);
+    void goAwayOverlay(TovikOverlayBase* overlay);
+    bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const;
+    bool anySpecialPowerupActive() const { return !specialCases.empty(); }
+    int getNumberOfActivePowerups() const { return static_cast<int>(specialCases.size()); }
+    bool gotRocket() const { return isSpecialPowerupActive(TOVIK_SPECIAL_CASES::SC_ROCKET); }
+    bool useShield();
+    void endAllPowerups();
+    const std::list<OverlayActive*>& getSpecialCases() const { return specialCases; }
 
     // Movement.
     void request_swim();
@@ -190,8 +216,15 @@ private:
     void updatePos(float rate);
     void updateZoomWhenJumpDive();
     void updateBlink();
-    void updateSpecialCase() {}
-    void updateDeathSession(DEATH_DANCE_TYPES) {}
+    void updateDeathSession(DEATH_DANCE_TYPES type);
+    // One step of a running count: true on the update at which the count before it exceeds the limit.
+    bool countTo(int limit) { return deathCounter++ > limit; }
+    void hide();
+    void spawnAt(int subtype, eng::Point p);
+    void placeRootAboveCircle();
+    void endSpecialCase(std::list<OverlayActive*>::iterator record);
+    void unsubscribeContinue();
+    bool secondCharacterHasLifeLeft() const;
     void updateDoubleJumpDive();
     void updateSidestep();
     void updateParticlePos();
@@ -241,5 +274,9 @@ private:
     int shrinkState = 0;
     float sphereOffsetY = 0.f;
     float currentScale = 1.f;
+    // The head start's growth, kept so that the shrink spring's scale does not undo it.
+    float headstartGrowth = 1.f;
+    MOVE_STATE moveStateAtContact = MS_NONE;
+    bool continueSubscribed = false;
     AniEndRelay* aniEnd = nullptr;
 };

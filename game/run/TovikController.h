@@ -1,15 +1,14 @@
 #pragma once
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
-#include "game/core/Globals.h"
 #include "game/core/Singleton.h"
 #include "game/run/TovikSpecialCases.h"
 #include "runtime/engine/Geometry.h"
 
-// The one door to the player character.
+class Tovik;
+class TouchController_tovik2;
+
+// The one door to the player character: owns it and its swipe input, forwards to them, and records
+// what killed the fish last. Every forwarding operation does nothing and answers false, 0 or the
+// zero point while there is no character.
 class TovikController : public Singleton<TovikController> {
 public:
     enum TOVIK_CAUSE_OF_DEATH : int {
@@ -21,88 +20,79 @@ public:
         COD_BRIDGE = 5
     };
 
-    virtual ~TovikController() = default;
+    // Makes the character and its swipes, and switches the swipes on.
+    TovikController();
+    virtual ~TovikController();
 
-    // The frame's steps and the new run's reset; inert while there is no character.
-    void update() {}
-    void update_beforeCollision() {}
-    void update_afterCollision() {}
-    void reset() {}
-    void tovik_interaction_enable() {}
+    void update();
+    void update_beforeCollision();
+    void update_afterCollision();
 
-    // What killed the character last.
+    // Ignored while the continue offer is open or a modal message pauses the game.
+    virtual void request_jump();
+    virtual void request_dive();
+    virtual void request_sidestep_left();
+    virtual void request_sidestep_right();
+
+    virtual bool sidestep_left() const;
+    virtual bool sidestep_right() const;
+    virtual eng::Point getTovikPos() const;
+    Tovik* getTovik() const { return tovik; }
+
+    // A fresh character at the steering node's start.
+    virtual void reset();
+    virtual void removeTovik();
+    virtual void tovik_interaction_enable();
+    virtual void tovik_interaction_disable();
+
+    virtual void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
+    void ntf_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
+    virtual bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const;
+    bool anySpecialPowerupActive() const;
+    virtual int getNumberOfActivePowerups() const;
+    virtual bool isTovikFlying() const;
+    virtual bool isShrinked() const;
+
+    // Whether the chaser's net caught the fish.
+    virtual bool ntf_pelinora_cannoo_attack();
+    virtual void request_revive();
+
     void setStateOfDeath(TOVIK_CAUSE_OF_DEATH cause) { stateOfDeath = cause; }
     TOVIK_CAUSE_OF_DEATH getStateOfDeath() const { return stateOfDeath; }
 
-    // Forwarded to the character; nothing happens while there is none.
-    void ntf_surprising_stuff_from_behind() {}
-    void ntf_tovik_doing_combo() { notices.push_back("ntf_tovik_doing_combo"); }
-    void ntf_tovik_doing_combo_ended() { notices.push_back("ntf_tovik_doing_combo_ended"); }
-    void ntf_combo_row() { notices.push_back("ntf_combo_row"); }
-    void ntf_spitefull_stuff_from_behind() { notices.push_back("ntf_spitefull_stuff_from_behind"); }
-    void ntf_pelinora_canoo_active() { notices.push_back("ntf_pelinora_canoo_active"); }
-    void ntf_pelinora_run_active() { notices.push_back("ntf_pelinora_run_active"); }
-    void ntf_pelinora_canoo_disappeared() { notices.push_back("ntf_pelinora_canoo_disappeared"); }
-    void ntf_pelinora_run_disappeared() { notices.push_back("ntf_pelinora_run_disappeared"); }
-    void request_set_visible(bool visible) { notices.push_back(visible ? "shown" : "hidden"); }
-    // The chaser's net: whether it caught the fish.
-    bool ntf_pelinora_cannoo_attack() {
-        notices.push_back("ntf_pelinora_cannoo_attack");
-        return netAnswer;
-    }
-    void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t) {
-        specialCases.push_back(t);
-        notices.push_back("requst_specialcase_begin " + std::to_string(t));
-    }
-    // The character's answer: whether it looked ahead in fright.
-    bool ntf_warning_in_front() {
-        notices.push_back("ntf_warning_in_front");
-        return warningAnswer;
-    }
-    // Starts a timed special state on the character.
-    // Deletes the character; none is kept.
-    void removeTovik() { notices.push_back("removeTovik"); }
-    // The running special states; none run while there is no character.
-    int getNumberOfActivePowerups() const { return 0; }
-    bool isSpecialPowerupActive(TOVIK_SPECIAL_CASES::type t) const {
-        return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
-    }
-
-    // Inert while there is no character; virtual so that tests can watch what reaches it.
-    virtual void request_jump() {}
-    virtual void request_dive() {}
-    virtual void request_sidestep_left() {}
-    virtual void request_sidestep_right() {}
-    virtual void ntf_tovik_slide_banks() {}
-    virtual void ntf_tovik_slide_banks_end() {}
-    virtual void ntf_device_tilt_left() {}
-    virtual void ntf_device_tilt_right() {}
-    virtual void ntf_device_tilt_end() {}
-
-    bool sidestep_left() const { return sidesteppingLeft; }
-    bool sidestep_right() const { return sidesteppingRight; }
-    bool isTovikFlying() const { return flying; }
-    // The zero point without a character.
-    eng::Point getTovikPos() const { return tovikPos; }
-    bool isShrinked() const { return shrinked; }
     // Ahead of the fish, at most 1000 tiles up the river and at most a tile to either side.
-    bool isInFrontOfTovik(const eng::Point& p) const {
-        static const float tile = Globals::I()->getTileSize();
-        const eng::Point d = p - tovikPos;
-        if (d.y < 0 || d.y > 1000 * tile) return false;
-        return std::fabs(d.x) <= tile;
-    }
+    bool isInFrontOfTovik(const eng::Point& p) const;
+
+    virtual void request_set_visible(bool visible);
+    virtual void pause_animations();
+    virtual void resume_animations();
+    void ntf_surprising_stuff_from_behind();
+    virtual void ntf_spitefull_stuff_from_behind();
+    virtual void ntf_pelinora_canoo_active();
+    virtual void ntf_pelinora_run_active();
+    virtual void ntf_pelinora_canoo_disappeared();
+    virtual void ntf_pelinora_run_disappeared();
+    virtual void ntf_tovik_slide_banks();
+    virtual void ntf_tovik_slide_banks_end();
+    virtual void ntf_device_tilt_left();
+    virtual void ntf_device_tilt_right();
+    virtual void ntf_device_tilt_end();
+    // The character's answer: whether it looked ahead in fright.
+    virtual bool ntf_warning_in_front();
+    void ntf_tovik_eyes_done();
+    virtual void ntf_tovik_doing_combo();
+    virtual void ntf_tovik_doing_combo_ended();
+    virtual void ntf_combo_row();
 
 protected:
+    // Neither character nor swipes: for tests that stand in for the character through the virtual members.
+    struct WithoutCharacter {};
+    explicit TovikController(WithoutCharacter) {}
+
+private:
+    bool swipesRefused() const;
+
+    Tovik* tovik = nullptr;
+    TouchController_tovik2* touchController = nullptr;
     TOVIK_CAUSE_OF_DEATH stateOfDeath = COD_ROCK;
-    bool sidesteppingLeft = false;
-    bool sidesteppingRight = false;
-    bool flying = false;
-    eng::Point tovikPos;
-    bool shrinked = false;
-    // What it was told, its states and its answer to a warning, until the character is here.
-    std::vector<std::string> notices;
-    std::vector<TOVIK_SPECIAL_CASES::type> specialCases;
-    bool warningAnswer = false;
-    bool netAnswer = false;
 };

@@ -20,8 +20,10 @@ public:
     void setCameraTarget(const eng::Point& p);
     void disableCameraMovingForward() { followTarget = false; }
     void enableCameraMovingForward() { followTarget = true; }
+    bool isCameraMovingForward() const { return followTarget; }
 
     void setCameraLookAtTarget(float f) { lookAtTarget = f; }
+    float getCameraLookAtTarget() const { return lookAtTarget; }
     void moveCameraToLookAtTarget(float rate);
     void setCameraLookAt(float f);
     void moveCameraToWorldTarget(float rate);

@@ -118,7 +118,7 @@ TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
         {"frame_000060.png", 24, 36, 96},  // the publisher's image
         {"frame_000180.png", 20, 120, 90}, // the first logo
         {"frame_000300.png", 20, 120, 90}, // the second logo
-        {"frame_000420.png", 0, 0, 0},     // the start screen, with nothing of its own to draw yet
+        {"frame_000420.png", 185, 191, 200}, // the start screen's sun
     };
     for (const Shot& shot : expected) {
         eng::Image image;
@@ -128,9 +128,9 @@ TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
         EXPECT_NEAR(p[1], shot.g, 3) << shot.file;
         EXPECT_NEAR(p[2], shot.b, 3) << shot.file;
     }
-    // The river's water on the left of the game scene.
+    // The river's water in the game scene.
     eng::Image image;
-    const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 100, 480);
+    const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 220, 400);
     ASSERT_NE(water, nullptr);
     EXPECT_GT(water[2], water[0] + 60);
     EXPECT_GT(water[2], water[1]);

@@ -1,7 +1,34 @@
 #include "tools/assetgen/GuiAtlasSprites.h"
 
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A numbered series of start-screen frames, every step-th from the first to the last.
+void addSeries(std::vector<GuiAtlasSprites::Sprite>& out, const char* stem, int last, int step, int w, int h) {
+    static std::vector<std::string> names; // the rows point into it for the life of the process
+    names.reserve(64);
+    for (int n = 1; n <= last; n += step) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Start menu/%s_%04d", stem, n);
+        names.emplace_back(text);
+        out.push_back({names.back().c_str(), w, h, GuiAtlasSprites::Start});
+    }
+}
+
+std::vector<GuiAtlasSprites::Sprite> withStartSeries(std::vector<GuiAtlasSprites::Sprite> sprites) {
+    addSeries(sprites, "fish", 31, 2, 120, 80);
+    addSeries(sprites, "fish_jump", 49, 6, 120, 160);
+    addSeries(sprites, "fish_jump_splash", 21, 4, 200, 150);
+    addSeries(sprites, "plant", 29, 4, 60, 140);
+    return sprites;
+}
+
+} // namespace
+
 const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
-    static const std::vector<Sprite> sprites = {
+    static const std::vector<Sprite> sprites = withStartSeries({
         // The scroll panel of the menus.
         {"score menu/box_boarder", 256, 256, Both},
         {"score menu/medal_container", 128, 128, Both},
@@ -27,6 +54,14 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"inCommon/btn_close", 96, 96, Both},
         {"inCommon/process_success", 160, 160, Both},
         {"inCommon/process_failed", 160, 160, Both},
+        // The continue offer: its buy box, title, countdown plate, ribbon and blur.
+        {"GameOverContinue/bg", 300, 240, InGame},
+        {"xmas/menu1/box_color_01", 400, 160, InGame},
+        {"xmas/menu1/box_color_02", 160, 120, InGame},
+        {"Show video offer/ribbon", 480, 120, InGame},
+        {"Show video offer/black_blur", 256, 256, InGame},
+        {"Show video offer/blue_dot", 128, 128, InGame},
+        {"Show video offer/tovik_continue", 160, 160, InGame},
         // The store's wait screen.
         {"score menu/box_tovik", 128, 128, InGame},
         {"top menu/loading_fish", 128, 128, InGame},
@@ -38,6 +73,45 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_facebook", 128, 128, InGame},
         {"score menu/btn_twitter", 128, 128, InGame},
         {"score menu/btn_everyplay", 128, 128, InGame},
-    };
+        // The in-game menu's tabs, page arrows and bottom bar.
+        {"top menu/topmenu_stats", 256, 96, InGame},
+        {"top menu/topmenu_goals", 256, 96, InGame},
+        {"top menu/topmenu_score", 256, 96, InGame},
+        {"top menu/topmenu_shop", 256, 96, InGame},
+        {"top menu/topmenu_getstars", 256, 96, InGame},
+        {"top menu/topmenu_challenges", 256, 96, InGame},
+        {"top menu/topmenu_left", 64, 96, InGame},
+        {"top menu/topmenu_right", 64, 96, InGame},
+        {"score menu/btn_play", 256, 160, InGame},
+        {"score menu/btn_headstart_state1", 192, 160, InGame},
+        {"score menu/btn_headstart_state2", 192, 160, InGame},
+        {"score menu/btn_continue_state1", 192, 160, InGame},
+        {"score menu/btn_continue_state2", 192, 160, InGame},
+        // The start screen: the scenery, the bowl, the sign and the chaser.
+        {"Start menu/sky", 320, 480, Start},
+        {"Start menu/sun", 200, 200, Start},
+        {"Start menu/window", 320, 480, Start, 16},
+        {"Start menu/logotype", 480, 200, Start},
+        {"Start menu/btn_options", 128, 128, Start},
+        {"Start menu/btn_moregames", 128, 128, Start},
+        {"Start menu/startscreen_bowl_back", 360, 360, Start},
+        {"Start menu/startscreen_bowl_front", 320, 200, Start},
+        {"Start menu/btn_shop", 200, 100, Start},
+        {"Start menu/swipetostart", 360, 100, Start},
+        {"Start menu/pelinora", 150, 200, Start},
+        // The options curtain; its buttons fit the grid's 279 x 84 cell.
+        {"Start menu/options_container", 640, 560, Start},
+        {"Start menu/btn_leaderboards", 279, 84, Start},
+        {"Start menu/btn_achievements", 279, 84, Start},
+        {"Start menu/btn_FX_off", 279, 84, Start},
+        {"Start menu/btn_FX", 279, 84, Start},
+        {"Start menu/btn_music_off", 279, 84, Start},
+        {"Start menu/btn_music", 279, 84, Start},
+        {"Start menu/btn_tutoriel_off", 279, 84, Start},
+        {"Start menu/btn_tutoriel", 279, 84, Start},
+        {"Start menu/btn_credits", 279, 84, Start},
+        {"Start menu/btn_pelinora_off", 279, 84, Start},
+        {"Start menu/btn_pelinora_on", 279, 84, Start},
+    });
     return sprites;
 }

@@ -17,15 +17,27 @@ namespace {
 const int kAtlasSize = 2048; // the nominal size the menus load the atlases with
 const int kGap = 2;          // keeps filtering from bleeding between neighbours
 
+// A season's pictures are its sprites' colours drawn towards its tint, so a screenshot tells which loaded.
+struct Tint {
+    Rgba colour;
+    float share;
+};
+
 struct AtlasFile {
     const char* image;
     const char* table;
     unsigned atlas;
+    Tint tint;
 };
 
+const Tint kNoTint = {{0, 0, 0, 255}, 0.f};
 const AtlasFile kAtlases[] = {
-    {"GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", GuiAtlasSprites::InGame},
-    {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", GuiAtlasSprites::StartSummer},
+    {"GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", GuiAtlasSprites::InGame, kNoTint},
+    {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", GuiAtlasSprites::StartSummer, kNoTint},
+    {"GuiAtlas_start_automnHD.png", "GuiAtlas_start_automn.xml", GuiAtlasSprites::StartAutomn,
+     {{230, 110, 20, 255}, 0.5f}},
+    {"GuiAtlas_start_winterHD.png", "GuiAtlas_start_winter.xml", GuiAtlasSprites::StartWinter,
+     {{210, 230, 255, 255}, 0.6f}},
 };
 
 // The stroke font, the plain one and the big numbers. The layout advances a space by the font's base in label
@@ -40,15 +52,19 @@ struct Item {
     std::string name;
     int w, h;
     const eng::Image* page; // a font page, or null for a painted sprite
+    int frame = 0;
     int x = 0, y = 0;
 };
 
+uint8_t towards(int from, int to, float share) { return static_cast<uint8_t>(from + (to - from) * share); }
+
 // A stable colour per name, so a sprite looks the same in every build.
-Rgba colourOf(const std::string& name) {
+Rgba colourOf(const std::string& name, const Tint& tint) {
     uint32_t hash = 2166136261u;
     for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    return {static_cast<uint8_t>(70 + hash % 140), static_cast<uint8_t>(70 + (hash >> 8) % 140),
-            static_cast<uint8_t>(70 + (hash >> 16) % 140), 255};
+    const int r = 70 + hash % 140, g = 70 + (hash >> 8) % 140, b = 70 + (hash >> 16) % 140;
+    return {towards(r, tint.colour.r, tint.share), towards(g, tint.colour.g, tint.share),
+            towards(b, tint.colour.b, tint.share), 255};
 }
 
 void copyInto(Canvas& canvas, const eng::Image& image, int x, int y) {
@@ -56,12 +72,17 @@ void copyInto(Canvas& canvas, const eng::Image& image, int x, int y) {
         std::copy(image.pixel(0, row), image.pixel(0, row) + image.width() * 4, canvas.image().pixel(x, y + row));
 }
 
-void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item) {
-    const Rgba colour = colourOf(item.name);
+void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item, const Tint& tint) {
+    const Rgba colour = colourOf(item.name, tint);
     canvas.fillRect(item.x, item.y, item.w, item.h, colour);
     const Rgba frame = {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
                         static_cast<uint8_t>(colour.b / 2), 255};
     canvas.strokeRect(item.x, item.y, item.w, item.h, std::max(1, std::min(item.w, item.h) / 32), frame);
+    if (item.frame > 0) {
+        const int f = item.frame;
+        canvas.fillRect(item.x + f, item.y + f, item.w - 2 * f, item.h - 2 * f, {0, 0, 0, 0});
+        return;
+    }
     const std::string label = item.name.substr(item.name.find_last_of('/') + 1);
     canvas.drawLabel(painter, label, item.x + 2, item.y + item.h / 4, item.w - 4, item.h / 2, {255, 255, 255, 255});
 }
@@ -84,7 +105,7 @@ bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, Glyp
     for (size_t i = 0; i < pages.size(); ++i)
         items.push_back({kFonts[i].pageName, pages[i].width(), pages[i].height(), &pages[i]});
     for (const GuiAtlasSprites::Sprite& s : GuiAtlasSprites::all())
-        if (s.atlases & file.atlas) items.push_back({s.name, s.width, s.height, nullptr});
+        if (s.atlases & file.atlas) items.push_back({s.name, s.width, s.height, nullptr, s.frame});
     std::vector<Item*> tallestFirst;
     for (Item& item : items) tallestFirst.push_back(&item);
     std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [](const Item* a, const Item* b) { return a->h > b->h; });
@@ -97,7 +118,7 @@ bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, Glyp
             return false;
         }
         if (item->page) copyInto(canvas, *item->page, item->x, item->y);
-        else paintSprite(canvas, painter, *item);
+        else paintSprite(canvas, painter, *item, file.tint);
     }
     return canvas.save(outDir + "/" + file.image) && writeTable(outDir + "/" + file.table, file.image, items);
 }

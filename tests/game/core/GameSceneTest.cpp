@@ -108,10 +108,11 @@ TEST_F(GameSceneTest, TheLoadRunsOneStageAFrameAndReportsItsProgress) {
     const std::vector<float> first = {0.1f, 0.1f, 0.2f, 0.3f, 0.4f};
     for (size_t i = 0; i < first.size(); ++i) EXPECT_FLOAT_EQ(shown[i], first[i]) << i;
     for (size_t i = first.size() + 1; i < shown.size() - 2; ++i) EXPECT_GE(shown[i], shown[i - 1]) << i;
-    // The frame that ends the level load reports 0.9; stages 7 and 8 report nothing.
+    // The frame that ends the level load reports 0.9; play begins there, so the loading screen is gone
+    // for stages 7 and 8.
     EXPECT_FLOAT_EQ(shown[shown.size() - 3], 0.9f);
-    EXPECT_FLOAT_EQ(shown[shown.size() - 2], 0.9f);
-    EXPECT_FLOAT_EQ(shown.back(), 0.9f);
+    EXPECT_FLOAT_EQ(shown[shown.size() - 2], -1.f);
+    EXPECT_FLOAT_EQ(shown.back(), -1.f);
     EXPECT_FLOAT_EQ(game->getLoadProgress(), 1.f);
     EXPECT_TRUE(menu->gameWentActive());
     EXPECT_EQ(Accelerometer::I()->getParent(), game);
@@ -122,8 +123,11 @@ TEST_F(GameSceneTest, TheStartMenuShortcutOpensItsPageInsteadOfPlay) {
     Scene_game* game = runGameScene();
     for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
     EXPECT_FALSE(menu->gameWentActive());
-    EXPECT_EQ(menu->getState(), MenuLogicController::GAME_PAUSED);
     EXPECT_FALSE(SessionController::I()->goToIngameMenuFromStartMenu());
+    // The menu logic carries the request out at its next update: the game-over menu on that page.
+    frame();
+    EXPECT_EQ(menu->getState(), MenuLogicController::GAMEOVER);
+    EXPECT_EQ(MenuViewController::I()->getActiveMenu(), MenuItem::MENU_GET_STARS);
 }
 
 // The run stands still while the menus hold it or the sheets are unloaded; the rest of the frame goes on.

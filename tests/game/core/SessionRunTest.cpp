@@ -12,6 +12,7 @@
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
 #include "tests/game/level/StreamTestSupport.h"
+#include "tests/support/UtilitySelection.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(SessionRunTest, TheEndOfTheTutorialIsStored) {
 TEST_F(SessionRunTest, ANewRunResetsTheScoreUnlessContinued) {
     for (bool continued : {false, true}) {
         UtilityShopItemSelectedController2::I()->reset();
-        if (continued) UtilityShopItemSelectedController2::I()->ntf_toggle(ShopDef::UTILITY_CONTINUE);
+        if (continued) selectPaidUtility(ShopDef::UTILITY_CONTINUE);
         Stars::I()->ntf_gotNewStar(5);
         BoostController::I()->request_createBoost(Boost::BOOST_TIMED);
         BoostController::I()->update();

@@ -15,6 +15,7 @@
 #include "game/core/SoundId.h"
 #include "runtime/engine/Store.h"
 #include "runtime/system/Random.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/core/SoundFixture.h"
 #include "tests/support/TableDigest.h"
 
@@ -31,6 +32,7 @@ class SoundDefTest : public SoundFixture {
 protected:
     void SetUp() override {
         SoundFixture::SetUp();
+        new BareTovikController();
         probe = new QueueProbe();
         startSound();
     }

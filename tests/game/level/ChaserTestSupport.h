@@ -17,26 +17,21 @@
 #include "game/run/EntityController.h"
 #include "game/run/FishInteractive.h"
 #include "game/run/SphereCollisionController.h"
-#include "game/run/TovikController.h"
 #include "game/run/World.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
+#include "tests/support/UtilitySelection.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/system/Random.h"
 #include "tests/game/level/SheetTestSupport.h"
+#include "tests/game/run/RecordingTovikController.h"
 
 // Where the fish is and how it meets the net; and what it was told.
-class ChaserFishProbe : public TovikController {
+class ChaserFishProbe : public RecordingTovikController {
 public:
-    void stand(eng::Point p) { tovikPos = p; }
     void answerNet(bool caught) { netAnswer = caught; }
-    int told(const std::string& notice) const {
-        int n = 0;
-        for (const std::string& s : notices) n += s == notice;
-        return n;
-    }
     const std::vector<TOVIK_SPECIAL_CASES::type>& begun() const { return specialCases; }
 };
 
@@ -88,7 +83,7 @@ protected:
         delete OnlyOneInstanceController::existing();
         delete InfoCollector::existing();
         delete FishInteractive::existing();
-        delete UtilityShopItemSelectedController2::existing();
+        deleteUtilitySelection();
         delete PelinoraTalk::existing();
         delete sound;
         delete fish;

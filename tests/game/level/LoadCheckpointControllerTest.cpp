@@ -6,13 +6,18 @@
 
 #include "tests/game/level/StreamTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UtilitySelection.h"
 
 namespace {
 
 class LoadCheckpointControllerTest : public StreamTest {
 protected:
     static LoadCheckpointController* loader() { return LoadCheckpointController::I(); }
-    static void select(ShopDef::SHOP_ITEM_TYPE item) { UtilityShopItemSelectedController2::I()->ntf_toggle(item); }
+    static void select(ShopDef::SHOP_ITEM_TYPE item) { selectPaidUtility(item); }
+    void TearDown() override {
+        deleteUtilitySelection();
+        StreamTest::TearDown();
+    }
     // A chain of one map, to see whether the run reset empties it.
     void liveChain() {
         script({"stream_a.tmx"});
@@ -31,10 +36,10 @@ TEST_F(LoadCheckpointControllerTest, TheDecideStepPicksTheSubStepAndResetsTheRun
         bool newCheckpoint, headstart, mega, continued;
         int step;
     } cases[] = {
+        // At most one utility is selected at a time.
         {false, false, false, false, 2}, {false, true, false, false, 3}, {false, false, true, false, 3},
-        {false, false, false, true, 4},  {false, true, false, true, 3},  {false, false, true, true, 3},
-        {true, false, false, false, 5},  {true, true, false, false, 6},  {true, false, true, false, 6},
-        {true, false, false, true, 7},   {true, true, false, true, 6},   {true, false, true, true, 6},
+        {false, false, false, true, 4},  {true, false, false, false, 5},  {true, true, false, false, 6},
+        {true, false, true, false, 6},   {true, false, false, true, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.newCheckpoint << c.headstart << c.mega << c.continued);
@@ -89,6 +94,7 @@ TEST_F(LoadCheckpointControllerTest, AnAnnouncementDuringALoadIsLoggedAndStartsO
 TEST_F(LoadCheckpointOnGeneratedMapsTest, TheMenusSeeEveryStepButTheLastThenTheEnd) {
     select(ShopDef::UTILITY_HEADSTART_MEGA);
     menu->enterLoad();
+    EXPECT_EQ(menu->shownProgress(), 0.f);
     loader()->ntf_loadNewCheckpoint();
     loader()->performLoadTask();
     std::vector<float> shown;
@@ -97,10 +103,11 @@ TEST_F(LoadCheckpointOnGeneratedMapsTest, TheMenusSeeEveryStepButTheLastThenTheE
         const float before = menu->shownProgress();
         loader()->update();
         ++updates;
-        if (menu->shownProgress() != before) shown.push_back(menu->shownProgress());
+        // The loading screen goes when the run becomes active.
+        if (menu->shownProgress() >= 0.f && menu->shownProgress() != before) shown.push_back(menu->shownProgress());
         if (menu->gameWentActive() && !endedAt) endedAt = updates;
     }
-    std::vector<float> expected = {0.f, 0.1f, 0.2f};
+    std::vector<float> expected = {0.1f, 0.2f};
     for (int k = 1; k < 33; ++k) expected.push_back(0.2f + 0.8f * (static_cast<float>(k) / 33.f));
     ASSERT_EQ(shown, expected);
     EXPECT_EQ(bk()->getNumTileMaps(), 33); // with the bridge start

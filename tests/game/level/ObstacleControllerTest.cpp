@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,18 @@ using SC = TOVIK_SPECIAL_CASES;
 // Where the fish is, what it runs and how it answers a warning; and what it was told.
 class FishProbe : public TovikController {
 public:
-    void stand(eng::Point p) { tovikPos = p; }
+    FishProbe() : TovikController(WithoutCharacter()) {}
+    eng::Point getTovikPos() const override { return pos; }
+    bool isSpecialPowerupActive(SC::type t) const override {
+        return std::find(specialCases.begin(), specialCases.end(), t) != specialCases.end();
+    }
+    void ntf_spitefull_stuff_from_behind() override { notices.push_back("ntf_spitefull_stuff_from_behind"); }
+    bool ntf_warning_in_front() override {
+        notices.push_back("ntf_warning_in_front");
+        return warningAnswer;
+    }
+
+    void stand(eng::Point p) { pos = p; }
     void run(SC::type t) { specialCases.push_back(t); }
     void answerWarnings(bool yes) { warningAnswer = yes; }
     int told(const std::string& notice) const {
@@ -52,6 +64,12 @@ public:
         for (const std::string& s : notices) n += s == notice;
         return n;
     }
+
+private:
+    eng::Point pos;
+    std::vector<SC::type> specialCases;
+    std::vector<std::string> notices;
+    bool warningAnswer = false;
 };
 
 

@@ -86,7 +86,7 @@ TEST_F(HeadstartTest, TheMegaHeadStartOnlyWithItsItemSelected) {
         delete fish;
         fish = new ChaserFishProbe();
         UtilityShopItemSelectedController2::I()->reset();
-        for (ShopDef::SHOP_ITEM_TYPE item : c.selected) UtilityShopItemSelectedController2::I()->ntf_toggle(item);
+        for (ShopDef::SHOP_ITEM_TYPE item : c.selected) selectPaidUtility(item);
         Headstart* h = make();
         step(64);
         stepUntilKicked(h);

@@ -12,9 +12,7 @@ class ParticleSys;
 class Sphere;
 
 // The fish anywhere on the river.
-struct FishAt : CounterTovikProbe {
-    void stand(eng::Point p) { tovikPos = p; }
-};
+struct FishAt : CounterTovikProbe {};
 
 // A device fast enough for every effect.
 class FastDevice : public SlowDevicePerformanceCtrl {

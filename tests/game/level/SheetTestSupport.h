@@ -18,6 +18,17 @@
 #include "runtime/engine/Node.h"
 #include "tests/support/EngineFixture.h"
 
+// The animations and the three sheets they were built from.
+inline void deleteSheetsAndAnimations() {
+        delete AnimationController::existing();
+        delete AnimationGenerator_tovik::existing();
+        delete AnimationGenerator_pelinora::existing();
+        delete AnimationGenerator_obstacles::existing();
+        delete TextureSheet_tovik::existing();
+        delete TextureSheet_obstacles::existing();
+        delete TextureSheet_pelinora::existing();
+}
+
 // The three sheets loaded from the generated atlases into one parent node, as a load does.
 class SheetTest : public EngineFixture {
 protected:
@@ -26,13 +37,7 @@ protected:
         root = new eng::Node();
     }
     void TearDown() override {
-        delete AnimationController::existing();
-        delete AnimationGenerator_tovik::existing();
-        delete AnimationGenerator_pelinora::existing();
-        delete AnimationGenerator_obstacles::existing();
-        delete TextureSheet_tovik::existing();
-        delete TextureSheet_obstacles::existing();
-        delete TextureSheet_pelinora::existing();
+        deleteSheetsAndAnimations();
         delete XmasController::existing();
         delete SeasonController::existing();
         delete TovikTypeController::existing();

@@ -14,7 +14,9 @@
 #include "game/level/SeasonController.h"
 #include "game/level/TileMapController.h"
 #include "game/level/TileMapItem.h"
+#include "game/menus/LoadMenu.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/MenuViewController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
 #include "game/missions/InfoCollector.h"
@@ -36,19 +38,22 @@
 #include "runtime/engine/TileMapNode.h"
 #include "runtime/engine/View.h"
 #include "runtime/gles/HeadlessContext.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/game/menus/MenuLogicNeighbours.h"
 #include "tests/support/RunStack.h"
 #include "tests/support/TempDir.h"
 
 // What the loading screen and the menu state machine were told.
 struct LoadingMenuProbe : MenuLogicController {
-    void enterLoad() {
-        mState = LOAD;
-        mLoadProgress = -1.f;
-    }
+    void enterLoad() { ntf_load_begin(); }
     bool gameWentActive() const { return mState == GAME; }
     STATE getState() const { return mState; }
-    float shownProgress() const { return mLoadProgress; }
+    // What the loading screen shows; -1 while it is not up.
+    float shownProgress() const {
+        const LoadMenu* screen = MenuViewController::I()->getLoadMenu();
+        return screen ? screen->getLoadProgress() : -1.f;
+    }
 };
 
 // A river on a 320 x 480 screen: the world in a scene layer, maps read from `root`, out of the tutorial.
@@ -57,6 +62,7 @@ class StreamTest : public LevelTest {
 protected:
     void SetUp() override { SetUpRiver(TOVIK_FIXTURES_DIR "/stream"); }
     void SetUpRiver(const std::string& root) {
+        new BareTovikController();
         eng::Files::get()->setResourceRoot(root);
         eng::Files::get()->setWritableRoot(data.path());
         ASSERT_TRUE(eng::Store::get()->open(data.path()));
@@ -79,6 +85,7 @@ protected:
         delete EnvironmentCtrl::existing();
         delete CollisionDetection::existing();
         delete FishInteractive::existing();
+        delete TovikController::existing();
         delete ObstaclesSpawnController::existing();
         delete ObstacleController::existing();
         delete CheckpointController::existing();
@@ -92,6 +99,8 @@ protected:
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;
+        deleteMenuLogicNeighbours();
+        delete TovikController::existing();
         delete SeasonController::existing();
         deleteRunStack();
         LevelTest::TearDown();

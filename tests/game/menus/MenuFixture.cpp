@@ -1,5 +1,9 @@
 #include "tests/game/menus/MenuFixture.h"
 
+#include <sys/stat.h>
+
+#include "tests/game/menus/MenuLogicNeighbours.h"
+
 #include "game/core/CleanupHelpController.h"
 #include "game/core/SceneController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
@@ -9,7 +13,7 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
-#include "game/shop/UtilityShopItemSelectedController2.h"
+#include "tests/support/UtilitySelection.h"
 
 void MenuFixture::SetUp() {
     RunFixture::SetUp();
@@ -22,11 +26,11 @@ void MenuFixture::TearDown() {
     delete ModalViewMessageController::existing();
     delete MenuAnimationController::existing();
     delete MenuController_startScreen::existing();
-    delete UtilityShopItemSelectedController2::existing();
-    delete IngameValutaController::existing();
+    deleteUtilitySelection();
     delete UnloadLoadTextureSheetController::existing();
     delete FlurryController::existing();
     delete menuState;
+    deleteMenuLogicNeighbours();
     delete SceneController::existing();
     RunFixture::TearDown();
     delete CleanupHelpController::existing();
@@ -38,4 +42,12 @@ int MenuFixture::warnings(const std::string& className, const std::string& funct
     for (const std::string& line : log.texts())
         if (line.find(className + function + message) != std::string::npos) ++n;
     return n;
+}
+
+eng::Image MenuFixture::shoot(const std::string& name) {
+    runFrames(1);
+    const std::string dir = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+    mkdir(dir.c_str(), 0755);
+    EXPECT_TRUE(gl.saveFrame(dir + "/" + name + ".png"));
+    return gl.readFrame();
 }

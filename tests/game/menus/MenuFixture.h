@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
 
+#include "runtime/engine/Image.h"
+
 #include "game/menus/MenuLogicController.h"
 #include "tests/game/run/RunFixture.h"
 
 // The menu state, set by the test.
 struct MenuStateProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
-    void enableCurl() { mCurlEnabled = true; }
+    STATE state() const { return mState; }
+    bool showsStatsBanner() const { return mShowStatsBanner; }
 };
 
 // The running game with the in-game GUI, and the menus' singletons deleted afterwards.
@@ -18,6 +21,9 @@ protected:
 
     // The warning lines written as class, function and message.
     int warnings(const std::string& className, const std::string& function, const std::string& message) const;
+    // Draws one frame, saves it into the build tree's screens folder for a person to look at, and
+    // answers it.
+    eng::Image shoot(const std::string& name);
 
     MenuStateProbe* menuState = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/shop/ShopDef.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
+#include "tests/support/UtilitySelection.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "runtime/engine/Layer.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -54,8 +55,9 @@ TEST_F(MenuViewControllerTest, EveryViewRequestLeavesOneViewWithItsOverlay) {
 }
 
 TEST_F(MenuViewControllerTest, ThePauseMenuTurnsCurlOffAndClearsTheUtilitySelection) {
+    menuState->set(MenuLogicController::GAME_PAUSED);
     menuState->enableCurl();
-    UtilityShopItemSelectedController2::I()->ntf_toggle(ShopDef::UTILITY_HEADSTART);
+    selectPaidUtility(ShopDef::UTILITY_HEADSTART);
     ASSERT_TRUE(UtilityShopItemSelectedController2::I()->isSelected(ShopDef::UTILITY_HEADSTART));
     MenuViewController::I()->request_show_pause_menu(MenuItem::MENU_MISSIONS);
     EXPECT_FALSE(menuState->isCurlEnabled());

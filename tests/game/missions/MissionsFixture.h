@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
 #include "game/level/EnvironmentCheckpointDef.h"
 #include "game/level/EnvironmentCtrl.h"
+#include "game/level/SeasonController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
@@ -69,6 +71,7 @@ protected:
         delete IngameValutaController::existing();
         delete PowerupController::existing();
         delete SeasonthemesShopItemSelectedController::existing();
+        delete SeasonController::existing();
         delete ShopDef::existing();
         delete XmasController::existing();
         delete XmasDef::existing();
@@ -80,6 +83,7 @@ protected:
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete AndroidCommunication::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();

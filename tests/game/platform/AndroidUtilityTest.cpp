@@ -1,3 +1,4 @@
+#include "game/core/GlobalEventController.h"
 #include "game/platform/AndroidUtility.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ protected:
     }
     void TearDown() override {
         delete MenuLogicController::existing();
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete MenuController_startScreen::existing();
         delete SceneController::existing();
         delete AdController::existing();
@@ -186,6 +188,8 @@ TEST_F(AndroidUtilityTest, ABackgroundNoticeGoesToTheMenusOfTheRunningScene) {
     };
     for (const Case& c : cases) {
         runScene(c.scene);
+        // The start screen's scene has built its GUI system, with the atlas and font, by then.
+        if (c.startScreenMenu) MenuController_startScreen::I();
         LogCapture log;
         utility->ntf_android_device_pause();
         Lines expected = c.lines;

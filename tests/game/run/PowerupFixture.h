@@ -5,8 +5,8 @@
 #include "game/level/ObstacleController.h"
 #include "game/run/PowerupController.h"
 #include "game/run/PowerupSpawnController.h"
-#include "game/run/TovikController.h"
 #include "runtime/system/Random.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/shop/ShopFixture.h"
 
 // A fresh store and inventory, power-up controllers rebuilt per test, and scripted 32-bit draws.
@@ -14,6 +14,7 @@ class PowerupFixture : public ShopFixture {
   protected:
     void SetUp() override {
         ShopFixture::SetUp();
+        new BareTovikController();
         sys::Random::override32([this]() -> uint32_t {
             ++drawsTaken;
             if (draws.empty()) {

@@ -1,5 +1,6 @@
 #include "tests/game/run/RunFixture.h"
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/PelinoraTalk.h"
@@ -15,7 +16,9 @@
 #include "game/level/TextureSheet_obstacles.h"
 #include "game/level/TovikTypeController.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/AutomaticPageSwipe.h"
 #include "game/menus/MenuViewController.h"
+#include "game/menus/TopMenuArrowsController.h"
 #include "game/menus/TutorialController.h"
 #include "game/menus/TutorialMapController.h"
 #include "game/missions/CheckpointController.h"
@@ -95,6 +98,8 @@ void RunFixture::TearDown() {
     delete BoostController::existing();
     delete World::existing();
     delete MenuViewController::existing();
+    delete TopMenuArrowsController::existing();
+    delete AutomaticPageSwipe::existing();
     delete AnimationController::existing();
     delete AnimationGenerator_obstacles::existing();
     delete TextureSheet_obstacles::existing();
@@ -107,6 +112,7 @@ void RunFixture::TearDown() {
     delete TutorialController::existing();
     delete TutorialMapController::existing();
     delete MenuLogicController::existing();
+    delete GlobalEventController::existing(); // the menu logic subscribes to it
     delete XmasDef::existing();
     delete XmasController::existing();
     delete SeasonController::existing();

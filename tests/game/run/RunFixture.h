@@ -1,12 +1,11 @@
 #pragma once
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/run/TovikController.h"
 #include "libs/GuiSystem2/GUIControl.h"
 #include "runtime/audio/Recorder.h"
+#include "tests/game/run/RecordingTovikController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -15,14 +14,9 @@ class Layer;
 }
 
 // The character as the run's counters see it: where it is, whether it is shrunk, what it was told.
-struct CounterTovikProbe : TovikController {
+struct CounterTovikProbe : RecordingTovikController {
     void setHeight(float y) { tovikPos = eng::Point(0, y); }
     void setShrinked(bool on) { shrinked = on; }
-    void stand(eng::Point p) { tovikPos = p; }
-    void run(TOVIK_SPECIAL_CASES::type t) { specialCases.push_back(t); }
-    void end(TOVIK_SPECIAL_CASES::type t) {
-        specialCases.erase(std::remove(specialCases.begin(), specialCases.end(), t), specialCases.end());
-    }
     const std::vector<std::string>& told() const { return notices; }
 };
 

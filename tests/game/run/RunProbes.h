@@ -9,6 +9,7 @@
 
 // Records what reaches the character, in order, and plays its sidestep and flight.
 struct TovikProbe final : TovikController {
+    TovikProbe() : TovikController(WithoutCharacter()) {}
     void request_jump() override { told.push_back("jump"); }
     void request_dive() override { told.push_back("dive"); }
     void request_sidestep_left() override { told.push_back("left"); }
@@ -19,13 +20,15 @@ struct TovikProbe final : TovikController {
     void ntf_device_tilt_right() override { told.push_back("tilt right"); }
     void ntf_device_tilt_end() override { told.push_back("tilt end"); }
 
+    bool sidestep_left() const override { return side < 0; }
+    bool sidestep_right() const override { return side > 0; }
+    bool isTovikFlying() const override { return flying; }
+    eng::Point getTovikPos() const override { return pos; }
+
     // -1 left, 1 right, 0 none.
-    void sidestep(int side) {
-        sidesteppingLeft = side < 0;
-        sidesteppingRight = side > 0;
-    }
+    void sidestep(int s) { side = s; }
     void setFlying(bool on) { flying = on; }
-    void setPos(const eng::Point& p) { tovikPos = p; }
+    void setPos(const eng::Point& p) { pos = p; }
     // Answers what was told since the last call.
     std::vector<std::string> take() {
         std::vector<std::string> was;
@@ -34,6 +37,9 @@ struct TovikProbe final : TovikController {
     }
 
     std::vector<std::string> told;
+    int side = 0;
+    bool flying = false;
+    eng::Point pos;
 };
 
 // Counts the effects made.

@@ -22,6 +22,7 @@
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/SpriteBatch.h"
+#include "tests/game/run/BareTovikController.h"
 #include "tests/game/run/OverlayFixture.h"
 
 // A fish built directly on the generated sheets and the real animations, in a world on the
@@ -40,10 +41,12 @@ protected:
         Globals::I()->setActiveLayer(layer);
         World::I()->initialize();
         setAbilities(1);
+        new BareTovikController();
         fish = new Tovik();
     }
     void TearDown() override {
         delete fish;
+        delete TovikController::existing();
         delete EntityController::existing();
         delete ParticleController2::existing();
         delete CameraZoomController::existing();

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "game/level/SeasonController.h"
 #include "game/core/Divoduviv.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/shop/ShopFixture.h"
@@ -121,7 +122,12 @@ TEST_F(InventoryTest, AThemePresentIsAnnouncedThenChosen) {
     inventory->GotPresentAutomn += event_handler(static_cast<InventoryTest*>(this), &InventoryTest::presentAutomn);
     inventory->GotPresentWinter += event_handler(static_cast<InventoryTest*>(this), &InventoryTest::presentWinter);
 
+    // Opening a present counts the theme owned first, so choosing it costs nothing.
+    inventory->ntf_shop_item_upgraded(ShopDef::SEASONTHEME_AUTOMN);
+    inventory->ntf_shop_item_upgraded(ShopDef::SEASONTHEME_WINTER);
+    const int stars = IngameValutaController::I()->getTotal();
     inventory->set_GotPresentAutomn();
+    EXPECT_EQ(SeasonController::I()->getSeason_next(), SEASONS::AUTOMN);
     EXPECT_EQ(automnPresents, std::vector<bool>{true});
     EXPECT_TRUE(winterPresents.empty());
     EXPECT_EQ(SeasonthemesShopItemSelectedController::I()->getChosen(), ShopDef::SEASONTHEME_AUTOMN);
@@ -129,6 +135,8 @@ TEST_F(InventoryTest, AThemePresentIsAnnouncedThenChosen) {
     inventory->set_GotPresentWinter();
     EXPECT_EQ(winterPresents, std::vector<bool>{true});
     EXPECT_EQ(SeasonthemesShopItemSelectedController::I()->getChosen(), ShopDef::SEASONTHEME_WINTER);
+    EXPECT_EQ(SeasonController::I()->getSeason_next(), SEASONS::WINTER);
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), stars);
 }
 
 TEST_F(InventoryTest, BoosterStockStartsAtTheFreeCountAndIsStoredAtEveryChange) {

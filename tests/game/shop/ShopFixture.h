@@ -6,6 +6,8 @@
 
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
+#include "game/level/SeasonController.h"
+#include "game/level/TovikTypeController.h"
 #include "game/missions/MissionDef.h"
 #include "game/missions/PostActiveMenuEvaluation.h"
 #include "game/platform/AndroidLocalization.h"
@@ -18,6 +20,7 @@
 #include "game/shop/SeasonthemesShopItemSelectedController.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopDef.h"
+#include "game/shop/ToviktypeShopItemSelectedController.h"
 #include "game/xmas/XmasBoosterController.h"
 #include "game/xmas/XmasBoosterDef.h"
 #include "game/xmas/XmasController.h"
@@ -61,6 +64,9 @@ protected:
         delete PowerupController::existing();
         delete PostActiveMenuEvaluation::existing();
         delete SeasonthemesShopItemSelectedController::existing();
+        delete ToviktypeShopItemSelectedController::existing();
+        delete SeasonController::existing();
+        delete TovikTypeController::existing();
         delete XmasBoosterController::existing();
         delete XmasController::existing();
         delete FlurryController::existing();

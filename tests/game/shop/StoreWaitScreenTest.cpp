@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/core/GlobalEventController.h"
+#include "game/core/SessionController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/MenuMenu.h"
 #include "game/menus/MenuViewController.h"
@@ -15,12 +17,21 @@
 
 namespace {
 
+// Page turning is switched only while a menu owns the screen.
+struct GameOverMenu : MenuLogicController {
+    GameOverMenu() { mState = GAMEOVER; }
+};
+
 // The menu host's wait screen, answering the store's events while the game-over menu shows the
 // get-stars page.
 class StoreWaitScreenTest : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
+        delete MenuLogicController::existing();
+        new GameOverMenu();
+        // In the tutorial the play button stays clickable whatever the menu does.
+        SessionController::I()->setTutorialActive(false);
         MenuViewController::I()->request_show_pause_menu(MenuItem::MENU_GET_STARS);
         MenuLogicController::I()->enableCurl();
         wait = MenuViewController::I()->getStoreWaitScreen();
@@ -28,13 +39,17 @@ protected:
     void TearDown() override {
         delete StoreManager::existing();
         delete FlurryController::existing();
-        delete MenuLogicController::existing();
+        delete static_cast<GameOverMenu*>(MenuLogicController::existing());
+        delete GlobalEventController::existing();
         delete AndroidCommunication::existing();
         RunFixture::TearDown();
     }
 
     static StoreManager* store() { return StoreManager::Instance(); }
-    static bool interaction() { return MenuViewController::I()->getMenu()->isMenuInteractionEnabled(); }
+    // The shown page's bar answers the play button only while the menu takes input.
+    static bool interaction() {
+        return MenuViewController::I()->getMenu()->findMenu(MenuItem::MENU_BOTTOM)->getHolder()->Children.Get(0)->Enabled;
+    }
     static bool curl() { return MenuLogicController::I()->isCurlEnabled(); }
 
     StoreWaitScreen* wait = nullptr;

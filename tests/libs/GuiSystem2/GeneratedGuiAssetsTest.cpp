@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,30 @@ const AtlasCase kAtlases[] = {
      {"banner/banner", "ingame signs/gui_meters", "ingame signs/gui_star", "score menu/score_glow",
       "goals menu/goal_reach", "score menu/box_boarder", "score menu/medal_container"}},
     {"GuiAtlas_start_summerHD.png", "GuiAtlas_start_summer.xml", {"score menu/box_boarder", "score menu/medal_container"}},
+    {"GuiAtlas_start_automnHD.png", "GuiAtlas_start_automn.xml", {"score menu/box_boarder", "inCommon/btn_close"}},
+    {"GuiAtlas_start_winterHD.png", "GuiAtlas_start_winter.xml", {"score menu/box_boarder", "inCommon/btn_close"}},
 };
+
+// Every picture the start screen names, in each season's atlas.
+std::vector<std::string> startSprites() {
+    std::vector<std::string> names = {
+        "sky", "sun", "window", "logotype", "btn_options", "btn_moregames", "startscreen_bowl_back",
+        "startscreen_bowl_front", "btn_shop", "swipetostart", "pelinora", "options_container", "btn_leaderboards",
+        "btn_achievements", "btn_FX_off", "btn_FX", "btn_music_off", "btn_music", "btn_tutoriel_off", "btn_tutoriel",
+        "btn_credits", "btn_pelinora_off", "btn_pelinora_on"};
+    const struct {
+        const char* stem;
+        int last, step;
+    } series[] = {{"fish", 31, 2}, {"fish_jump", 49, 6}, {"fish_jump_splash", 21, 4}, {"plant", 29, 4}};
+    for (const auto& s : series)
+        for (int n = 1; n <= s.last; n += s.step) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%s_%04d", s.stem, n);
+            names.emplace_back(text);
+        }
+    for (std::string& name : names) name = "Start menu/" + name;
+    return names;
+}
 
 struct FontCase {
     const char* key;
@@ -75,6 +99,21 @@ TEST_F(GeneratedGuiAssetsTest, EveryAtlasLoadsWithItsSpritesAndFontPages) {
         for (const FontCase& f : kFonts) EXPECT_TRUE(skin->Atlas()->Has(f.page)) << f.page;
         EXPECT_TRUE(log.lines().empty());
     }
+}
+
+TEST_F(GeneratedGuiAssetsTest, EverySeasonsStartAtlasHoldsEveryStartSprite) {
+    const std::vector<std::string> names = startSprites();
+    EXPECT_EQ(names.size(), 23u + 16 + 9 + 6 + 8);
+    for (const char* season : {"summer", "automn", "winter"}) {
+        SCOPED_TRACE(season);
+        const std::string base = std::string("GuiAtlas_start_") + season;
+        GUISkin* skin = GUISkin::Skin();
+        ASSERT_TRUE(skin->Load(base + "HD.png", base + ".xml", Vector2(2048, 2048), false));
+        for (const std::string& name : names) EXPECT_TRUE(skin->Atlas()->Has(name)) << name;
+    }
+    GUISkin* skin = GUISkin::Skin();
+    ASSERT_TRUE(skin->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    EXPECT_FALSE(skin->Atlas()->Has("Start menu/sky"));
 }
 
 TEST_F(GeneratedGuiAssetsTest, EveryFontLaysOutTheGameCharactersFromItsAtlasPage) {
