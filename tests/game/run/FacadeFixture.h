@@ -54,6 +54,8 @@ protected:
         boosters = new BoosterProbe();
         miles = new MilesProbe();
         menu = new MenuLogicProbe();
+        // A death outside the tutorial ends in the game-over menu.
+        SessionController::I()->setTutorialActive(false);
         facade = TovikController::I();
         fish = facade->getTovik();
     }
