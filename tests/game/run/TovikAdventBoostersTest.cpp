@@ -19,8 +19,8 @@ namespace {
 
 using OT = OBSTACLES_TYPES;
 
-// The chaser's net, which is no obstacle contact.
-const auto kNet = static_cast<OT::OBSTACLES_TYPE>(-1);
+// The net thrown from the chaser's canoe, which kills without a contact.
+const OT::OBSTACLES_TYPE kNet = OT::OBSTACLES_PELINORA_CANOO;
 
 // An advent day's run as the player starts it from the day page, with the real boosters and their stock,
 // and the fish dying through its own death sequences.
