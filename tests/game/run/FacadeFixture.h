@@ -32,6 +32,7 @@ struct ContinueProbe final : ContinueController {
 struct BoosterProbe final : XmasBoosterController {
     void give(BOOSTER::TYPE b) { activeBoosters.push_back(b); }
     size_t count() const { return activeBoosters.size(); }
+    const std::vector<BOOSTER::TYPE>& active() const { return activeBoosters; }
 };
 
 struct MilesProbe final : Miles {
