@@ -5,6 +5,9 @@
 #include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/ModalMessage_message.h"
+#include "game/menus/ModalMessage_notEnoughMoney.h"
+#include "game/menus/ModalMessage_shopUnlocked.h"
+#include "game/menus/ModalMessage_unlockMission.h"
 #include "game/menus/ModalViewMessage.h"
 #include "game/missions/MissionMenu.h"
 #include "game/platform/AndroidUtility.h"
@@ -20,6 +23,11 @@ ModalViewMessage* createInformation(int type) {
 
 ModalViewMessage* createShareResult(int) { return new MpModalMessage_shareTournamentResult(); }
 
+template <class Message>
+ModalViewMessage* create(int) {
+    return new Message();
+}
+
 struct MessageRow {
     int type;
     ModalViewMessage* (*create)(int type);
@@ -27,6 +35,9 @@ struct MessageRow {
 
 // The message of each type that exists so far.
 const MessageRow kMessages[] = {
+    {ModalViewMessageController::SHOP_UNLOCKED, create<ModalMessage_shopUnlocked>},
+    {ModalViewMessageController::NOT_ENOUGH_MONEY, create<ModalMessage_notEnoughMoney>},
+    {ModalViewMessageController::UNLOCK_MISSION, create<ModalMessage_unlockMission>},
     {ModalViewMessageController::SHARE_POST_SUCCESS, createInformation},
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
