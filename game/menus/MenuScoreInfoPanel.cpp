@@ -1,5 +1,7 @@
 #include "game/menus/MenuScoreInfoPanel.h"
 
+#include <initializer_list>
+
 #include "game/core/Globals.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
@@ -54,9 +56,9 @@ MenuScoreInfoPanel::~MenuScoreInfoPanel() {
     for (VXGuiLabel* label : {distValue, starsValue, rankBonusValue, distTitle, starsTitle, rankBonusTitle})
         delete label;
     delete affordIndicator;
-    for (GUIControl* control : {static_cast<GUIControl*>(getStarsButton), static_cast<GUIControl*>(shopButton),
-                                static_cast<GUIControl*>(facebook.button), static_cast<GUIControl*>(twitter.button),
-                                postBanner, causeOfDeath, innerBox, outerBox, holder})
+    for (GUIControl* control : std::initializer_list<GUIControl*>{getStarsButton, shopButton, facebook.button,
+                                                                  twitter.button, postBanner, causeOfDeath, innerBox,
+                                                                  outerBox, holder})
         delete control;
     for (SpringAnimator* spring : {facebook.spring, twitter.spring, rankBonusSpring}) delete spring;
     if (FacebookController* fb = FacebookController::existing()) {
