@@ -1,5 +1,6 @@
 #include "game/core/SessionController.h"
 
+#include "game/core/GameSettings.h"
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/ObstacleController.h"
 #include "game/level/OrangeStarController.h"
@@ -37,3 +38,8 @@ void SessionController::goBackToTheBeginning() {
 }
 
 void SessionController::ntf_tovik_die() { MenuLogicController::I()->ntf_gameover(); }
+
+void SessionController::ntf_tutorial_ended() {
+    setTutorialActive(false);
+    GameSettings::Instance()->Tutorial = false;
+}

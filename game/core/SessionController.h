@@ -27,6 +27,8 @@ public:
     void goBackToTheBeginning();
     // The fish died for good: the run ends in the game-over menu.
     void ntf_tovik_die();
+    // The tutorial river is finished: the next launch starts outside the tutorial.
+    void ntf_tutorial_ended();
 
 private:
     bool tutorialActive = false;

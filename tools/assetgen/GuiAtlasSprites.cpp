@@ -79,6 +79,13 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_headstart_state2", 192, 160, InGame},
         {"score menu/btn_continue_state1", 192, 160, InGame},
         {"score menu/btn_continue_state2", 192, 160, InGame},
+        // The tutorial's prompts and the goals page's hint during the tutorial.
+        {"tutorial/arrow", 96, 160, InGame},
+        {"tutorial/device_tilt", 300, 220, InGame},
+        {"tutorial/score_glow", 256, 256, InGame},
+        {"tutorial/thumbs_up", 160, 160, InGame},
+        {"info panels/star", 128, 128, InGame},
+        {"goals menu/goal_reach_ingame", 160, 160, InGame},
         // The start screen: the scenery, the bowl, the sign and the chaser.
         {"Start menu/sky", 320, 480, Start},
         {"Start menu/sun", 200, 200, Start},
