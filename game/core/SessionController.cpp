@@ -41,5 +41,6 @@ void SessionController::ntf_tovik_die() { MenuLogicController::I()->ntf_gameover
 
 void SessionController::ntf_tutorial_ended() {
     setTutorialActive(false);
+    MenuLogicController::I()->ntf_tutorial_ended();
     GameSettings::Instance()->Tutorial = false;
 }

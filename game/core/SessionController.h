@@ -33,7 +33,7 @@ public:
     void goBackToTheBeginning();
     // The fish died for good: the run ends in the game-over menu.
     void ntf_tovik_die();
-    // The tutorial river is finished: the next launch starts outside the tutorial.
+    // The tutorial river is finished: the real checkpoint loads, and the next launch starts outside the tutorial.
     void ntf_tutorial_ended();
 
 private:

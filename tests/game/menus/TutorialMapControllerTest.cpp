@@ -8,7 +8,7 @@
 #include "game/menus/TutorialController.h"
 #include "runtime/engine/Store.h"
 #include "tests/game/level/StreamTestSupport.h"
-#include "tests/game/run/RunFixture.h"
+#include "tests/game/menus/MenuFixture.h"
 
 namespace {
 
@@ -56,12 +56,13 @@ TEST_F(TutorialStageTest, ADeathTakesTheStageFromTheOldestPieceOnlyWhereAStageBe
     EXPECT_EQ(stages()->getActiveTutorial(), TS::TS_TILT);
 }
 
-// The tutorial controller's reset and the session's end reach further: the run's singletons.
-class TutorialEndTest : public RunFixture {
+// The tutorial controller's reset and the session's end reach further: the run and its menus.
+class TutorialEndTest : public MenuFixture {
 protected:
     void TearDown() override {
         delete TileMapController::existing();
-        RunFixture::TearDown();
+        delete LoadCheckpointController::existing();
+        MenuFixture::TearDown();
     }
     // The lines ending the tutorial that the placements wrote.
     static int endsOf(const char* const* files, int n) {
@@ -96,8 +97,11 @@ TEST_F(TutorialEndTest, TheSecondEndPieceWithoutADeathEndsTheTutorialOnce) {
     EXPECT_EQ(endsOf(&kEnd, 1), 0);
     EXPECT_TRUE(SessionController::I()->getTutorialActive());
     EXPECT_TRUE(storedTutorial());
+    menuState->set(MenuLogicController::GAME);
 
     EXPECT_EQ(endsOf(&kEnd, 1), 1);
+    EXPECT_EQ(menuState->state(), MenuLogicController::LOAD);
+    EXPECT_EQ(LoadCheckpointController::I()->getState(), LoadCheckpointController::PERFORM);
     EXPECT_FALSE(SessionController::I()->getTutorialActive());
     EXPECT_FALSE(GameSettings::Instance()->Tutorial.Get());
     EXPECT_FALSE(storedTutorial());
