@@ -89,7 +89,7 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_continue_state2", 192, 160, InGame},
         // The tutorial's prompts and the goals page's hint during the tutorial.
         {"tutorial/arrow", 96, 160, InGame},
-        {"tutorial/device_tilt", 300, 220, InGame},
+        {"tutorial/device_tilt", 320, 140, InGame},
         {"tutorial/score_glow", 256, 256, InGame},
         {"tutorial/thumbs_up", 160, 160, InGame},
         {"info panels/star", 128, 128, InGame},
