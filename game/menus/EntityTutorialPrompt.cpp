@@ -14,17 +14,21 @@ const GUIColour kGold(0.95f, 0.85f, 0.f, 1.f);
 const int kCentred = 1;
 
 // By type, from the first prompt on; the tilt's cue is silent.
-void (SoundDef::*const kCues[])() = {
-    &SoundDef::ntf_tutorial_swipe_to_jump_appeared, &SoundDef::ntf_tutorial_swipe_to_dive_appeared,
-    &SoundDef::ntf_tutorial_swipe_arrow_jump,       &SoundDef::ntf_tutorial_swipe_arrow_dive,
-    &SoundDef::ntf_tutorial_tilt,                   &SoundDef::ntf_tutorial_you_are_ready,
-    &SoundDef::ntf_tutorial_you_are_ready,          &SoundDef::ntf_tutorial_you_are_ready};
+void (*const kCues[])(SoundDef*) = {
+    [](SoundDef* s) { s->ntf_tutorial_swipe_to_jump_appeared(); },
+    [](SoundDef* s) { s->ntf_tutorial_swipe_to_dive_appeared(); },
+    [](SoundDef* s) { s->ntf_tutorial_swipe_arrow_jump(); },
+    [](SoundDef* s) { s->ntf_tutorial_swipe_arrow_dive(); },
+    [](SoundDef* s) { s->ntf_tutorial_tilt(); },
+    [](SoundDef* s) { s->ntf_tutorial_you_are_ready(); },
+    [](SoundDef* s) { s->ntf_tutorial_you_are_ready(); },
+    [](SoundDef* s) { s->ntf_tutorial_you_are_ready(); }};
 } // namespace
 
 EntityTutorialPrompt::EntityTutorialPrompt(ENTITY_TYPES::types type) {
     mHolder = new GUIControl();
     mHolder->Parent = MenuViewController::I()->getGuiRoot();
-    (SoundDef::I()->*kCues[type - ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_JUMP])();
+    kCues[type - ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_JUMP](SoundDef::I());
 }
 
 GUIControl* EntityTutorialPrompt::addPicture(const std::string& sprite, const Vector2& at, bool sized) {
