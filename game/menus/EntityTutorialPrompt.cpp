@@ -59,7 +59,9 @@ void EntityTutorialPrompt::addLabel(const std::string& key, const Vector2& box, 
     FitToScreenController::I()->ajustPos(mText->getHolder(), at, nullptr);
 }
 
-void EntityTutorialPrompt::placeHolder(const Vector2& at) { FitToScreenController::I()->ajustPos(mHolder, at, nullptr); }
+void EntityTutorialPrompt::placeHolder(const Vector2& at) {
+    FitToScreenController::I()->ajustPos(mHolder, at, nullptr);
+}
 
 // Deleting a control leaves its children, so each goes on its own.
 void EntityTutorialPrompt::onDestroy() {

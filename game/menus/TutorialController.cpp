@@ -29,7 +29,8 @@ void TutorialController::ntf_star_collected() {
 void TutorialController::show_useStarsInShopMessage() {
     if (mUseStarsInShopPrompt) return;
     mPaused = true;
-    mUseStarsInShopPrompt = static_cast<EntityTutorialUseStarsInShop*>(spawn(ENTITY_TYPES::ET_TUTORIAL_USE_STARS_IN_SHOP));
+    mUseStarsInShopPrompt =
+        static_cast<EntityTutorialUseStarsInShop*>(spawn(ENTITY_TYPES::ET_TUTORIAL_USE_STARS_IN_SHOP));
 }
 
 void TutorialController::hide_useStarsInShopMessage() {

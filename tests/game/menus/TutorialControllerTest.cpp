@@ -16,7 +16,8 @@ protected:
     template <class Prompt>
     static int prompts() {
         int n = 0;
-        for (int i = 0; i < count(); ++i) n += dynamic_cast<Prompt*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
+        for (int i = 0; i < count(); ++i)
+            n += dynamic_cast<Prompt*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
         return n;
     }
     static int hints() { return prompts<EntityTutorialUseStarsInShop>(); }

@@ -42,8 +42,9 @@ protected:
         eng::Image atlas;
         EXPECT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
         const Box rect = GUISkin::Skin()->Rect(name);
-        const uint8_t* p = atlas.pixel(static_cast<int>((rect.left + 0.5f * (rect.right - rect.left)) * atlas.width()),
-                                       static_cast<int>((rect.top + 0.12f * (rect.bottom - rect.top)) * atlas.height()));
+        const int x = static_cast<int>((rect.left + 0.5f * (rect.right - rect.left)) * atlas.width());
+        const int y = static_cast<int>((rect.top + 0.12f * (rect.bottom - rect.top)) * atlas.height());
+        const uint8_t* p = atlas.pixel(x, y);
         return {p[0], p[1], p[2]};
     }
     // The first and last column of the row in that colour; -1 without any.
