@@ -27,6 +27,7 @@
 #include "runtime/system/Random.h"
 #include "tests/game/level/SheetTestSupport.h"
 #include "tests/game/run/RecordingTovikController.h"
+#include "tests/support/EntitiesOf.h"
 #include "tests/support/SoundCueProbe.h"
 
 // Where the fish is and how it meets the net; and what it was told.
@@ -127,13 +128,6 @@ protected:
         return World::I()->getScaleNode()->getPosition().y / Globals::I()->getScreenHeight();
     }
     static float tile() { return Globals::I()->getTileSize(); }
-    template <class Kind>
-    static int entitiesOf() {
-        int n = 0;
-        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
-            n += dynamic_cast<Kind*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
     static bool chaserLives() { return OnlyOneInstanceController::I()->pelinoraExist(); }
 
     eng::Scene* scene = nullptr;

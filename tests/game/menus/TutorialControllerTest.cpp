@@ -6,6 +6,7 @@
 #include "game/menus/EntityTutorialAgain.h"
 #include "game/menus/EntityTutorialUseStarsInShop.h"
 #include "tests/game/menus/TutorialPromptFixture.h"
+#include "tests/support/EntitiesOf.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ class TutorialControllerTest : public TutorialPromptFixture {
 protected:
     static TutorialController* tutorial() { return TutorialController::I(); }
     static int count() { return EntityController::I()->getNumberOfEntities(); }
-    template <class Prompt>
-    static int prompts() {
-        int n = 0;
-        for (int i = 0; i < count(); ++i)
-            n += dynamic_cast<Prompt*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
-    static int hints() { return prompts<EntityTutorialUseStarsInShop>(); }
+    static int hints() { return entitiesOf<EntityTutorialUseStarsInShop>(); }
 };
 
 TEST_F(TutorialControllerTest, TheThirdStarShowsTheHintOnceAndItHoldsTheRunUntilATouch) {
@@ -82,13 +76,13 @@ TEST_F(TutorialControllerTest, TryAgainFromTheSecondGameAfterAReset) {
     tutorial()->ntf_game_begin_after_gameover();
     EXPECT_EQ(count(), 0);
     tutorial()->ntf_game_begin_after_gameover();
-    EXPECT_EQ(prompts<EntityTutorialAgain>(), 1);
+    EXPECT_EQ(entitiesOf<EntityTutorialAgain>(), 1);
     EXPECT_EQ(count(), 1);
     SessionController::I()->setTutorialActive(true);
     tutorial()->ntf_game_begin_after_gameover();
     EXPECT_EQ(count(), 1);
     tutorial()->ntf_game_begin_after_gameover();
-    EXPECT_EQ(prompts<EntityTutorialAgain>(), 2);
+    EXPECT_EQ(entitiesOf<EntityTutorialAgain>(), 2);
 }
 
 TEST_F(TutorialControllerTest, AResetClearsTheStarsThePromptAndThePause) {
