@@ -27,6 +27,8 @@ public:
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
     void ntf_play_but_click() {}
+    // The advent day page's play: the same request as the menu's play button.
+    void request_play_xmas_level() { ntf_play_but_click(); }
 
     void disableMenuInteraction();
     void enableMenuInteraction();
