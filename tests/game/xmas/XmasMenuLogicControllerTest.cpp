@@ -158,6 +158,7 @@ TEST_F(XmasMenuLogicControllerTest, PlayAtAGameOverTakesTheBoostersAndPausedPlay
             XmasDef::I()->getDayDef(XMAS_DAY::FIRST)->getBoosterInfo(BOOSTER_SLOT::SLOT_0)->getType();
         EXPECT_EQ(XmasBoosterController::I()->isBoosterActive(first), gameover);
         EXPECT_EQ(stock(0), gameover ? before - 1 : before);
+        EXPECT_EQ(menuState->request(), MenuLogicController::REQ_GO_TO_GAME) << "carried out on the next frame";
         EXPECT_TRUE(XmasStateController::I()->isIngame());
         EXPECT_EQ(analytics, std::vector<std::string>{"XMAS_CHALLENGES/PLAYING CHALLENGE/DAY_1"});
         MenuViewController::I()->deActivateAllMenu();
