@@ -109,7 +109,7 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"xmas/menu2/light_red", 64, 64, InGame},
         {"xmas/menu2/light_green", 64, 64, InGame},
         {"xmas/menu2/light_blue", 64, 64, InGame},
-        {"xmas/menu2/top_ornament", 320, 80, InGame},
+        {"xmas/menu2/top_ornament", 320, 80, InGame, 8}, // the lights show through it
         {"xmas/menu2/use_boosters", 320, 64, InGame},
         {"xmas/menu2/boosters_price", 128, 48, InGame},
         {"xmas/menu2/counter_container", 48, 48, InGame},
