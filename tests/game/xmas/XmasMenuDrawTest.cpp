@@ -21,12 +21,10 @@ protected:
     // Clear of the generated sprites' frames and labels, from the top-left corner.
     static constexpr float FX = 0.2f, FY = 0.85f;
 
-    void SetUp() override {
+    XmasMenuDrawTest() {
         drawing = true;
         drawWidth = 640;
         drawHeight = 960;
-        XmasMenuFixture::SetUp();
-        ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
     }
     void TearDown() override {
         XmasMenuViewController::I()->basemenu_destroy();
@@ -34,7 +32,10 @@ protected:
         XmasMenuFixture::TearDown();
     }
 
-    const uint8_t* spriteColour(const std::string& name) const {
+    const uint8_t* spriteColour(const std::string& name) {
+        if (atlas.empty()) {
+            EXPECT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
+        }
         const Box r = GUISkin::Skin()->Rect(name);
         return atlas.pixel(static_cast<int>((r.left + FX * (r.right - r.left)) * atlas.width()),
                            static_cast<int>((r.top + FY * (r.bottom - r.top)) * atlas.height()));
@@ -45,7 +46,7 @@ protected:
         const Vector2 p = c->LocalToWorld(Vector2(fx * size.x, (1.f - fy) * size.y));
         return frame.pixel(static_cast<int>(p.x), 960 - 1 - static_cast<int>(p.y));
     }
-    void expectSprite(const uint8_t* got, const std::string& name) const {
+    void expectSprite(const uint8_t* got, const std::string& name) {
         const uint8_t* want = spriteColour(name);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 5) << name << " channel " << i;
     }
