@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Globals.h"
 #include "game/core/UtilityController.h"
 #include "game/xmas/XmasMenu1.h"
 #include "game/xmas/XmasMenu2.h"
@@ -34,6 +35,10 @@ protected:
     }
     static bool contains(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // The first finger, the one whose position the rows follow.
+    static void finger(void (eng::TouchDispatcher::*phase)(int, const eng::Point&), float x, float y) {
+        (eng::TouchDispatcher::get()->*phase)(0, view(x, y));
     }
     static void click(GUIControl* c) {
         GUIControl::EventData data;
@@ -157,6 +162,34 @@ TEST_F(XmasMenu1Test, ADayPageWithoutAChosenDayWarnsAndKeepsItsTitle) {
     EXPECT_EQ(warnings("XmasMenuViewController::", "menu2_updateMissionInfo", "mission == NULL"), 3);
     EXPECT_EQ(textsUnder(page->getTitleLabel()->getHolder()), std::vector<std::string>{"not set"});
     EXPECT_EQ(page->getBoosterBox(0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(XmasMenu1Test, APressOnARowIsTrackedUntilTheFingerLiftsOrMovesAway) {
+    XmasScrollItem* row = calendar()->getRow(0);
+    GUIControl* box = row->getRowBox();
+    // Clear of the row's labels, present and play button.
+    const Vector2 p = box->LocalToWorld(Vector2(0.4f, 0.35f) * box->Size());
+    const float far = 0.1f * Globals::I()->getScreenWH();
+    finger(&eng::TouchDispatcher::touchBegan, p.x, p.y);
+    runFrames(1);
+    EXPECT_TRUE(row->isSelected());
+    finger(&eng::TouchDispatcher::touchMoved, p.x, p.y + 0.3f * far);
+    runFrames(1);
+    EXPECT_TRUE(row->isSelected()) << "not far enough";
+    finger(&eng::TouchDispatcher::touchEnded, p.x, p.y + 0.3f * far);
+    runFrames(1);
+    EXPECT_FALSE(row->isSelected());
+
+    finger(&eng::TouchDispatcher::touchBegan, p.x, p.y);
+    runFrames(1);
+    finger(&eng::TouchDispatcher::touchMoved, p.x, p.y + 1.2f * far);
+    runFrames(1);
+    EXPECT_FALSE(row->isSelected()) << "a drag deselects";
+    finger(&eng::TouchDispatcher::touchEnded, p.x, p.y + 1.2f * far);
 }
 
 } // namespace
