@@ -42,6 +42,11 @@ public:
     void setBoosterInfo1(const std::string& icon, const std::string& title, const std::string& price, int owned);
     void setBoosterInfo2(const std::string& icon, const std::string& title, const std::string& price, int owned);
     void setBoosterInfo3(const std::string& icon, const std::string& title, const std::string& price, int owned);
+    // The slot's box, clamped to 0..2; a second call changes only the text.
+    void setMissionInfo_(int slot, const std::string& icon, const std::string& text);
+    // A second call for a slot changes nothing.
+    void setBoosterInfo(BOOSTER_SLOT::TYPE slot, const std::string& icon, const std::string& title,
+                        const std::string& price, int owned);
     void createBoosterBox(const Vector2& at, const std::string& icon, const std::string& title,
                           const std::string& price, int owned, BOOSTER_SLOT::TYPE slot);
 
@@ -68,9 +73,6 @@ private:
     void init_uppder_menu_panel();
     void init_lower_menu_panel();
     void init_other_stuff();
-    void setMissionInfo_(int slot, const std::string& icon, const std::string& text);
-    void setBoosterInfo(BOOSTER_SLOT::TYPE slot, const std::string& icon, const std::string& title,
-                        const std::string& price, int owned);
     void show_accmplished_missions();
     void show_not_accmplished_missions();
     void dont_show_accomplished_state_on_missions();

@@ -25,14 +25,6 @@ XmasDayDef* chosenDay(const char* function) {
     if (!def) warn(function, "dayDef == NULL");
     return def;
 }
-
-using MissionSetter = void (XmasMenu2::*)(const std::string&, const std::string&);
-const MissionSetter kMissionSetters[XmasMissionController::NUM_MISSIONS] = {
-    &XmasMenu2::setMissionInfo1, &XmasMenu2::setMissionInfo2, &XmasMenu2::setMissionInfo3};
-
-using BoosterSetter = void (XmasMenu2::*)(const std::string&, const std::string&, const std::string&, int);
-const BoosterSetter kBoosterSetters[BOOSTER_SLOT::NUM_SLOTS] = {
-    &XmasMenu2::setBoosterInfo1, &XmasMenu2::setBoosterInfo2, &XmasMenu2::setBoosterInfo3};
 } // namespace
 
 void XmasMenuViewController::basemenu_destroy() {
@@ -93,7 +85,7 @@ void XmasMenuViewController::menu2_updateMissionInfo(XmasMenu2* menu, XmasMissio
     std::string text = mission->getMissionTitle();
     if (mission->showXToGo()) text += " " + UtilityController::I()->intToString(mission->getXToGo(), true);
     text += mission->getMissionShortTxt();
-    (menu->*kMissionSetters[slot])(icon, text);
+    menu->setMissionInfo_(slot, icon, text);
 }
 
 void XmasMenuViewController::menu2_updateBoosterInfo(XmasMenu2* menu) {
@@ -105,9 +97,9 @@ void XmasMenuViewController::menu2_updateBoosterInfo(XmasMenu2* menu) {
         XmasBoosterInfo* offer = def->getBoosterInfo(slot);
         if (!offer) continue;
         const int owned = Inventory::I()->booster_get_number(day, slot);
-        (menu->*kBoosterSetters[s])(XmasBoosterDef::I()->getBoosterIconGfxName(offer->getType()),
-                                    XmasBoosterDef::I()->getTitle(offer->getType()),
-                                    UtilityController::I()->intToString(offer->getPrice(), true), owned);
+        menu->setBoosterInfo(slot, XmasBoosterDef::I()->getBoosterIconGfxName(offer->getType()),
+                             XmasBoosterDef::I()->getTitle(offer->getType()),
+                             UtilityController::I()->intToString(offer->getPrice(), true), owned);
     }
 }
 

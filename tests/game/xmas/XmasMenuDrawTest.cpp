@@ -88,8 +88,7 @@ TEST_F(XmasMenuDrawTest, TheDayPageLightsItsLightsAndShowsTheYesBadgesDuringTheE
     accomplish({0, 1, 2});
     day = new XmasMenu2(MenuItem::MENU_XMAS_DAY);
     day->getHolder()->Parent = holder();
-    for (auto set : {&XmasMenu2::setMissionInfo1, &XmasMenu2::setMissionInfo2, &XmasMenu2::setMissionInfo3})
-        (day->*set)("goals menu/goal_reach", "goal");
+    for (int slot = 0; slot < 3; ++slot) day->setMissionInfo_(slot, "goals menu/goal_reach", "goal");
     XmasMenuViewController::I()->menu2_updateTitle(day);
     XmasMenuViewController::I()->menu2_updateBoosterInfo(day);
     day->requst_update_lights();
