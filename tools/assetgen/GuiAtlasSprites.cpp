@@ -31,7 +31,7 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
     static const std::vector<Sprite> sprites = withStartSeries({
         // The scroll panel of the menus.
         {"score menu/box_boarder", 256, 256, Both},
-        {"score menu/medal_container", 128, 128, Both},
+        {"score menu/medal_container", 60, 60, Both},
         // The run: the stats banner, the distance and star counters, the distance banner.
         {"banner/banner", 512, 200, InGame},
         {"ingame signs/gui_meters", 80, 80, InGame},
@@ -87,9 +87,32 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_headstart_state2", 192, 160, InGame},
         {"score menu/btn_continue_state1", 192, 160, InGame},
         {"score menu/btn_continue_state2", 192, 160, InGame},
-        // The advent calendar and the advent day page, their row backgrounds and the booster icons.
+        // The score and statistics pages, the afford badge and the star messages.
+        {"score menu/counter_container", 64, 64, InGame},
         {"score menu/box_beige", 128, 128, InGame},
-        {"shop menu/item_title_container", 256, 64, InGame},
+        {"score menu/btn_get_stars", 160, 120, InGame},
+        {"score menu/btn_shop", 160, 120, InGame},
+        {"score menu/post_banner", 120, 60, InGame},
+        {"score menu/complete_game_award", 128, 128, InGame},
+        {"score menu/medal", 48, 48, InGame},
+        {"score menu/fish_stone", 128, 128, InGame},
+        {"score menu/fish_tree", 128, 128, InGame},
+        {"score menu/fish_net", 128, 128, InGame},
+        {"score menu/fish_fire", 128, 128, InGame},
+        {"score menu/fish_piranha", 128, 128, InGame},
+        {"score menu/fish_stone_daror", 128, 128, InGame},
+        {"score menu/fish_tree_daror", 128, 128, InGame},
+        {"score menu/fish_net_daror", 128, 128, InGame},
+        {"score menu/fish_fire_daror", 128, 128, InGame},
+        {"score menu/fish_piranha_daror", 128, 128, InGame},
+        {"score menu/free_stars", 140, 100, InGame},
+        {"score menu/get_stars", 140, 100, InGame},
+        {"shop menu/starcounter_container", 256, 80, InGame},
+        {"shop menu/item_title_container", 320, 56, InGame},
+        {"stats menu/weekly_hiscore_btn", 160, 96, InGame},
+        {"goals menu/lock", 96, 96, InGame},
+        {"tutorial/arrow", 96, 128, InGame},
+        // The advent calendar and the advent day page with the booster icons.
         {"xmas/menu1/present_counter", 256, 96, InGame},
         {"xmas/menu1/btn_trophyroom", 512, 96, InGame},
         {"xmas/menu1/btn_play", 128, 96, InGame},

@@ -266,6 +266,7 @@ TEST_F(XmasBoosterBoxTest, AFailedPurchaseLeavesTheBadgeAndAsksForStars) {
     EXPECT_EQ(number(), std::vector<std::string>{"0"});
     EXPECT_EQ(badge->getBadge()->TextureBox(), sprite("xmas/menu2/counter_zero"));
     EXPECT_EQ(stock(0), 0);
+    EXPECT_EQ(modal->getActiveType(), ModalViewMessageController::NOT_ENOUGH_MONEY);
     EXPECT_EQ(ModalViewMessageController::LastMoneyDifference, price) << "the not-enough-stars message's number";
 }
 

@@ -32,13 +32,13 @@ protected:
         XmasMenuFixture::TearDown();
     }
 
-    const uint8_t* spriteColour(const std::string& name) {
+    const uint8_t* spriteColour(const std::string& name, float fx = FX, float fy = FY) {
         if (atlas.empty()) {
             EXPECT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
         }
         const Box r = GUISkin::Skin()->Rect(name);
-        return atlas.pixel(static_cast<int>((r.left + FX * (r.right - r.left)) * atlas.width()),
-                           static_cast<int>((r.top + FY * (r.bottom - r.top)) * atlas.height()));
+        return atlas.pixel(static_cast<int>((r.left + fx * (r.right - r.left)) * atlas.width()),
+                           static_cast<int>((r.top + fy * (r.bottom - r.top)) * atlas.height()));
     }
     // The frame's pixel at a point of the control, given from its top-left corner.
     static const uint8_t* at(const eng::Image& frame, GUIControl* c, float fx = FX, float fy = FY) {
@@ -46,8 +46,8 @@ protected:
         const Vector2 p = c->LocalToWorld(Vector2(fx * size.x, (1.f - fy) * size.y));
         return frame.pixel(static_cast<int>(p.x), 960 - 1 - static_cast<int>(p.y));
     }
-    void expectSprite(const uint8_t* got, const std::string& name) {
-        const uint8_t* want = spriteColour(name);
+    void expectSprite(const uint8_t* got, const std::string& name, float fx = FX, float fy = FY) {
+        const uint8_t* want = spriteColour(name, fx, fy);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 5) << name << " channel " << i;
     }
 
@@ -98,7 +98,8 @@ TEST_F(XmasMenuDrawTest, TheDayPageLightsItsLightsAndShowsTheYesBadgesDuringTheE
     const char* const lit[] = {"xmas/menu2/light_red", "xmas/menu2/light_green", "xmas/menu2/light_blue"};
     for (int slot = 0; slot < 3; ++slot) {
         SCOPED_TRACE(slot);
-        expectSprite(at(frame, day->getLight(slot)), lit[slot]);
+        // Right of the wallet's number, which stands over the centre light.
+        expectSprite(at(frame, day->getLight(slot), 0.85f, FY), lit[slot], 0.85f, FY);
         expectSprite(at(frame, day->getMissionBox(slot)->getBadge(), 0.5f, 0.7f), "xmas/menu2/condition_done_yes");
     }
     expectSprite(at(frame, day->getPlayButton()), "xmas/menu2/xmas_start_btn");
