@@ -161,6 +161,46 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
 }
 
+// With the tutorial done, the fish left alone dies on the first checkpoint's river, the continue offer runs
+// out, and the game-over menu counts the run's points up on the score page.
+TEST_F(DesktopHostTest, AFishLeftAloneDiesAndTheScorePageCountsItsPoints) {
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(eng::Store::get()->open(data));
+    GameSettings::Instance()->Tutorial = false;
+    delete GameSettings::Instance();
+    deleteSoundStack();
+    eng::Store::get()->close();
+    const std::string shots = dir.file("shots");
+    const int frames = 3400, every = 20;
+    const Launch run = launch("--data " + data + " --frames " + std::to_string(frames) + " --shot-every " +
+                              std::to_string(every) + " --shots " + shots + " --input " + kSwipeScript);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GT(summaryValue(run.out, "points"), 0) << run.out;
+
+    // The score page shows when its box (the generated beige, above the titles) is at the middle of the screen.
+    // It counts first, then celebrates the first run's hi-score with its label under the number.
+    std::vector<bool> hiScore;
+    for (int f = every; f <= frames; f += every) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame_%06d.png", f);
+        eng::Image image;
+        const uint8_t* box = pixelOf(image, shots + name, 282, 287);
+        if (!box || std::abs(box[0] - 79) > 4 || std::abs(box[1] - 117) > 4 || std::abs(box[2] - 163) > 4) continue;
+        bool label = false;
+        for (int y = 225; y < 255 && !label; ++y)
+            for (int x = 40; x < 440 && !label; ++x) {
+                const uint8_t* p = image.pixel(x, y);
+                label = std::abs(p[0] - 252) < 6 && std::abs(p[1] - 178) < 6 && std::abs(p[2] - 76) < 6;
+            }
+        hiScore.push_back(label);
+    }
+    ASSERT_GE(hiScore.size(), 2u) << "the score page in two shots at least";
+    EXPECT_FALSE(hiScore.front()) << "counting";
+    EXPECT_TRUE(hiScore.back()) << "counted";
+}
+
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
     std::ofstream(dir.file("plain-file")) << "x";
     HostOptions unwritable = options();
