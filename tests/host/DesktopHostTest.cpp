@@ -1,7 +1,6 @@
 #include "host/DesktopHost.h"
 
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,8 +57,7 @@ const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
 
 // The host's arguments as the play command gives them, without the user's own.
 std::string playCommandArguments() {
-    std::ifstream in(TOVIK_SOURCE_DIR "/scripts/play");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = readFile(TOVIK_SOURCE_DIR "/scripts/play");
     const std::string program = "build/host/tovik-desktop ";
     const size_t begin = text.find(program);
     if (begin == std::string::npos) return "";

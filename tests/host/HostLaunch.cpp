@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -43,9 +42,8 @@ std::string summaryScene(const std::string& out) {
 }
 
 bool loadShot(eng::Image& image, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return image.loadPng(bytes);
+    const std::string text = readFile(file);
+    return image.loadPng(std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 const uint8_t* pixelAt(eng::Image& image, int x, int y) {
@@ -85,14 +83,14 @@ void storeTutorialDone(const std::string& dataDir) {
 
 std::string inputScript(const std::string& name) { return TOVIK_SOURCE_DIR "/tests/host/input/" + name; }
 
-namespace {
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+namespace {
 
 // The number of the attribute `name="..."` in the element text.
 int attribute(const std::string& element, const char* name) {

@@ -30,6 +30,9 @@ const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y)
 // Stores the tutorial as done in the data folder, as the game's settings store it.
 void storeTutorialDone(const std::string& dataDir);
 
+// The file's whole text; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 // A committed input script of tests/host/input/.
 std::string inputScript(const std::string& name);
 
