@@ -1,24 +1,17 @@
 #include "host/DesktopHost.h"
 
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "game/core/GameSettings.h"
 #include "runtime/engine/Director.h"
-#include "runtime/engine/Store.h"
-#include "tests/support/SoundStack.h"
-#include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -60,57 +53,40 @@ protected:
     TempDir dir;
 };
 
-// The program on its own, as a first launch: its exit code and its standard output.
-struct Launch {
-    int code;
-    std::string out;
-};
-
-Launch launch(const std::string& arguments) {
-    const std::string command =
-        std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " " + arguments + " 2>/dev/null";
-    Launch result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-// The summary's value for `key`, or -1 when it is missing.
-long summaryValue(const std::string& out, const std::string& key) {
-    const size_t at = out.find("tovik-desktop: frames=");
-    if (at == std::string::npos) return -1;
-    const size_t k = out.find(" " + key + "=", at);
-    if (k == std::string::npos) return -1;
-    return std::atol(out.c_str() + k + key.size() + 2);
-}
-
-std::string summaryScene(const std::string& out) {
-    const size_t k = out.find("scene=");
-    return k == std::string::npos ? "" : out.substr(k + 6, out.find(' ', k) - k - 6);
-}
-
-const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!image.loadPng(bytes)) return nullptr;
-    return image.pixel(x, y);
-}
-
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
 
-// The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
-TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
+// The host's arguments as the play command gives them, without the user's own.
+std::string playCommandArguments() {
+    const std::string text = readFile(TOVIK_SOURCE_DIR "/scripts/play");
+    const std::string program = "build/host/tovik-desktop ";
+    const size_t begin = text.find(program);
+    if (begin == std::string::npos) return "";
+    std::string arguments;
+    for (size_t at = begin + program.size(); at < text.size() && text[at] != '\n'; ++at) {
+        if (text.compare(at, 2, "\\\n") == 0) ++at; // a continued line
+        else arguments += text[at];
+    }
+    const size_t own = arguments.find("\"$@\"");
+    return own == std::string::npos ? arguments : arguments.substr(0, own);
+}
+
+bool showsAny(eng::Image& image, const Box& box, const std::vector<std::string>& sprites) {
+    for (const std::string& sprite : sprites)
+        if (showsColour(image, box, spriteColour("GuiAtlas_start_summer", sprite))) return true;
+    return false;
+}
+
+// As a new user tries it: the splash's images one after the other, the start screen, the fish's leap out of
+// its bowl after the scripted swipe, then the game scene.
+TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
+    const std::string arguments = playCommandArguments();
+    ASSERT_NE(arguments.find("--shot-every 60"), std::string::npos) << arguments;
     const std::string shots = dir.file("shots");
-    const Launch run = launch("--data " + dir.file("data") + " --frames 700 --shot-every 60 --shots " + shots +
-                              " --input " + kSwipeScript);
+    // Later options win: the run keeps its folders to the test.
+    const Launch run = launch(arguments + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
+                              " --shots " + shots);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
-    EXPECT_EQ(summaryValue(run.out, "frames"), 700);
     const struct Shot {
         const char* file;
         uint8_t r, g, b;
@@ -128,8 +104,18 @@ TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
         EXPECT_NEAR(p[1], shot.g, 3) << shot.file;
         EXPECT_NEAR(p[2], shot.b, 3) << shot.file;
     }
-    // The river's water in the game scene.
+    // Above the bowl the fish leaps, swiped at frame 400; by frame 480 it has left the screen.
+    const std::vector<std::string> leap = spriteNames("GuiAtlas_start_summer", "Start menu/fish_jump_0");
+    std::vector<std::string> fish = spriteNames("GuiAtlas_start_summer", "Start menu/fish_0");
+    fish.insert(fish.end(), leap.begin(), leap.end());
+    ASSERT_FALSE(leap.empty());
+    const Box aboveTheBowl{240, 380, 400, 560};
     eng::Image image;
+    ASSERT_TRUE(loadShot(image, shots + "/frame_000420.png"));
+    EXPECT_TRUE(showsAny(image, aboveTheBowl, leap)) << "the leap";
+    ASSERT_TRUE(loadShot(image, shots + "/frame_000480.png"));
+    EXPECT_FALSE(showsAny(image, aboveTheBowl, fish)) << "the fish gone";
+    // The river's water in the game scene.
     const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 220, 400);
     ASSERT_NE(water, nullptr);
     EXPECT_GT(water[2], water[0] + 60);
@@ -149,12 +135,7 @@ TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {
 // A data folder that stores the tutorial as done loads the first checkpoint's river instead.
 TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     const std::string data = dir.file("data");
-    std::filesystem::create_directories(data);
-    ASSERT_TRUE(eng::Store::get()->open(data));
-    GameSettings::Instance()->Tutorial = false;
-    delete GameSettings::Instance();
-    deleteSoundStack();
-    eng::Store::get()->close();
+    storeTutorialDone(data);
     const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
