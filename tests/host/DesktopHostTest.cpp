@@ -146,12 +146,7 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
 // out, and the game-over menu counts the run's points up on the score page.
 TEST_F(DesktopHostTest, AFishLeftAloneDiesAndTheScorePageCountsItsPoints) {
     const std::string data = dir.file("data");
-    std::filesystem::create_directories(data);
-    ASSERT_TRUE(eng::Store::get()->open(data));
-    GameSettings::Instance()->Tutorial = false;
-    delete GameSettings::Instance();
-    deleteSoundStack();
-    eng::Store::get()->close();
+    storeTutorialDone(data);
     const std::string shots = dir.file("shots");
     const int frames = 3400, every = 20;
     const Launch run = launch("--data " + data + " --frames " + std::to_string(frames) + " --shot-every " +
