@@ -26,6 +26,7 @@ public:
     void ntf_pause_but_click() {}
     void ntf_scoremenu_shop_but_click() {}
     void ntf_scoremenu_getStars_but_click() {}
+    void ntf_shopmenu_getStars_but_click() {}
     void ntf_play_but_click() {}
 
     void disableMenuInteraction();
