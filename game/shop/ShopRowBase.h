@@ -24,6 +24,7 @@ public:
 
     GUIControl* getBackground() const { return mBackground; }
     GUIControl* getIcon() const { return mIcon; }
+    GUIControl* getIconFrame() const { return mIconFrame; }
     GUIControl* getTitleBar() const { return mTitleBar; }
 
 protected:
