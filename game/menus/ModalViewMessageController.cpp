@@ -4,6 +4,8 @@
 #include "game/core/UtilityController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/ModalMessage_continue2.h"
+#include "game/menus/ModalMessage_countdown.h"
 #include "game/menus/ModalMessage_message.h"
 #include "game/menus/ModalViewMessage.h"
 #include "game/missions/MissionMenu.h"
@@ -18,7 +20,10 @@ ModalViewMessage* createInformation(int type) {
     return message;
 }
 
-ModalViewMessage* createShareResult(int) { return new MpModalMessage_shareTournamentResult(); }
+template <class Message>
+ModalViewMessage* create(int) {
+    return new Message();
+}
 
 struct MessageRow {
     int type;
@@ -31,7 +36,9 @@ const MessageRow kMessages[] = {
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
     {ModalViewMessageController::PLEASE_CONNECT, createInformation},
-    {ModalViewMessageController::SHARE_RESULT, createShareResult},
+    {ModalViewMessageController::SHARE_RESULT, create<MpModalMessage_shareTournamentResult>},
+    {ModalViewMessageController::CONTINUE, create<ModalMessage_continue2>},
+    {ModalViewMessageController::COUNTDOWN, create<ModalMessage_countdown>},
 };
 } // namespace
 

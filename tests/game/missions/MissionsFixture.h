@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
@@ -82,6 +83,7 @@ protected:
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete AndroidCommunication::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();
