@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Globals.h"
 #include "game/run/PointsController.h"
 #include "game/services/AdController.h"
+#include "game/shop/SeasonthemesShopItemSelectedController.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemBase.h"
 #include "game/shop/ShopItemDelimiter.h"
 #include "game/shop/ShopStarsItem.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
+#include "libs/GuiSystem2/GUIInputManager.h"
 #include "libs/GuiSystem2/VXButton.h"
 #include "tests/game/shop/ShopPageFixture.h"
 #include "tests/support/UtilitySelection.h"
@@ -286,6 +289,60 @@ TEST_F(ShopMenuTest, ATitleBarTooWideIsScaledDownUniformlyAndOneThatFitsKeepsIts
         EXPECT_EQ(title->Transform(), Matrix3x3::CreateScale(k, k));
         EXPECT_FLOAT_EQ(title->Size().x, bar) << "the size stays; the transform scales it";
     }
+}
+
+TEST_F(ShopMenuTest, APressIsCancelledOnceTheFingerMovesFartherThanATenthOfTheScreen) {
+    ShopItem r(300.f, false, S::POWERUP, false);
+    GUIControl* background = r.getBackground();
+    const float slop = 0.1f * Globals::I()->getScreenWH();
+    GUIInputManager input;
+    auto moveTo = [&](const Vector2& p) {
+        input.Slot(0).position = p;
+        background->InvokeUpdate(1.f / 60.f, &input);
+    };
+    GUIControl::EventData data;
+    data.sender = background;
+    data.position = Vector2(100.f, 100.f);
+    background->Down(&data);
+    EXPECT_TRUE(r.isPressed());
+    moveTo(Vector2(100.f + slop - 1.f, 100.f));
+    EXPECT_TRUE(r.isPressed()) << "within reach";
+    moveTo(Vector2(100.f, 100.f + slop + 1.f));
+    EXPECT_FALSE(r.isPressed());
+    EXPECT_EQ(background->Colour(), GUIColour(1.f, 1.f, 1.f, 1.f)) << "a press shows nothing";
+    background->Down(&data);
+    background->Down(&data);
+    background->Up(&data);
+    EXPECT_FALSE(r.isPressed());
+    EXPECT_EQ(background->Update.Count(), 0) << "the finger is no longer followed";
+}
+
+TEST_F(ShopMenuTest, EveryControlOfARowLetsTouchesThrough) {
+    build();
+    ShopItem* r = row(S::POWERUP_ROCKET);
+    std::vector<GUIControl*> open{r->getHolder()};
+    while (!open.empty()) {
+        GUIControl* c = open.back();
+        open.pop_back();
+        EXPECT_TRUE(c->PassThrough()) << "control " << c->GetId();
+        for (int i = 0; i < c->Children.Count(); ++i) open.push_back(c->Children.Get(i));
+    }
+}
+
+TEST_F(ShopMenuTest, AThemePresentChoosesItsThemeWithThePageThere) {
+    // As the present givers do: the theme is owned before it is announced.
+    upgrade(S::SEASONTHEME_AUTOMN, 1);
+    upgrade(S::SEASONTHEME_WINTER, 1);
+    build();
+    Inventory::I()->set_GotPresentWinter();
+    EXPECT_EQ(SeasonthemesShopItemSelectedController::I()->getChosen(), S::SEASONTHEME_WINTER);
+    EXPECT_EQ(wallet(), 0) << "a present is owned, so choosing it is free";
+    Inventory::I()->set_GotPresentAutomn();
+    EXPECT_EQ(SeasonthemesShopItemSelectedController::I()->getChosen(), S::SEASONTHEME_AUTOMN);
+    delete page;
+    page = nullptr;
+    Inventory::I()->set_GotPresentWinter();
+    EXPECT_EQ(SeasonthemesShopItemSelectedController::I()->getChosen(), S::SEASONTHEME_WINTER);
 }
 
 } // namespace
