@@ -1,8 +1,66 @@
 #pragma once
-#include "game/menus/PageHolder.h"
+#include "game/core/Divoduviv.h"
+#include "game/menus/MenuItem.h"
+#include "game/platform/GameServiceManager.h"
 
-// The score page of the in-game strip; it shows nothing yet.
-class MenuScore : public PageHolder {
+class BigNumberPanel;
+class MenuScoreInfoPanel;
+class UpdateMissionsAndCheckpoints;
+
+// The score page. Built in the game-over menu it evaluates the run at once (points, banked stars,
+// records); then, page after page, it waits for the missions page, shows the exchange of missions and
+// medals, counts the points up, and hands the menu back to the player.
+class MenuScore : public MenuItem {
 public:
-    using PageHolder::PageHolder;
+    explicit MenuScore(MENU_TYPE type);
+    ~MenuScore() override;
+
+    void onDestroy() override {}
+    void update() override;
+    void setPos(eng::Point) override {}
+    bool readyToDie() override { return false; }
+    void writeDbg() override {}
+    GUIControl* getHolder() override { return holder; }
+    void activate() override;
+    void deActivate() override;
+    void ntf_touch() override;
+
+    void setDist(int metres);
+    void setStars(int stars);
+    void setMultiplier(int value, bool pop);
+    // The points panel reads its target itself.
+    void setPoints(int points);
+    int getMultiplier();
+    void updateMultiplier(bool pop);
+    void evalStats();
+    void evalStatsXmas();
+    void checkIfAfforIndicaterNeedUpdate();
+
+    int getState() const { return state; }
+    MenuScoreInfoPanel* getInfoPanel() const { return infoPanel; }
+    BigNumberPanel* getPointsPanel() const { return pointsPanel; }
+    UpdateMissionsAndCheckpoints* getExchangeView() const { return exchangeView; }
+    // The wallet total seen last by any score page of the process; -1 before any.
+    static void resetLastSeenTotal() { lastSeenTotal = -1; }
+
+private:
+    void init();
+    // One step of the sequence 0 to 12.
+    void step();
+    void waitForCount();
+    void showShopMessageAndRating();
+    void handMenuBack();
+
+    GUIControl* holder;
+    MenuScoreInfoPanel* infoPanel = nullptr;
+    UpdateMissionsAndCheckpoints* exchangeView = nullptr;
+    BigNumberPanel* pointsPanel = nullptr;
+    int state = 0;
+    bool active = false;
+    Divoduviv store;
+    GameServiceManager services;
+    int startRank = 0;
+    int waitCounter = 0;
+
+    static inline int lastSeenTotal = -1;
 };

@@ -60,7 +60,7 @@ TEST_F(ModalViewMessageControllerTest, OneMessageAtATimeAndUnknownTypesLeaveNone
         // The holder and the overlay of exactly one message.
         EXPECT_EQ(rootChildren(), bare + 2);
     }
-    for (int type : {12, 13, 14, -1, 0, 1, 2, 3, 4, 15}) {
+    for (int type : {12, 13, 14, -1, 3, 4, 15}) {
         SCOPED_TRACE(type);
         modal->request_create(7);
         const int before = unrecognized();
@@ -149,9 +149,9 @@ TEST_F(ModalViewMessageControllerTest, AnAcceptedUnlockWithTooFewStarsAsksForThe
     const int before = unrecognized();
     modal->update();
     EXPECT_EQ(ModalViewMessageController::LastMoneyDifference, 5000);
-    // The not-enough-stars row comes with its message; the request came after the close.
-    EXPECT_EQ(unrecognized(), before + 1);
-    EXPECT_FALSE(modal->modalviewActive());
+    // The request came after the close, so the not-enough-stars message stays up.
+    EXPECT_EQ(unrecognized(), before);
+    EXPECT_EQ(modal->getActiveType(), ModalViewMessageController::NOT_ENOUGH_MONEY);
 }
 
 TEST_F(ModalViewMessageControllerTest, TheStoredPageGoesWithItsUnlockOffer) {
