@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,17 @@ const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y)
     return image.pixel(x, y);
 }
 
+// A data folder whose store has the tutorial done.
+bool storeTutorialDone(const std::string& data) {
+    std::filesystem::create_directories(data);
+    if (!eng::Store::get()->open(data)) return false;
+    GameSettings::Instance()->Tutorial = false;
+    delete GameSettings::Instance();
+    deleteSoundStack();
+    eng::Store::get()->close();
+    return true;
+}
+
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
 
 // The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
@@ -149,16 +161,59 @@ TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {
 // A data folder that stores the tutorial as done loads the first checkpoint's river instead.
 TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     const std::string data = dir.file("data");
-    std::filesystem::create_directories(data);
-    ASSERT_TRUE(eng::Store::get()->open(data));
-    GameSettings::Instance()->Tutorial = false;
-    delete GameSettings::Instance();
-    deleteSoundStack();
-    eng::Store::get()->close();
+    ASSERT_TRUE(storeTutorialDone(data));
     const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
+}
+
+// The centre colour of a generated sprite of the in-game atlas, read from its table and picture.
+std::vector<uint8_t> spriteColour(const std::string& name) {
+    std::ifstream table(std::string(TOVIK_ASSETS_DIR) + "/GuiAtlas_ingame.xml");
+    const std::string text((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    const size_t row = text.find("n=\"" + name + ".png\"");
+    if (row == std::string::npos) return {};
+    auto value = [&](const char* key) { return std::atoi(text.c_str() + text.find(key, row) + std::strlen(key)); };
+    eng::Image atlas;
+    // Clear of the sprite's frame and of its label in the middle band.
+    const uint8_t* p = pixelOf(atlas, std::string(TOVIK_ASSETS_DIR) + "/GuiAtlas_ingameHD.png",
+                               value(" x=\"") + value(" w=\"") / 5, value(" y=\"") + value(" h=\"") * 9 / 10);
+    return p ? std::vector<uint8_t>(p, p + 3) : std::vector<uint8_t>{};
+}
+
+// From the start screen's shop button to the get-stars page, then one page back to the shop.
+TEST_F(DesktopHostTest, TheShopButtonOpensTheGetStarsPageAndASwipeTurnsToTheShop) {
+    const std::string data = dir.file("data");
+    ASSERT_TRUE(storeTutorialDone(data));
+    const std::string shots = dir.file("shots");
+    const Launch run = launch("--data " + data + " --frames 1050 --shot-every 150 --shots " + shots + " --input " +
+                              TOVIK_SOURCE_DIR "/scripts/input/shop-pages.txt");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+
+    const std::string screens = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+    std::filesystem::create_directories(screens);
+    const struct Shot {
+        const char* frame;
+        const char* kept;
+        const char* sprite; // shown at the point
+        int x, y;           // from the top-left
+    } expected[] = {
+        {"frame_000900.png", "host_get_stars_page.png", "score menu/box_beige", 120, 340},
+        {"frame_001050.png", "host_shop_page.png", "shop menu/btn_getstars", 120, 270},
+    };
+    for (const Shot& shot : expected) {
+        SCOPED_TRACE(shot.kept);
+        const std::string file = shots + "/" + shot.frame;
+        std::filesystem::copy_file(file, screens + "/" + shot.kept, std::filesystem::copy_options::overwrite_existing);
+        const std::vector<uint8_t> colour = spriteColour(shot.sprite);
+        ASSERT_EQ(colour.size(), 3u);
+        eng::Image image;
+        const uint8_t* p = pixelOf(image, file, shot.x, shot.y);
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], colour[i], 5) << "channel " << i;
+    }
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

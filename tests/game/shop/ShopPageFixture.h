@@ -40,8 +40,7 @@ protected:
     static Box hardEdge(const char* name) { return GUISkin::Skin()->RectHardEdge(name); }
     // Whether the not-enough-stars message was asked for.
     bool notEnoughMoneyRequested() const {
-        return ModalViewMessageController::I()->getActiveType() == ModalViewMessageController::NOT_ENOUGH_MONEY ||
-               warnings("ModalViewMessageController::", "createMessage", "type not recognized") > 0;
+        return ModalViewMessageController::I()->getActiveType() == ModalViewMessageController::NOT_ENOUGH_MONEY;
     }
 
     Page* page = nullptr;
