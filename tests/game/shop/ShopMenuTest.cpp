@@ -124,6 +124,19 @@ TEST_F(ShopMenuTest, BuyingAPowerupOrAnAbility) {
     }
 }
 
+TEST_F(ShopMenuTest, APaymentTheWalletRefusesGrantsNothing) {
+    build();
+    ShopItem* r = row(S::POWERUP_MAGNET);
+    // Any balance covers a negative price, and the wallet refuses to spend one.
+    r->setPrice(-250);
+    log.clear();
+    click(r);
+    EXPECT_EQ(level(S::POWERUP_MAGNET), 0);
+    EXPECT_EQ(wallet(), 0);
+    EXPECT_EQ(r->getNumFilledMarks(), 0);
+    EXPECT_FALSE(notEnoughMoneyRequested());
+}
+
 TEST_F(ShopMenuTest, APowerupBoughtToItsLastLevelShowsFourMarksAndTheCompleteLook) {
     build();
     earn(250 + 1000 + 5000 + 10000);
