@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,39 @@ TEST_F(DesktopHostTest, AFishLeftAloneDiesAndTheScorePageCountsItsPoints) {
     ASSERT_GE(hiScore.size(), 2u) << "the score page in two shots at least";
     EXPECT_FALSE(hiScore.front()) << "counting";
     EXPECT_TRUE(hiScore.back()) << "counted";
+}
+
+// From the start screen's shop button to the get-stars page, then one page back to the shop.
+TEST_F(DesktopHostTest, TheShopButtonOpensTheGetStarsPageAndASwipeTurnsToTheShop) {
+    const std::string data = dir.file("data");
+    storeTutorialDone(data);
+    const std::string shots = dir.file("shots");
+    const Launch run = launch("--data " + data + " --frames 1050 --shot-every 150 --shots " + shots + " --input " +
+                              TOVIK_SOURCE_DIR "/scripts/input/shop-pages.txt");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+
+    const std::string screens = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+    std::filesystem::create_directories(screens);
+    const struct Shot {
+        const char* frame;
+        const char* kept;
+        const char* sprite; // shown at the point
+        int x, y;           // from the top-left
+    } expected[] = {
+        {"frame_000900.png", "host_get_stars_page.png", "score menu/box_beige", 120, 340},
+        {"frame_001050.png", "host_shop_page.png", "shop menu/btn_getstars", 120, 270},
+    };
+    for (const Shot& shot : expected) {
+        SCOPED_TRACE(shot.kept);
+        const std::string file = shots + "/" + shot.frame;
+        std::filesystem::copy_file(file, screens + "/" + shot.kept, std::filesystem::copy_options::overwrite_existing);
+        const Rgb colour = spriteColour("GuiAtlas_ingame", shot.sprite, 0.2f, 0.9f);
+        eng::Image image;
+        const uint8_t* p = pixelOf(image, file, shot.x, shot.y);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(near(p, colour, 5));
+    }
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
