@@ -1,9 +1,12 @@
 #include "host/DesktopHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "host/MemoryReport.h"
 #include "game/platform/RendererNatives.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
@@ -63,7 +66,7 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::startSurface() {
-    if (!gl.create(options.width, options.height)) {
+    if (options.draw && !gl.create(options.width, options.height)) {
         std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl.error().c_str());
         if (!options.shots.empty()) return false;
         std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
@@ -126,23 +129,39 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+void DesktopHost::reportMemory(long frame) const {
+    if (std::find(options.rssAt.begin(), options.rssAt.end(), frame) != options.rssAt.end())
+        std::fprintf(stderr, "tovik-desktop: rss frame=%ld kb=%ld\n", frame, MemoryReport::residentKb());
+}
+
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
     if (!startSurface()) return 1;
+    if (options.autoplay)
+        player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();
     const float dt = static_cast<float>(director->getAnimationInterval());
+    const auto started = std::chrono::steady_clock::now();
     long frame = 0;
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
+        if (player && !suspended)
+            for (const InputScript::Event& e : player->decide(frame)) deliver(e);
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         ++frame;
+        reportMemory(frame);
         if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
         if (drawn) gl.endFrame();
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
     eng::TouchDispatcher::get()->cancelAllTouches();
+    if (options.timing) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::fprintf(stderr, "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld\n", frame, took.count(),
+                     MemoryReport::peakResidentKb());
+    }
     printSummary(frame);
     return 0;
 }

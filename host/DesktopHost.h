@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "host/Autoplay.h"
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
@@ -21,10 +23,12 @@ private:
     void shoot(long frame);
     void deliver(const InputScript::Event& event);
     void printSummary(long frames) const;
+    void reportMemory(long frame) const;
 
     HostOptions options;
     gles::HeadlessContext gl;
     InputScript input;
+    std::unique_ptr<Autoplay> player;
     // In the background the activity draws no frames.
     bool suspended = false;
 };

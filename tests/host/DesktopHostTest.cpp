@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -61,24 +61,8 @@ protected:
 };
 
 // The program on its own, as a first launch: its exit code and its standard output.
-struct Launch {
-    int code;
-    std::string out;
-};
-
-Launch launch(const std::string& arguments) {
-    const std::string command =
-        std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " " + arguments + " 2>/dev/null";
-    Launch result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Launch = HostLaunch;
+Launch launch(const std::string& arguments) { return HostLaunch::run(arguments); }
 
 // The summary's value for `key`, or -1 when it is missing.
 long summaryValue(const std::string& out, const std::string& key) {
