@@ -22,6 +22,7 @@
 #include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
+#include "runtime/system/WallClock.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,7 @@ DesktopHost::~DesktopHost() {
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
+    sys::WallClock::override({});
 }
 
 bool DesktopHost::prepareFolders() {
@@ -78,7 +80,7 @@ bool DesktopHost::startSurface() {
     return true;
 }
 
-void DesktopHost::shoot(long frame) {
+void DesktopHost::shoot() {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
     if (!gl.saveFrame(options.shots + name))
@@ -129,7 +131,7 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
-void DesktopHost::reportMemory(long frame) const {
+void DesktopHost::reportMemory() const {
     if (std::find(options.rssAt.begin(), options.rssAt.end(), frame) != options.rssAt.end())
         std::fprintf(stderr, "tovik-desktop: rss frame=%ld kb=%ld\n", frame, MemoryReport::residentKb());
 }
@@ -142,8 +144,8 @@ int DesktopHost::run() {
         player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();
     const float dt = static_cast<float>(director->getAnimationInterval());
+    sys::WallClock::override([this] { return static_cast<int64_t>(frame / 60); });
     const auto started = std::chrono::steady_clock::now();
-    long frame = 0;
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
         if (player && !suspended)
@@ -151,8 +153,8 @@ int DesktopHost::run() {
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         ++frame;
-        reportMemory(frame);
-        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
+        reportMemory();
+        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot();
         if (drawn) gl.endFrame();
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.

@@ -20,10 +20,10 @@ public:
 private:
     bool prepareFolders();
     bool startSurface();
-    void shoot(long frame);
+    void shoot();
     void deliver(const InputScript::Event& event);
     void printSummary(long frames) const;
-    void reportMemory(long frame) const;
+    void reportMemory() const;
 
     HostOptions options;
     gles::HeadlessContext gl;
@@ -31,4 +31,6 @@ private:
     std::unique_ptr<Autoplay> player;
     // In the background the activity draws no frames.
     bool suspended = false;
+    // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
+    long frame = 0;
 };

@@ -1,18 +1,23 @@
 #include "tests/host/HostLaunch.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/core/GameSettings.h"
 #include "runtime/engine/Store.h"
 #include "tests/support/SoundStack.h"
 
 HostLaunch HostLaunch::run(const std::string& arguments) {
-    const std::string errFile = std::filesystem::temp_directory_path() / ("tovik-launch-" + std::to_string(::getpid()));
+    static std::atomic<int> launches{0};
+    const std::string errFile = std::filesystem::temp_directory_path() /
+                                ("tovik-launch-" + std::to_string(::getpid()) + "-" + std::to_string(launches++));
     const std::string command = std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " " + arguments +
                                 " 2>" + errFile;
     HostLaunch result;
@@ -30,12 +35,25 @@ HostLaunch HostLaunch::run(const std::string& arguments) {
     return result;
 }
 
+std::vector<HostLaunch> HostLaunch::runTogether(const std::vector<std::string>& arguments) {
+    std::vector<std::future<HostLaunch>> running;
+    for (const std::string& a : arguments) running.push_back(std::async(std::launch::async, run, a));
+    std::vector<HostLaunch> done;
+    for (auto& r : running) done.push_back(r.get());
+    return done;
+}
+
 long HostLaunch::summary(const std::string& key) const {
     const size_t at = out.find("tovik-desktop: frames=");
     if (at == std::string::npos) return -1;
     const size_t k = out.find(key + "=", at);
     if (k == std::string::npos) return -1;
     return std::atol(out.c_str() + k + key.size() + 1);
+}
+
+std::string HostLaunch::summaryLine() const {
+    const size_t at = out.find("tovik-desktop: frames=");
+    return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
 }
 
 std::string HostLaunch::scene() const {

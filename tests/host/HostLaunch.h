@@ -11,6 +11,10 @@ struct HostLaunch {
 
     // `arguments` after the asset folder's.
     static HostLaunch run(const std::string& arguments);
+    // Launches at the same time, one process each, in the order given.
+    static std::vector<HostLaunch> runTogether(const std::vector<std::string>& arguments);
+    // The summary line alone.
+    std::string summaryLine() const;
     // The summary's number for `key`, or -1 when it is missing.
     long summary(const std::string& key) const;
     std::string scene() const;
