@@ -39,13 +39,15 @@ const int kFingers = 4;
 
 // What a player tries, in turn, while no run is on the screen: a swipe up the start screen, a tap on
 // the play button at the bottom's middle (on a dialog, a tap beside its boxes, which hurries its
-// countdown), and the back key, which closes a message. Places in fractions of the screen.
+// countdown), and now and then the back key, which closes a message; pressed often it would walk the
+// menus back to the quit dialog. Places in fractions of the screen.
 enum MenuMove { SwipeUp, TapPlay, PressBack };
 struct MenuTouch {
     MenuMove move;
     float x, y;
 };
-const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
+const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {SwipeUp, 0.5f, 0.8f},
+                                  {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
 const eng::Texture* firstLoaded(const char* const* files, size_t count) {
     for (size_t i = 0; i < count; ++i)
@@ -182,7 +184,8 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     float bestX = fishX, bestCost = danger(sight, fishX);
     for (int i = 0; i <= 24; ++i) {
         const float x = width * (0.08f + 0.84f * i / 24.f);
-        const float cost = danger(sight, x) + 2.f * std::fabs(x - fishX) / width + (blocked(frame, riverAt(x)) ? 10.f : 0.f);
+        const float way = 2.f * std::fabs(x - fishX) / width;
+        const float cost = danger(sight, x) + way + (blocked(frame, riverAt(x)) ? 10.f : 0.f);
         if (cost < bestCost) {
             bestCost = cost;
             bestX = x;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,9 @@ void storeTutorialDone(const std::string& data) {
 }
 
 std::map<std::string, int> storedInts(const std::string& data, const std::vector<std::string>& keys) {
+    // The store is one for the process: launches watched side by side read it in turn.
+    static std::mutex one;
+    const std::lock_guard<std::mutex> turn(one);
     std::map<std::string, int> values;
     eng::Store* store = eng::Store::get();
     if (!store->open(data)) return values;

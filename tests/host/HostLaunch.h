@@ -22,5 +22,6 @@ struct HostLaunch {
 
 // A data folder whose settings store the tutorial as done, as after a first play.
 void storeTutorialDone(const std::string& data);
-// The stored numbers of `keys` as a later launch reads them; -1 for a missing or damaged one.
+// The stored numbers of `keys` as a later launch reads them; -1 for a missing or damaged one. Safe to
+// call from several threads.
 std::map<std::string, int> storedInts(const std::string& data, const std::vector<std::string>& keys);

@@ -33,10 +33,10 @@ TEST(ReplayTest, TheSameSeedAndInputReplayTheSameRun) {
     const std::string input = std::string(TOVIK_FIXTURES_DIR) + "/host/replay-input.txt";
     std::vector<std::string> arguments;
     for (const char* run : {"a", "b"}) {
-        storeTutorialDone(dir.file(std::string(run) + "/data"));
-        arguments.push_back("--data " + dir.file(std::string(run) + "/data") + " --shots " +
-                            dir.file(std::string(run) + "/shots") + " --shot-every 600 --frames 3000 --seed 7 --input " +
-                            input);
+        const std::string folder = dir.file(run);
+        storeTutorialDone(folder + "/data");
+        arguments.push_back("--data " + folder + "/data --shots " + folder +
+                            "/shots --shot-every 600 --frames 3000 --seed 7 --input " + input);
     }
     const std::vector<HostLaunch> runs = HostLaunch::runTogether(arguments);
     ASSERT_EQ(runs[0].code, 0) << runs[0].err;
