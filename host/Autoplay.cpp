@@ -228,12 +228,12 @@ void Autoplay::addNoise(long frame, std::vector<InputScript::Event>* out) {
     if (noise <= 0 || static_cast<long>(random() % 1000) >= noise) return;
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     const float x = unit(random) * width, y = unit(random) * height;
-    switch (random() % 8) {
-    case 0: out->push_back({frame, InputScript::Back, 0, 0.f, 0.f}); break;
-    case 1:
-    case 2: out->push_back({frame, InputScript::Tilt, 0, unit(random) * 2.f - 1.f, unit(random) * 2.f - 1.f}); break;
-    case 3:
-    case 4: tap(frame, x, y); break;
+    // No back key: on the start screen it asks to quit, and a random tap may say yes.
+    switch (random() % 7) {
+    case 0:
+    case 1: out->push_back({frame, InputScript::Tilt, 0, unit(random) * 2.f - 1.f, unit(random) * 2.f - 1.f}); break;
+    case 2:
+    case 3: tap(frame, x, y); break;
     default: swipe(frame, x, y, (unit(random) - 0.5f) * width, (unit(random) - 0.5f) * height); break;
     }
 }

@@ -17,7 +17,7 @@ class Texture;
 // and the same screens give the same answers.
 class Autoplay {
 public:
-    // `noise`: extra random events per thousand frames (taps, swipes, tilts, the back key) on top of
+    // `noise`: extra random events per thousand frames (taps, swipes, tilts) on top of
     // the play, for soaking the game in odd input.
     Autoplay(uint64_t seed, int width, int height, long noise);
 
