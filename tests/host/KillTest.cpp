@@ -55,12 +55,18 @@ bool killedBySignal(pid_t pid) {
 // side, one launch each a round.
 TEST(KillTest, ProgressSurvivesKillsAndTheNextLaunchStartsCleanly) {
     TempDir dir;
-    std::vector<std::string> folders;
-    std::vector<std::map<std::string, int>> before;
+    std::vector<std::string> folders, firstPlays;
     for (int lane = 0; lane < kLanes; ++lane) {
         folders.push_back(dir.file("lane" + std::to_string(lane)));
         storeTutorialDone(folders.back());
-        before.push_back(storedInts(folders.back(), kKept));
+        firstPlays.push_back("--data " + folders.back() + " --frames 3000 --no-draw --autoplay");
+    }
+    // Some progress first, played to the end, for the kills to threaten.
+    for (const HostLaunch& played : HostLaunch::runTogether(firstPlays)) ASSERT_EQ(played.code, 0) << played.err;
+    std::vector<std::map<std::string, int>> before;
+    for (const std::string& folder : folders) {
+        before.push_back(storedInts(folder, kKept));
+        ASSERT_GT(before.back().at("StatsDIVODUVIV_LIFETIME_NUMGAMES"), 0) << "no run ended in " << folder;
     }
     std::mt19937 random(35);
     // From before the splash ends to well into the second run.
@@ -89,7 +95,6 @@ TEST(KillTest, ProgressSurvivesKillsAndTheNextLaunchStartsCleanly) {
     for (const std::string& folder : folders)
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
-    EXPECT_GT(before[0].at("StatsDIVODUVIV_LIFETIME_NUMGAMES"), 0) << "no run ended between the kills";
     const HostLaunch next = HostLaunch::run("--data " + folders[0] + " --frames 900 --no-draw --autoplay");
     EXPECT_EQ(next.code, 0);
     EXPECT_EQ(next.scene(), "game") << next.out;
