@@ -62,7 +62,7 @@ float clampUnit(float v) { return std::max(-1.f, std::min(1.f, v)); }
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
     : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n) {}
 
-Autoplay::Box Autoplay::onScreen(const eng::Node* node) const {
+Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
     const eng::Director* director = eng::Director::get();
     const float scale = director->getContentScaleFactor();
     const float top = director->getWinSize().height;
@@ -70,54 +70,56 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node) const {
     const eng::Point corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
     Box box{1e9f, 1e9f, -1e9f, -1e9f};
     for (const eng::Point& c : corners) {
-        const eng::Point p = node->convertToWorldSpace(c);
+        const eng::Point p = world.apply(c);
         const float x = p.x * scale, y = (top - p.y) * scale;
         box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
     return box;
 }
 
-void Autoplay::collect(const eng::Node* node, const eng::Texture* fish, const eng::Texture* river,
-                       Sight* sight) const {
+// `parent` takes the parent's points to the screen's, `batch` those of the batch the node is drawn in.
+void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
+                       const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
-    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node)) {
-        const eng::Texture* t = sprite->getTexture();
-        if (t && (t == fish || t == river) && sprite->getOpacity() > 0) {
-            const Box box = onScreen(node);
-            const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
-            const float area = (box.right - box.left) * (box.bottom - box.top);
-            if (shown) {
-                const eng::Point at = node->convertToWorldSpace(eng::Point());
-                sight->places.push_back(at.x);
-                sight->places.push_back(at.y);
-            }
-            // The fish is the largest picture of its atlas: eyes and rings sit on it.
-            if (shown && t == fish && area > sight->fishArea) {
-                sight->fishSeen = true;
-                sight->fish = box;
-                sight->fishArea = area;
-                // The fish's place on the river: in the space of the batch it is drawn in.
-                const eng::Node* river = node;
-                while (river->getParent() && !dynamic_cast<const eng::SpriteBatch*>(river)) river = river->getParent();
-                const eng::Point c = river->convertToNodeSpace(node->convertToWorldSpace(eng::Point()));
-                const eng::Point step = river->convertToNodeSpace(node->convertToWorldSpace(eng::Point(1.f, 0.f)));
-                sight->riverX = c.x;
-                sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
-            } else if (shown && t == river) {
-                sight->objects.push_back(box);
-            }
+    const eng::Transform world = parent * node->nodeToParentTransform();
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
+    if (t && (t == atlases.fish || t == atlases.river)) {
+        const Box box = onScreen(node, world);
+        const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
+        const float area = (box.right - box.left) * (box.bottom - box.top);
+        const eng::Point at = world.apply(eng::Point());
+        if (shown) {
+            sight->places.push_back(at.x);
+            sight->places.push_back(at.y);
+        }
+        // The fish is the largest picture of its atlas: eyes and rings sit on it.
+        if (shown && t == atlases.fish && area > sight->fishArea) {
+            sight->fishSeen = true;
+            sight->fish = box;
+            sight->fishArea = area;
+            // The fish's place on the river: in the points of the batch it is drawn in.
+            const eng::Transform toBatch = batch.inverse();
+            const eng::Point c = toBatch.apply(at);
+            const eng::Point step = toBatch.apply(world.apply(eng::Point(1.f, 0.f)));
+            sight->riverX = c.x;
+            sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
+        } else if (shown && t == atlases.river) {
+            sight->objects.push_back(box);
         }
     }
-    for (const eng::Node* child : node->getChildren()) collect(child, fish, river, sight);
+    const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
+    for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
 }
 
 Autoplay::Sight Autoplay::look() const {
     Sight sight;
     const eng::Scene* scene = eng::Director::get()->getRunningScene();
     if (!scene) return sight;
-    const eng::Texture* fish = firstLoaded(kFishAtlases, std::size(kFishAtlases));
-    const eng::Texture* river = firstLoaded(kRiverAtlases, std::size(kRiverAtlases));
-    if (fish || river) collect(scene, fish, river, &sight);
+    const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
+                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases))};
+    const eng::Transform none = eng::Transform::identity();
+    if (atlases.fish || atlases.river) collect(scene, none, none, atlases, &sight);
     return sight;
 }
 

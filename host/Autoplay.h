@@ -5,6 +5,7 @@
 
 #include "host/InputScript.h"
 #include "runtime/engine/Geometry.h"
+#include "runtime/engine/Transform.h"
 
 namespace eng {
 class Node;
@@ -45,9 +46,16 @@ private:
         std::vector<float> places;
     };
 
+    // The textures of the pictures told apart; null while not loaded.
+    struct Atlases {
+        const eng::Texture* fish;
+        const eng::Texture* river;
+    };
+
     Sight look() const;
-    void collect(const eng::Node* node, const eng::Texture* fish, const eng::Texture* river, Sight* sight) const;
-    Box onScreen(const eng::Node* node) const;
+    void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
+                 const Atlases& atlases, Sight* sight) const;
+    Box onScreen(const eng::Node* node, const eng::Transform& world) const;
 
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
     void leaveMenus(long frame);
