@@ -1,9 +1,12 @@
 #include "host/DesktopHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "host/MemoryReport.h"
 #include "game/platform/RendererNatives.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
@@ -19,6 +22,7 @@
 #include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
+#include "runtime/system/WallClock.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +36,7 @@ DesktopHost::~DesktopHost() {
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
+    sys::WallClock::override({});
 }
 
 bool DesktopHost::prepareFolders() {
@@ -63,7 +68,7 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::startSurface() {
-    if (!gl.create(options.width, options.height)) {
+    if (options.draw && !gl.create(options.width, options.height)) {
         std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl.error().c_str());
         if (!options.shots.empty()) return false;
         std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
@@ -75,7 +80,7 @@ bool DesktopHost::startSurface() {
     return true;
 }
 
-void DesktopHost::shoot(long frame) {
+void DesktopHost::shoot() {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
     if (!gl.saveFrame(options.shots + name))
@@ -126,23 +131,39 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+void DesktopHost::reportMemory() const {
+    if (std::find(options.rssAt.begin(), options.rssAt.end(), frame) != options.rssAt.end())
+        std::fprintf(stderr, "tovik-desktop: rss frame=%ld kb=%ld\n", frame, MemoryReport::residentKb());
+}
+
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
     if (!startSurface()) return 1;
+    if (options.autoplay)
+        player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();
     const float dt = static_cast<float>(director->getAnimationInterval());
-    long frame = 0;
+    sys::WallClock::override([this] { return static_cast<int64_t>(frame / 60); });
+    const auto started = std::chrono::steady_clock::now();
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
+        if (player && !suspended)
+            for (const InputScript::Event& e : player->decide(frame)) deliver(e);
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         ++frame;
-        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
+        reportMemory();
+        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot();
         if (drawn) gl.endFrame();
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
     eng::TouchDispatcher::get()->cancelAllTouches();
+    if (options.timing) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::fprintf(stderr, "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld\n", frame, took.count(),
+                     MemoryReport::peakResidentKb());
+    }
     printSummary(frame);
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "host/Autoplay.h"
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
@@ -18,13 +20,17 @@ public:
 private:
     bool prepareFolders();
     bool startSurface();
-    void shoot(long frame);
+    void shoot();
     void deliver(const InputScript::Event& event);
     void printSummary(long frames) const;
+    void reportMemory() const;
 
     HostOptions options;
     gles::HeadlessContext gl;
     InputScript input;
+    std::unique_ptr<Autoplay> player;
     // In the background the activity draws no frames.
     bool suspended = false;
+    // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
+    long frame = 0;
 };
