@@ -29,6 +29,9 @@ Texture::Texture(const Image& image, PixelFormat f, const std::string& sourceFil
     upload(image);
 }
 
+Texture::Texture(int w, int h, PixelFormat f, const std::string& sourceFile)
+    : width(w), height(h), format(f), source(sourceFile) {}
+
 Texture::~Texture() {
     if (name && haveGL()) glDeleteTextures(1, &name);
 }

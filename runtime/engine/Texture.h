@@ -13,6 +13,8 @@ enum class PixelFormat { RGBA8888, RGBA4444 };
 class Texture : public Ref {
 public:
     Texture(const Image& image, PixelFormat format, const std::string& sourceFile);
+    // Only the size, for a texture that has no GL context to live in.
+    Texture(int width, int height, PixelFormat format, const std::string& sourceFile);
     ~Texture() override;
 
     unsigned glName() const { return name; }

@@ -2,6 +2,7 @@
 
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/View.h"
 
 namespace eng {
 
@@ -28,6 +29,27 @@ bool TextureCache::decode(const std::string& file, int colourKey, Image* image) 
     return false;
 }
 
+Texture* TextureCache::decoded(const std::string& file, int colourKey) const {
+    Image image;
+    if (!decode(file, colourKey, &image)) return nullptr;
+    // Images without alpha keep full colour; the switch governs the ones with alpha.
+    const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
+    return new Texture(image, format, file);
+}
+
+// Without a GL context a texture keeps only its size, so the header is all there is to read; the pixels are
+// decoded when a context comes and the textures are loaded again.
+Texture* TextureCache::sized(const std::string& file) const {
+    const std::vector<uint8_t> data = Files::get()->readAll(file);
+    if (data.empty()) return nullptr;
+    int width = 0, height = 0;
+    if (!Image::readPngSize(data, &width, &height)) {
+        EngineLog::warn("cannot decode image \"" + file + "\": not a PNG");
+        return nullptr;
+    }
+    return new Texture(width, height, defaultFormat, file);
+}
+
 Texture* TextureCache::find(const std::string& file) const {
     auto it = textures.find(file);
     return it == textures.end() ? nullptr : it->second.texture;
@@ -36,12 +58,8 @@ Texture* TextureCache::find(const std::string& file) const {
 Texture* TextureCache::load(const std::string& file, int colourKey) {
     const std::string key = cacheKey(file, colourKey);
     if (Texture* cached = find(key)) return cached;
-    Image image;
-    if (!decode(file, colourKey, &image)) return nullptr;
-    // Images without alpha keep full colour; the switch governs the ones with alpha.
-    const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
-    Texture* texture = new Texture(image, format, file);
-    textures[key] = Entry{texture, file, colourKey};
+    Texture* texture = View::shared()->canDraw() ? decoded(file, colourKey) : sized(file);
+    if (texture) textures[key] = Entry{texture, file, colourKey};
     return texture;
 }
 

@@ -36,6 +36,8 @@ private:
 
     static std::string cacheKey(const std::string& file, int colourKey);
     bool decode(const std::string& file, int colourKey, Image* image) const;
+    Texture* decoded(const std::string& file, int colourKey) const;
+    Texture* sized(const std::string& file) const;
 
     std::map<std::string, Entry> textures;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;

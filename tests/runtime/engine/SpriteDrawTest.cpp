@@ -115,6 +115,18 @@ TEST_F(TextureLoadTest, MissingOrCorruptImagesGiveAWarningAndNoTexture) {
     EXPECT_EQ(eng::TextureCache::get()->size(), 0u);
 }
 
+// Without a context only the header is read: what is no PNG still warns, a PNG gives its size.
+TEST_F(TextureLoadTest, WithoutGLTheHeaderAloneGivesTheSize) {
+    LogCapture log;
+    EXPECT_EQ(eng::TextureCache::get()->load(TOVIK_FIXTURES_DIR "/not-a-png.png"), nullptr);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0].tag, "engine");
+    const eng::Texture* icon = eng::TextureCache::get()->load("Icon.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixelWidth(), 144);
+    EXPECT_EQ(icon->pixelHeight(), 144);
+}
+
 TEST_F(TextureLoadTest, CacheSharesRemovesUnusedAndReloads) {
     eng::TextureCache* cache = eng::TextureCache::get();
     eng::Texture* icon = cache->load("Icon.png");
