@@ -9,6 +9,8 @@
 #include "game/menus/MenuAnimationController.h"
 #include "game/menus/MenuController_startScreen.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/missions/MenuMissionController.h"
+#include "game/missions/MissionPanelCreator.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
 #include "tests/support/UtilitySelection.h"
@@ -22,6 +24,8 @@ void MenuFixture::SetUp() {
 void MenuFixture::TearDown() {
     delete AndroidQuitAppDialogController::existing();
     delete ModalViewMessageController::existing();
+    delete MenuMissionController::existing();
+    delete MissionPanelCreator::existing();
     delete MenuAnimationController::existing();
     delete MenuController_startScreen::existing();
     deleteUtilitySelection();
