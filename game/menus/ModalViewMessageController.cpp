@@ -10,6 +10,8 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/services/FlurryController.h"
 #include "game/services/MpModalMessage_shareTournamentResult.h"
+#include "game/shop/ModalMessage_gift.h"
+#include "game/xmas/ModalMessage_showXmasAchievements.h"
 
 namespace {
 ModalViewMessage* createInformation(int type) {
@@ -19,6 +21,8 @@ ModalViewMessage* createInformation(int type) {
 }
 
 ModalViewMessage* createShareResult(int) { return new MpModalMessage_shareTournamentResult(); }
+ModalViewMessage* createGift(int) { return new ModalMessage_gift(); }
+ModalViewMessage* createTrophyRoom(int) { return new ModalMessage_showXmasAchievements(); }
 
 struct MessageRow {
     int type;
@@ -27,6 +31,8 @@ struct MessageRow {
 
 // The message of each type that exists so far.
 const MessageRow kMessages[] = {
+    {ModalViewMessageController::GIFT, createGift},
+    {ModalViewMessageController::XMAS_ACHIEVEMENTS, createTrophyRoom},
     {ModalViewMessageController::SHARE_POST_SUCCESS, createInformation},
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
