@@ -17,8 +17,8 @@ AchievementBox::AchievementBox(GUIControl* parent, const Vector2& position, XMAS
     container->PassThrough = true;
     XmasAchievementController* achievements = XmasAchievementController::I();
     if (!achievements->isAchievementUnlocked(day)) return;
-    // The trophy keeps its sprite's own size inside the fitted frame.
-    icon = createSkinControl(achievements->getAchievementGfx(day), root, kCentre, false);
+    // Fitted like its frame, so that it fills the frame on every screen.
+    icon = createSkinControl(achievements->getAchievementGfx(day), root, kCentre, true);
     icon->PassThrough = true;
 }
 
