@@ -39,6 +39,7 @@ public:
     int getPageState() const { return pageState; }
     int getExchangeState() const { return exchangeState; }
     int getSlotStep() const { return slotStep; }
+    int getCurrentSlot() const { return currentSlot; }
     // Null while the slot's panel is in exchange.
     MissionPanel* getPanel(int slot) const { return panels[slot]; }
     MissionPanel* getExchangedPanel() const { return exchangedPanel; }
