@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "game/core/Singleton.h"
 #include "game/menus/MenuItem.h"
 
@@ -18,6 +20,10 @@ public:
 
     bool isPaused() const;
 
+    // The game scene tears the run down and runs the start screen at the next frame that reads it.
+    void goToStartScene() { goToStartSceneRequested = true; }
+    // Answers the request once.
+    bool getTest() { return std::exchange(goToStartSceneRequested, false); }
     // The in-game page the game scene opens once loaded, when started from the start menu's shop button.
     void set_goToIngameMenuFromStartMenu(MenuItem::MENU_TYPE page) { goToIngameMenuPage = page; }
     MenuItem::MENU_TYPE get_goToIngameMenuFromStartMenu() const { return goToIngameMenuPage; }
@@ -31,5 +37,6 @@ public:
 private:
     bool tutorialActive = false;
     bool nextpeerSessionActive = false;
+    bool goToStartSceneRequested = false;
     MenuItem::MENU_TYPE goToIngameMenuPage = MenuItem::MENU_NONE;
 };

@@ -73,8 +73,9 @@ void LoadMenu::init() {
 }
 
 void LoadMenu::request_show_loadProgress(float progress) {
-    if (!barLayer2) return;
     const float p = std::min(1.f, std::max(0.f, progress));
+    shownProgress = p;
+    if (!barLayer2) return;
     const float a = windowStart + (left - windowStart) * p;
     barLayer2->TextureBox = Box(a, fullBox.top, a + halfWidth, fullBox.bottom);
     barLayer2->MakeVisualizeDirty();

@@ -18,6 +18,8 @@ public:
     // Clamped to 0 ... 1; ignored when there is no bar.
     void request_show_loadProgress(float progress);
     void update() {}
+    // What the bar shows, clamped.
+    float getLoadProgress() const { return shownProgress; }
     GUIControl* getHolder() const { return holder; }
 
 private:
@@ -29,6 +31,7 @@ private:
     GUIControl* barLayer3 = nullptr;
     GUIControl* fish = nullptr;
     Box fullBox;
+    float shownProgress = 0.f;
     float windowStart = 0.f;
     float left = 0.f;
     float width = 0.f;

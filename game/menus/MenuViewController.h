@@ -34,6 +34,8 @@ public:
     void request_show_load_screen();
     void request_show_load_screen_progress(float progress);
     void deActivateAllMenu();
+    // Null unless the loading screen is shown.
+    const LoadMenu* getLoadMenu() const { return mLoadMenu; }
     void update();
 
     void request_show_menu_page(MenuItem::MENU_TYPE page);

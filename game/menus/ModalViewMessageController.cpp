@@ -4,6 +4,8 @@
 #include "game/core/UtilityController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/ModalMessage_continue2.h"
+#include "game/menus/ModalMessage_countdown.h"
 #include "game/menus/ModalMessage_message.h"
 #include "game/menus/ModalViewMessage.h"
 #include "game/missions/MissionMenu.h"
@@ -20,9 +22,10 @@ ModalViewMessage* createInformation(int type) {
     return message;
 }
 
-ModalViewMessage* createShareResult(int) { return new MpModalMessage_shareTournamentResult(); }
-ModalViewMessage* createGift(int) { return new ModalMessage_gift(); }
-ModalViewMessage* createTrophyRoom(int) { return new ModalMessage_showXmasAchievements(); }
+template <class Message>
+ModalViewMessage* create(int) {
+    return new Message();
+}
 
 struct MessageRow {
     int type;
@@ -31,13 +34,15 @@ struct MessageRow {
 
 // The message of each type that exists so far.
 const MessageRow kMessages[] = {
-    {ModalViewMessageController::GIFT, createGift},
-    {ModalViewMessageController::XMAS_ACHIEVEMENTS, createTrophyRoom},
+    {ModalViewMessageController::GIFT, create<ModalMessage_gift>},
+    {ModalViewMessageController::XMAS_ACHIEVEMENTS, create<ModalMessage_showXmasAchievements>},
     {ModalViewMessageController::SHARE_POST_SUCCESS, createInformation},
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},
     {ModalViewMessageController::PLEASE_CONNECT, createInformation},
-    {ModalViewMessageController::SHARE_RESULT, createShareResult},
+    {ModalViewMessageController::SHARE_RESULT, create<MpModalMessage_shareTournamentResult>},
+    {ModalViewMessageController::CONTINUE, create<ModalMessage_continue2>},
+    {ModalViewMessageController::COUNTDOWN, create<ModalMessage_countdown>},
 };
 } // namespace
 

@@ -42,8 +42,8 @@ public:
     // A fresh character at the steering node's start.
     void reset();
     virtual void removeTovik();
-    void tovik_interaction_enable();
-    void tovik_interaction_disable();
+    virtual void tovik_interaction_enable();
+    virtual void tovik_interaction_disable();
 
     virtual void requst_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
     void ntf_specialcase_begin(TOVIK_SPECIAL_CASES::type t);
@@ -55,7 +55,7 @@ public:
 
     // Whether the chaser's net caught the fish.
     virtual bool ntf_pelinora_cannoo_attack();
-    void request_revive();
+    virtual void request_revive();
 
     void setStateOfDeath(TOVIK_CAUSE_OF_DEATH cause) { stateOfDeath = cause; }
     TOVIK_CAUSE_OF_DEATH getStateOfDeath() const { return stateOfDeath; }
@@ -64,8 +64,8 @@ public:
     bool isInFrontOfTovik(const eng::Point& p) const;
 
     virtual void request_set_visible(bool visible);
-    void pause_animations();
-    void resume_animations();
+    virtual void pause_animations();
+    virtual void resume_animations();
     void ntf_surprising_stuff_from_behind();
     virtual void ntf_spitefull_stuff_from_behind();
     virtual void ntf_pelinora_canoo_active();

@@ -57,6 +57,14 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"inCommon/btn_close", 96, 96, Both},
         {"inCommon/process_success", 160, 160, Both},
         {"inCommon/process_failed", 160, 160, Both},
+        // The continue offer: its buy box, title, countdown plate, ribbon and blur.
+        {"GameOverContinue/bg", 300, 240, InGame},
+        {"xmas/menu1/box_color_01", 400, 160, InGame},
+        {"xmas/menu1/box_color_02", 160, 120, InGame},
+        {"Show video offer/ribbon", 480, 120, InGame},
+        {"Show video offer/black_blur", 256, 256, InGame},
+        {"Show video offer/blue_dot", 128, 128, InGame},
+        {"Show video offer/tovik_continue", 160, 160, InGame},
         // The store's wait screen.
         {"score menu/box_tovik", 128, 128, InGame},
         {"top menu/loading_fish", 128, 128, InGame},

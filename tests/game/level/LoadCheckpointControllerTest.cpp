@@ -94,6 +94,7 @@ TEST_F(LoadCheckpointControllerTest, AnAnnouncementDuringALoadIsLoggedAndStartsO
 TEST_F(LoadCheckpointOnGeneratedMapsTest, TheMenusSeeEveryStepButTheLastThenTheEnd) {
     select(ShopDef::UTILITY_HEADSTART_MEGA);
     menu->enterLoad();
+    EXPECT_EQ(menu->shownProgress(), 0.f);
     loader()->ntf_loadNewCheckpoint();
     loader()->performLoadTask();
     std::vector<float> shown;
@@ -102,10 +103,11 @@ TEST_F(LoadCheckpointOnGeneratedMapsTest, TheMenusSeeEveryStepButTheLastThenTheE
         const float before = menu->shownProgress();
         loader()->update();
         ++updates;
-        if (menu->shownProgress() != before) shown.push_back(menu->shownProgress());
+        // The loading screen goes when the run becomes active.
+        if (menu->shownProgress() >= 0.f && menu->shownProgress() != before) shown.push_back(menu->shownProgress());
         if (menu->gameWentActive() && !endedAt) endedAt = updates;
     }
-    std::vector<float> expected = {0.f, 0.1f, 0.2f};
+    std::vector<float> expected = {0.1f, 0.2f};
     for (int k = 1; k < 33; ++k) expected.push_back(0.2f + 0.8f * (static_cast<float>(k) / 33.f));
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(shown[i], expected[i]) << i;

@@ -1,3 +1,4 @@
+#include "game/core/GlobalEventController.h"
 #include "game/level/SpriteEffectController.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
         delete FontController::existing();
         delete FitToScreenController::existing();
         delete MenuLogicController::existing();
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete SceneController::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();

@@ -13,7 +13,9 @@
 #include "game/level/SeasonController.h"
 #include "game/level/TileMapController.h"
 #include "game/level/TileMapItem.h"
+#include "game/menus/LoadMenu.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/MenuViewController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
 #include "game/missions/InfoCollector.h"
@@ -37,16 +39,18 @@
 #include "runtime/gles/HeadlessContext.h"
 #include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "tests/game/menus/MenuLogicNeighbours.h"
 #include "tests/support/TempDir.h"
 
 // What the loading screen and the menu state machine were told.
 struct LoadingMenuProbe : MenuLogicController {
-    void enterLoad() {
-        mState = LOAD;
-        mLoadProgress = -1.f;
-    }
+    void enterLoad() { ntf_load_begin(); }
     bool gameWentActive() const { return mState == GAME; }
-    float shownProgress() const { return mLoadProgress; }
+    // What the loading screen shows; -1 while it is not up.
+    float shownProgress() const {
+        const LoadMenu* screen = MenuViewController::I()->getLoadMenu();
+        return screen ? screen->getLoadProgress() : -1.f;
+    }
 };
 
 // A river on a 320 x 480 screen: the world in a scene layer, maps read from `root`, out of the tutorial.
@@ -90,6 +94,8 @@ protected:
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;
+        deleteMenuLogicNeighbours();
+        delete TovikController::existing();
         delete SeasonController::existing();
         LevelTest::TearDown();
         delete World::existing();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "tests/game/menus/MenuLogicNeighbours.h"
+
 #include "game/core/CleanupHelpController.h"
 #include "game/core/SceneController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
@@ -32,6 +34,7 @@ void MenuFixture::TearDown() {
     delete UnloadLoadTextureSheetController::existing();
     delete FlurryController::existing();
     delete menuState;
+    deleteMenuLogicNeighbours();
     delete SceneController::existing();
     RunFixture::TearDown();
     delete CleanupHelpController::existing();

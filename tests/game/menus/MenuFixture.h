@@ -9,7 +9,8 @@
 // The menu state, set by the test.
 struct MenuStateProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
-    void enableCurl() { mCurlEnabled = true; }
+    STATE state() const { return mState; }
+    bool showsStatsBanner() const { return mShowStatsBanner; }
 };
 
 // The running game with the in-game GUI, and the menus' singletons deleted afterwards.

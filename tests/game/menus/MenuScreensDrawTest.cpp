@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/shop/ContinueController.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
@@ -33,6 +35,18 @@ protected:
         EXPECT_NEAR(p[1], g, 4) << x << "," << y;
         EXPECT_NEAR(p[2], b, 4) << x << "," << y;
     }
+    // The in-game atlas's colour at the fraction of the sprite, measured from its top-left corner.
+    static std::array<uint8_t, 3> spriteColour(const std::string& name, float fx, float fy) {
+        eng::Image atlas;
+        EXPECT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
+        const Box rect = GUISkin::Skin()->Rect(name);
+        const uint8_t* p = atlas.pixel(static_cast<int>((rect.left + fx * (rect.right - rect.left)) * atlas.width()),
+                                       static_cast<int>((rect.top + fy * (rect.bottom - rect.top)) * atlas.height()));
+        return {p[0], p[1], p[2]};
+    }
+    static void expectColour(const eng::Image& frame, int x, int y, const std::array<uint8_t, 3>& c) {
+        expectColour(frame, x, y, c[0], c[1], c[2]);
+    }
     static bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
     // Whether any pixel of the row between the two columns is not black.
     static bool rowShows(const eng::Image& frame, int y, int x0, int x1) {
@@ -60,20 +74,14 @@ TEST_F(MenuScreensDrawTest, TheYouNeedInternetMessageOverThePauseButton) {
     // The tint over the black run: 0.08 of red at 0.92.
     expectColour(frame, 40, 40, 19, 0, 0);
     // The close button covers the pause button at the bottom-right, in its sprite's own colour.
-    const std::vector<uint8_t> png = eng::Files::get()->readAll("GuiAtlas_ingameHD.png");
-    eng::Image atlas;
-    ASSERT_TRUE(atlas.loadPng(png));
-    const Box rect = GUISkin::Skin()->Rect("inCommon/btn_close");
     const float fx = 0.2f, fy = 0.85f; // clear of the sprite's frame and label
-    const uint8_t* sprite = atlas.pixel(static_cast<int>((rect.left + fx * (rect.right - rect.left)) * atlas.width()),
-                                        static_cast<int>((rect.top + fy * (rect.bottom - rect.top)) * atlas.height()));
+    const std::array<uint8_t, 3> sprite = spriteColour("inCommon/btn_close", fx, fy);
     GUIControl* root = MenuViewController::I()->getGuiRoot();
     GUIControl* close = root->Children.Get(root->Children.Count() - 2)->Children.Get(0);
     const Vector2 size = close->Size.Get();
     // GUI points are the frame's pixels at this size; the button's pivot is its bottom-right corner.
     EXPECT_EQ(close->Position.Get(), Vector2(640, 0));
-    expectColour(frame, 640 - static_cast<int>((1 - fx) * size.x), 960 - static_cast<int>((1 - fy) * size.y),
-                 sprite[0], sprite[1], sprite[2]);
+    expectColour(frame, 640 - static_cast<int>((1 - fx) * size.x), 960 - static_cast<int>((1 - fy) * size.y), sprite);
 }
 
 TEST_F(MenuScreensDrawTest, TheQuitDialog) {
@@ -82,6 +90,47 @@ TEST_F(MenuScreensDrawTest, TheQuitDialog) {
     expectColour(frame, 320, 480, 236, 226, 196);
     expectColour(frame, 6, 6, 20, 30, 70);
     expectColour(frame, 633, 953, 20, 30, 70);
+}
+
+// A white backdrop in place of the run, so that the overlay's dimming shows.
+GUIControl* whiteBackdrop() {
+    auto* backdrop = new GUIControl();
+    backdrop->Parent = MenuViewController::I()->getGuiRoot();
+    backdrop->Size = Vector2(640, 960);
+    backdrop->Pivot = Vector2(0, 0);
+    backdrop->Position = Vector2(0, 0);
+    backdrop->Texture = nullptr;
+    backdrop->Colour = GUIColour(1.f, 1.f, 1.f, 1.f);
+    backdrop->ToBack();
+    return backdrop;
+}
+
+TEST_F(MenuScreensDrawTest, TheContinueOfferShowingFive) {
+    GUIControl* backdrop = whiteBackdrop();
+    ContinueController::I()->sessionBegin();
+    const eng::Image frame = shoot("continue_dialog");
+    // The 0.3 of black dims the scene outside the panel.
+    expectColour(frame, 4, 4, 179, 179, 179);
+    expectColour(frame, 600, 940, 179, 179, 179);
+    // The buy box, centred low in the panel, near its bottom-left corner; the ribbon above it, near its left end.
+    expectColour(frame, 238, 598, spriteColour("GameOverContinue/bg", 0.2f, 0.85f));
+    expectColour(frame, 147, 386, spriteColour("Show video offer/ribbon", 0.05f, 0.85f));
+    delete ModalViewMessageController::existing();
+    delete backdrop;
+    delete ContinueController::existing();
+}
+
+TEST_F(MenuScreensDrawTest, TheResumeCountdownShowingThree) {
+    GUIControl* backdrop = whiteBackdrop();
+    ModalViewMessageController::I()->request_create(ModalViewMessageController::COUNTDOWN);
+    ModalViewMessageController::I()->update();
+    ModalViewMessageController::I()->update();
+    const eng::Image frame = shoot("countdown");
+    expectColour(frame, 4, 4, 179, 179, 179);
+    // The 3 pops up at 0.3 of the screen height, undimmed above the overlay.
+    expectColour(frame, 280, 622, spriteColour("countdown/counter_3", 0.2f, 0.2f));
+    delete ModalViewMessageController::existing();
+    delete backdrop;
 }
 
 } // namespace

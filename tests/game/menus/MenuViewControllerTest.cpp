@@ -55,6 +55,7 @@ TEST_F(MenuViewControllerTest, EveryViewRequestLeavesOneViewWithItsOverlay) {
 }
 
 TEST_F(MenuViewControllerTest, ThePauseMenuTurnsCurlOffAndClearsTheUtilitySelection) {
+    menuState->set(MenuLogicController::GAME_PAUSED);
     menuState->enableCurl();
     selectPaidUtility(ShopDef::UTILITY_HEADSTART);
     ASSERT_TRUE(UtilityShopItemSelectedController2::I()->isSelected(ShopDef::UTILITY_HEADSTART));

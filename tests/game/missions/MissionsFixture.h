@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/GameSettings.h"
+#include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
 #include "game/core/SoundController.h"
 #include "game/core/SoundDef.h"
@@ -98,6 +99,7 @@ protected:
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete AndroidCommunication::existing();
         delete AndroidLocalization::existing();
         delete UtilityController::existing();

@@ -1,3 +1,4 @@
+#include "game/core/GlobalEventController.h"
 #include "game/platform/AndroidUtility.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ protected:
     }
     void TearDown() override {
         delete MenuLogicController::existing();
+        delete GlobalEventController::existing(); // the menu logic subscribes to it
         delete MenuController_startScreen::existing();
         delete SceneController::existing();
         delete AdController::existing();

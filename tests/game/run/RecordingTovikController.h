@@ -29,6 +29,11 @@ struct RecordingTovikController : TovikController {
     }
     void request_set_visible(bool visible) override { notices.push_back(visible ? "shown" : "hidden"); }
     void removeTovik() override { notices.push_back("removeTovik"); }
+    void tovik_interaction_enable() override { notices.push_back("tovik_interaction_enable"); }
+    void tovik_interaction_disable() override { notices.push_back("tovik_interaction_disable"); }
+    void request_revive() override { notices.push_back("request_revive"); }
+    void pause_animations() override { notices.push_back("pause_animations"); }
+    void resume_animations() override { notices.push_back("resume_animations"); }
     void ntf_tovik_doing_combo() override { notices.push_back("ntf_tovik_doing_combo"); }
     void ntf_tovik_doing_combo_ended() override { notices.push_back("ntf_tovik_doing_combo_ended"); }
     void ntf_combo_row() override { notices.push_back("ntf_combo_row"); }

@@ -1,5 +1,6 @@
 #include "tests/game/run/RunFixture.h"
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/PelinoraTalk.h"
@@ -111,6 +112,7 @@ void RunFixture::TearDown() {
     delete TutorialController::existing();
     delete TutorialMapController::existing();
     delete MenuLogicController::existing();
+    delete GlobalEventController::existing(); // the menu logic subscribes to it
     delete XmasDef::existing();
     delete XmasController::existing();
     delete SeasonController::existing();

@@ -110,7 +110,11 @@ TEST_F(ContinueControllerTest, AShortBalanceBuysThePackThenPaysOnce) {
     EXPECT_EQ(wallet()->getTotal(), 300 + 2500 - 800);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_FALSE(offer()->isIapInProcess());
-    EXPECT_EQ(StoreManager::Instance()->ItemBought.Count(), 0);
+    // The offer has stopped listening: the same pack bought elsewhere later is not credited by it.
+    StoreManager::Instance()->Buy("stars_2500");
+    storeBought("stars_2500");
+    EXPECT_EQ(wallet()->getTotal(), 300 + 2500 - 800);
+    EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 TEST_F(ContinueControllerTest, NoOrACancelReturnsToTheDialogAndTheCountdownEndsIt) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/MenuMenu.h"
@@ -16,12 +17,19 @@
 
 namespace {
 
+// Page turning is switched only while a menu owns the screen.
+struct GameOverMenu : MenuLogicController {
+    GameOverMenu() { mState = GAMEOVER; }
+};
+
 // The menu host's wait screen, answering the store's events while the game-over menu shows the
 // get-stars page.
 class StoreWaitScreenTest : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
+        delete MenuLogicController::existing();
+        new GameOverMenu();
         // In the tutorial the play button stays clickable whatever the menu does.
         SessionController::I()->setTutorialActive(false);
         MenuViewController::I()->request_show_pause_menu(MenuItem::MENU_GET_STARS);
@@ -31,7 +39,8 @@ protected:
     void TearDown() override {
         delete StoreManager::existing();
         delete FlurryController::existing();
-        delete MenuLogicController::existing();
+        delete static_cast<GameOverMenu*>(MenuLogicController::existing());
+        delete GlobalEventController::existing();
         delete AndroidCommunication::existing();
         RunFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/core/GlobalEventController.h"
 #include "game/core/Globals.h"
 #include "game/core/PlaySound.h"
 #include "game/core/UtilityController.h"
@@ -51,6 +52,7 @@ void WidgetFixture::TearDown() {
     delete FontController::existing();
     delete FitToScreenController::existing();
     delete MenuLogicController::existing();
+    delete GlobalEventController::existing(); // the menu logic subscribes to it
     delete SceneController::existing();
     delete UtilityController::existing();
     delete AndroidUtility::existing();
