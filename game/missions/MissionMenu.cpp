@@ -71,6 +71,7 @@ void MissionMenu::createMissionPanel(MissionController::MISSIONIDX slot, bool fr
         return;
     }
     panel->getHolder()->Parent = holder;
+    if (skipPanel == panels[slot]) skipPanel = nullptr;
     delete panels[slot];
     panels[slot] = panel;
 }

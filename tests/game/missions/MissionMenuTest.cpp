@@ -198,6 +198,21 @@ TEST_F(MissionMenuTest, AnOfferAcceptedAfterItsPageWasDeletedCallsNothing) {
     EXPECT_FALSE(slot(1)->isAccomplished());
 }
 
+// Run under the sanitizers: the pressed panel is gone once it was exchanged.
+TEST_F(MissionMenuTest, ASkipPressedOnAPanelThatWasExchangedChangesNothing) {
+    progress(0, 0);
+    accomplish({0});
+    IngameValutaController::I()->ntf_earned(5000);
+    MissionMenu* page = openPage(MenuLogicController::GAMEOVER);
+    page->callback_unlock_mission_button_pushed(page->getPanel(0));
+    for (int frame = 0; frame < 400 && page->getPageState() != MissionMenu::IDLE; ++frame) step();
+    ASSERT_EQ(page->getPageState(), MissionMenu::IDLE);
+    accept();
+    EXPECT_EQ(warnings("MissionMenu::", "callback_unlock_mission_user_accept", " not good "), 1);
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), 5000);
+    EXPECT_FALSE(slot(0)->isAccomplished()) << "the new mission stays open";
+}
+
 TEST_F(MissionMenuTest, DuringTheTutorialOnlyTheHintIsShown) {
     SessionController::I()->setTutorialActive(true);
     MissionMenu page;
