@@ -3,11 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "host/LogoScene.h"
+#include "game/core/SceneController.h"
+#include "game/platform/RendererNatives.h"
+#include "game/run/Miles.h"
+#include "game/run/PointsController.h"
+#include "game/run/Stars.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Application.h"
 #include "runtime/engine/DeviceEvents.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TouchDispatcher.h"
@@ -20,6 +26,9 @@ DesktopHost::DesktopHost(const HostOptions& o) : options(o) {}
 
 DesktopHost::~DesktopHost() {
     eng::Director::get()->end();
+    // The game's animations and frames live as long as the process; the engine lets go of them here.
+    eng::AnimationRegistry::get()->purge();
+    eng::FrameRegistry::get()->removeAll();
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
@@ -61,8 +70,8 @@ bool DesktopHost::startSurface() {
     }
     eng::View* view = eng::View::shared();
     view->setCanDraw(gl.isCurrent());
-    view->setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
-    eng::Director::get()->setView(view);
+    // The game's start-up entry takes the surface size, as the activity's renderer gives it.
+    Java_com_brindlemoor_tovik_TovikRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
     return true;
 }
 
@@ -98,15 +107,30 @@ void DesktopHost::deliver(const InputScript::Event& e) {
     }
 }
 
+namespace {
+const char* sceneName(SCENES::TYPE type) {
+    switch (type) {
+    case SCENES::SCENE_START_SCREEN: return "start";
+    case SCENES::SCENE_GAME: return "game";
+    case SCENES::SCENE_GAME_OVER: return "gameover";
+    case SCENES::SCENE_SPLASH_SCREEN: return "splash";
+    case SCENES::SCENE_TEST: return "test";
+    }
+    return "none";
+}
+} // namespace
+
 void DesktopHost::printSummary(long frames) const {
-    std::printf("tovik-desktop: frames=%ld scene=logo metres=0 stars=0 points=0\n", frames);
+    std::printf("tovik-desktop: frames=%ld scene=%s metres=%d stars=%d points=%d\n", frames,
+                sceneName(SceneController::I()->getActiveScene()), Miles::I()->getMiles(), Stars::I()->getStars(),
+                PointsController::I()->get());
 }
 
 int DesktopHost::run() {
-    if (!prepareFolders() || !startSurface()) return 1;
+    if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
+    if (!startSurface()) return 1;
     eng::Director* director = eng::Director::get();
-    director->runWithScene(LogoScene::scene());
     const float dt = static_cast<float>(director->getAnimationInterval());
     long frame = 0;
     while (frame < options.frames && !director->hasEnded()) {

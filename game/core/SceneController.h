@@ -14,9 +14,12 @@ struct SCENES {
 // Switches the engine's scenes and remembers which one runs.
 class SceneController : public Singleton<SceneController> {
 public:
+    virtual ~SceneController() = default;
+    // Replaces the running scene, or runs the first one; an unknown type changes nothing. Virtual so that
+    // the flows that switch scenes can be tested without building the scenes.
+    virtual void runScene(SCENES::TYPE type);
     SCENES::TYPE getActiveScene() const { return activeScene; }
-    // Stand-in until the scenes are built: only remembers the type.
-    void runScene(SCENES::TYPE type) { activeScene = type; }
+    void ntf_device_goes_multitasking();
 
 protected:
     // The launch begins with the splash.

@@ -1,14 +1,21 @@
 #pragma once
-#include <utility>
-
 #include "game/core/Singleton.h"
 #include "game/menus/MenuItem.h"
 
-// Flags of the current launch (nothing of it is stored) and the pause query that freezes the run.
+// Flags of the current launch (nothing of it is stored), the pause query that freezes the run, the routing
+// of the final death and the preparation of a new run.
 class SessionController : public Singleton<SessionController> {
 public:
     // A launch starts in the tutorial; the stored setting decides afterwards.
     SessionController();
+
+    // The camera's zero scale.
+    void init();
+    void update() {}
+
+    // A one-shot request, answered once by getTest.
+    void goToStartScene() { goToStartSceneRequested = true; }
+    bool getTest();
 
     bool getTutorialActive() const { return tutorialActive; }
     void setTutorialActive(bool active);
@@ -20,23 +27,23 @@ public:
 
     bool isPaused() const;
 
-    // The game scene tears the run down and runs the start screen at the next frame that reads it.
-    void goToStartScene() { goToStartSceneRequested = true; }
-    // Answers the request once.
-    bool getTest() { return std::exchange(goToStartSceneRequested, false); }
-    // The in-game page the game scene opens once loaded, when started from the start menu's shop button.
-    void set_goToIngameMenuFromStartMenu(MenuItem::MENU_TYPE page) { goToIngameMenuPage = page; }
-    MenuItem::MENU_TYPE get_goToIngameMenuFromStartMenu() const { return goToIngameMenuPage; }
-
-    // Prepares a new run: the mission relay's per-run facts, the slot missions, the spawns, obstacles and orange
-    // stars gone, and the river streamed again from the script's first stage.
-    void goBackToTheBeginning();
-    // The fish died for good: the run ends in the game-over menu.
+    // The final loss of a life: the end-of-run screen that fits the run.
     void ntf_tovik_die();
+    void ntf_tutorial_ended();
+    void goBackToTheBeginning();
+
+    // A start-menu button opens this in-game page once the game scene has loaded.
+    void set_goToIngameMenuFromStartMenu(MenuItem::MENU_TYPE page);
+    MenuItem::MENU_TYPE get_goToIngameMenuFromStartMenu() const { return goToIngameMenuPage; }
+    bool goToIngameMenuFromStartMenu() const { return goToIngameMenuPage != MenuItem::MENU_NONE; }
+    void resetGoToIngameMenuFromStartMenu() { goToIngameMenuPage = MenuItem::MENU_NONE; }
+
+    // The current season's river music.
+    static void requestSeasonRunMusic();
 
 private:
+    bool goToStartSceneRequested = false;
     bool tutorialActive = false;
     bool nextpeerSessionActive = false;
-    bool goToStartSceneRequested = false;
     MenuItem::MENU_TYPE goToIngameMenuPage = MenuItem::MENU_NONE;
 };

@@ -1,27 +1,66 @@
 #pragma once
-#include "game/menus/MenuLogicController.h"
-#include "game/menus/PageHolder.h"
-#include "game/missions/UpdateMissionsAndCheckpoints.h"
+#include "game/core/Divoduviv.h"
+#include "game/menus/MenuItem.h"
+#include "game/platform/GameServiceManager.h"
 
-// The score page of the in-game strip; so far it only shows the rank panel and, after a game over, runs
-// the medal exchange once the goals page has handed over.
-class MenuScore : public PageHolder {
+class BigNumberPanel;
+class MenuScoreInfoPanel;
+class UpdateMissionsAndCheckpoints;
+
+// The score page. Built in the game-over menu it evaluates the run at once (points, banked stars,
+// records); then, page after page, it waits for the missions page, shows the exchange of missions and
+// medals, counts the points up, and hands the menu back to the player.
+class MenuScore : public MenuItem {
 public:
-    explicit MenuScore(MENU_TYPE type) : PageHolder(type), afterGameover(MenuLogicController::I()->isGameover()) {}
-    ~MenuScore() override { delete exchange; }
+    explicit MenuScore(MENU_TYPE type);
+    ~MenuScore() override;
 
-    void update() override {
-        if (!exchange && MenuLogicController::I()->isMission_menu_done_mission_evaluation()) {
-            exchange = new UpdateMissionsAndCheckpoints();
-            exchange->getHolder()->Parent = getHolder();
-        }
-        if (exchange && afterGameover && !exchangeDone) exchangeDone = exchange->update();
-    }
+    void onDestroy() override {}
+    void update() override;
+    void setPos(eng::Point) override {}
+    bool readyToDie() override { return false; }
+    void writeDbg() override {}
+    GUIControl* getHolder() override { return holder; }
+    void activate() override;
+    void deActivate() override;
+    void ntf_touch() override;
 
-    UpdateMissionsAndCheckpoints* getExchange() const { return exchange; }
+    void setDist(int metres);
+    void setStars(int stars);
+    void setMultiplier(int value, bool pop);
+    // The points panel reads its target itself.
+    void setPoints(int points);
+    int getMultiplier();
+    void updateMultiplier(bool pop);
+    void evalStats();
+    void evalStatsXmas();
+    void checkIfAfforIndicaterNeedUpdate();
+
+    int getState() const { return state; }
+    MenuScoreInfoPanel* getInfoPanel() const { return infoPanel; }
+    BigNumberPanel* getPointsPanel() const { return pointsPanel; }
+    UpdateMissionsAndCheckpoints* getExchangeView() const { return exchangeView; }
+    // The wallet total seen last by any score page of the process; -1 before any.
+    static void resetLastSeenTotal() { lastSeenTotal = -1; }
 
 private:
-    UpdateMissionsAndCheckpoints* exchange = nullptr;
-    bool afterGameover;
-    bool exchangeDone = false;
+    void init();
+    // One step of the sequence 0 to 12.
+    void step();
+    void waitForCount();
+    void showShopMessageAndRating();
+    void handMenuBack();
+
+    GUIControl* holder;
+    MenuScoreInfoPanel* infoPanel = nullptr;
+    UpdateMissionsAndCheckpoints* exchangeView = nullptr;
+    BigNumberPanel* pointsPanel = nullptr;
+    int state = 0;
+    bool active = false;
+    Divoduviv store;
+    GameServiceManager services;
+    int startRank = 0;
+    int waitCounter = 0;
+
+    static inline int lastSeenTotal = -1;
 };

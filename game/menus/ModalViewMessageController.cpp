@@ -7,6 +7,9 @@
 #include "game/menus/ModalMessage_continue2.h"
 #include "game/menus/ModalMessage_countdown.h"
 #include "game/menus/ModalMessage_message.h"
+#include "game/menus/ModalMessage_notEnoughMoney.h"
+#include "game/menus/ModalMessage_shopUnlocked.h"
+#include "game/menus/ModalMessage_unlockMission.h"
 #include "game/menus/ModalViewMessage.h"
 #include "game/missions/MissionMenu.h"
 #include "game/platform/AndroidUtility.h"
@@ -34,6 +37,9 @@ struct MessageRow {
 
 // The message of each type that exists so far.
 const MessageRow kMessages[] = {
+    {ModalViewMessageController::SHOP_UNLOCKED, create<ModalMessage_shopUnlocked>},
+    {ModalViewMessageController::NOT_ENOUGH_MONEY, create<ModalMessage_notEnoughMoney>},
+    {ModalViewMessageController::UNLOCK_MISSION, create<ModalMessage_unlockMission>},
     {ModalViewMessageController::GIFT, create<ModalMessage_gift>},
     {ModalViewMessageController::XMAS_ACHIEVEMENTS, create<ModalMessage_showXmasAchievements>},
     {ModalViewMessageController::SHARE_POST_SUCCESS, createInformation},

@@ -20,4 +20,5 @@ void BoostController::update() {
 void BoostController::reset() {
     for (Boost* boost : boosts) delete boost;
     boosts.clear();
+    sumBoost = 0.f;
 }

@@ -11,7 +11,8 @@ void SpeedController::reset() {
     baseSpeed = 0.f;
     extraSpeed = 0.f;
     evalSpeed();
-    referenceInverse = 1.f / getSpeed();
+    // The reference is the unboosted speed: a boost still running when a run ends must not slow the next run.
+    referenceInverse = 1.f / (baseSpeed + extraSpeed);
 }
 
 void SpeedController::ntf_movedOneMoreMile() {

@@ -40,7 +40,7 @@ public:
     Tovik* getTovik() const { return tovik; }
 
     // A fresh character at the steering node's start.
-    void reset();
+    virtual void reset();
     virtual void removeTovik();
     virtual void tovik_interaction_enable();
     virtual void tovik_interaction_disable();

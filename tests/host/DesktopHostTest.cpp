@@ -3,9 +3,19 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/core/GameSettings.h"
 #include "runtime/engine/Director.h"
+#include "runtime/engine/Store.h"
+#include "tests/support/SoundStack.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/engine/TouchDispatcher.h"
@@ -50,28 +60,105 @@ protected:
     TempDir dir;
 };
 
-TEST_F(DesktopHostTest, RunsHeadlessAndShootsTheLogo) {
-    HostOptions o = options();
-    o.shots = dir.file("shots");
-    o.shotEvery = 10;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(DesktopHost(o).run(), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("frames=30"), std::string::npos) << out;
-    for (const char* shot : {"frame_000010.png", "frame_000020.png", "frame_000030.png"})
-        EXPECT_TRUE(std::filesystem::exists(o.shots + "/" + shot)) << shot;
+// The program on its own, as a first launch: its exit code and its standard output.
+struct Launch {
+    int code;
+    std::string out;
+};
 
-    eng::Image frame;
-    std::ifstream in(o.shots + "/frame_000030.png", std::ios::binary);
+Launch launch(const std::string& arguments) {
+    const std::string command =
+        std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " " + arguments + " 2>/dev/null";
+    Launch result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    const int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The summary's value for `key`, or -1 when it is missing.
+long summaryValue(const std::string& out, const std::string& key) {
+    const size_t at = out.find("tovik-desktop: frames=");
+    if (at == std::string::npos) return -1;
+    const size_t k = out.find(" " + key + "=", at);
+    if (k == std::string::npos) return -1;
+    return std::atol(out.c_str() + k + key.size() + 2);
+}
+
+std::string summaryScene(const std::string& out) {
+    const size_t k = out.find("scene=");
+    return k == std::string::npos ? "" : out.substr(k + 6, out.find(' ', k) - k - 6);
+}
+
+const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y) {
+    std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(frame.loadPng(bytes));
-    EXPECT_EQ(frame.width(), 640);
-    EXPECT_EQ(frame.height(), 960);
-    // The logo's green field fills the screen away from its title.
-    const uint8_t* p = frame.pixel(320, 200);
-    EXPECT_NEAR(p[0], 20, 3);
-    EXPECT_NEAR(p[1], 120, 3);
-    EXPECT_NEAR(p[2], 90, 3);
+    if (!image.loadPng(bytes)) return nullptr;
+    return image.pixel(x, y);
+}
+
+const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
+
+// The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
+TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
+    const std::string shots = dir.file("shots");
+    const Launch run = launch("--data " + dir.file("data") + " --frames 700 --shot-every 60 --shots " + shots +
+                              " --input " + kSwipeScript);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_EQ(summaryValue(run.out, "frames"), 700);
+    const struct Shot {
+        const char* file;
+        uint8_t r, g, b;
+    } expected[] = {
+        {"frame_000060.png", 24, 36, 96},  // the publisher's image
+        {"frame_000180.png", 20, 120, 90}, // the first logo
+        {"frame_000300.png", 20, 120, 90}, // the second logo
+        {"frame_000420.png", 185, 191, 200}, // the start screen's sun
+    };
+    for (const Shot& shot : expected) {
+        eng::Image image;
+        const uint8_t* p = pixelOf(image, shots + "/" + shot.file, 320, 200);
+        ASSERT_NE(p, nullptr) << shot.file;
+        EXPECT_NEAR(p[0], shot.r, 3) << shot.file;
+        EXPECT_NEAR(p[1], shot.g, 3) << shot.file;
+        EXPECT_NEAR(p[2], shot.b, 3) << shot.file;
+    }
+    // The river's water in the game scene.
+    eng::Image image;
+    const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 220, 400);
+    ASSERT_NE(water, nullptr);
+    EXPECT_GT(water[2], water[0] + 60);
+    EXPECT_GT(water[2], water[1]);
+}
+
+TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {
+    const Launch splash = launch("--data " + dir.file("a") + " --frames 300");
+    EXPECT_EQ(summaryScene(splash.out), "splash") << splash.out;
+    const Launch start = launch("--data " + dir.file("b") + " --frames 500");
+    EXPECT_EQ(summaryScene(start.out), "start") << start.out;
+    EXPECT_EQ(summaryValue(start.out, "metres"), 0);
+    EXPECT_EQ(summaryValue(start.out, "stars"), 0);
+    EXPECT_EQ(summaryValue(start.out, "points"), 0);
+}
+
+// A data folder that stores the tutorial as done loads the first checkpoint's river instead.
+TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(eng::Store::get()->open(data));
+    GameSettings::Instance()->Tutorial = false;
+    delete GameSettings::Instance();
+    deleteSoundStack();
+    eng::Store::get()->close();
+    const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

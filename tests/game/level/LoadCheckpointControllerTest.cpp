@@ -109,8 +109,7 @@ TEST_F(LoadCheckpointOnGeneratedMapsTest, TheMenusSeeEveryStepButTheLastThenTheE
     }
     std::vector<float> expected = {0.1f, 0.2f};
     for (int k = 1; k < 33; ++k) expected.push_back(0.2f + 0.8f * (static_cast<float>(k) / 33.f));
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(shown[i], expected[i]) << i;
+    ASSERT_EQ(shown, expected);
     EXPECT_EQ(bk()->getNumTileMaps(), 33); // with the bridge start
     // Start, decide, 35 load calls, the end.
     EXPECT_EQ(endedAt, 38);

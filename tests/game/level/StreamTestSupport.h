@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/GameSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/SessionController.h"
 #include "game/level/CollisionDetection.h"
@@ -40,12 +41,14 @@
 #include "tests/game/run/BareTovikController.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/game/menus/MenuLogicNeighbours.h"
+#include "tests/support/RunStack.h"
 #include "tests/support/TempDir.h"
 
 // What the loading screen and the menu state machine were told.
 struct LoadingMenuProbe : MenuLogicController {
     void enterLoad() { ntf_load_begin(); }
     bool gameWentActive() const { return mState == GAME; }
+    STATE getState() const { return mState; }
     // What the loading screen shows; -1 while it is not up.
     float shownProgress() const {
         const LoadMenu* screen = MenuViewController::I()->getLoadMenu();
@@ -72,6 +75,8 @@ protected:
         World::I()->setCameraTarget(eng::Point());
         World::I()->moveCameraToWorldTarget(1.f);
         menu = new LoadingMenuProbe();
+        // A new run's reset reaches the settings, which must not bring the tutorial back.
+        GameSettings::Instance()->Tutorial = false;
         SessionController::I()->setTutorialActive(false);
     }
     void TearDown() override {
@@ -97,6 +102,7 @@ protected:
         deleteMenuLogicNeighbours();
         delete TovikController::existing();
         delete SeasonController::existing();
+        deleteRunStack();
         LevelTest::TearDown();
         delete World::existing();
         layer->release();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/run/ComboPoints.h"
 #include "tests/game/menus/MenuStripFixture.h"
 
 namespace {
@@ -41,6 +42,8 @@ TEST_F(AutomaticPageSwipeTest, ItEasesOnePageInThirteenMovesAndFifteenUpdates) {
 }
 
 TEST_F(AutomaticPageSwipeTest, WithPageTurningOffItStillTurnsAndLeavesEveryPageDeactivated) {
+    // A long count keeps the score page that the turn builds from handing the menu back meanwhile.
+    ComboPoints::I()->ntf_gotComboPoints(100000);
     open(MenuItem::MENU_MISSIONS)->enableMenuInteraction();
     menuState->disableCurl();
     strip()->enableMenuInteraction();

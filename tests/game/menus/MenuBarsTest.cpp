@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menus/TopMenu.h"
+#include "game/run/ComboPoints.h"
 #include "game/run/PointsController.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "libs/GuiSystem2/GUISkin.h"
@@ -55,7 +56,10 @@ TEST_F(MenuBarsTest, TheBottomBarEnablesItsButtonsByTheMenuState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The game-over menu's score page computes the run's points from its combo points.
         PointsController::I()->set(c.points);
+        ComboPoints::I()->reset();
+        ComboPoints::I()->ntf_gotComboPoints(c.points);
         SessionController::I()->setTutorialActive(c.tutorial);
         c.after(open(c.page, c.state));
         EXPECT_EQ(enabled(bottom()->getPlayButton()), c.play);

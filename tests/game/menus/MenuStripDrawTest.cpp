@@ -73,7 +73,9 @@ TEST_F(MenuStripDrawTest, ThePauseMenuOnTheGoalsPage) {
 }
 
 TEST_F(MenuStripDrawTest, TheGameOverMenuOnTheScorePageWithBothArrows) {
-    open(MenuItem::MENU_SCORE)->enableMenuInteraction();
+    open(MenuItem::MENU_SCORE);
+    finishScorePage();
+    strip()->enableMenuInteraction();
     frames(12);
     const eng::Image frame = shoot("menu_gameover_score");
     expectShade(at(frame, tab(2), tabAt(2)), sprite("top menu/topmenu_score"), 1.f, "centre tab");

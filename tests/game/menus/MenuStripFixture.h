@@ -7,9 +7,11 @@
 #include "game/menus/AutomaticPageSwipe.h"
 #include "game/menus/BottomMenu.h"
 #include "game/menus/MenuMenu.h"
+#include "game/menus/MenuScore.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/TopMenu.h"
 #include "libs/GuiSystem2/VXButton.h"
+#include "runtime/engine/Store.h"
 #include "runtime/engine/TouchDispatcher.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -22,6 +24,8 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         SessionController::I()->setTutorialActive(false);
+        // Not the first game over of the installation: no shop-unlocked message covers the strip.
+        eng::Store::get()->setBool("MenuScoreDID_SHOW_SHOP_MODAL_MESSAGE", true);
     }
 
     // As the menu logic opens it: page turning off until the pages allow it.
@@ -33,6 +37,12 @@ protected:
         return strip();
     }
     static MenuMenu* strip() { return MenuViewController::I()->getMenu(); }
+    // A game-over strip's score page counts the run up and then hands the menu back, enabling interaction and
+    // page turning; tests of the strip itself let it finish first.
+    static void finishScorePage() {
+        auto* score = dynamic_cast<MenuScore*>(strip()->findMenu(MenuItem::MENU_SCORE));
+        for (int i = 0; score && score->getState() != 12 && i < 300; ++i) frames(1);
+    }
     static GUIControl* pagesLayer() { return strip()->getHolder()->Children.Get(0); }
     static GUIControl* topLayer() { return strip()->getHolder()->Children.Get(1); }
     static BottomMenu* bottom() { return static_cast<BottomMenu*>(strip()->findMenu(MenuItem::MENU_BOTTOM)); }

@@ -61,7 +61,7 @@ TEST_F(ModalViewMessageControllerTest, OneMessageAtATimeAndUnknownTypesLeaveNone
         // The holder and the overlay of exactly one message.
         EXPECT_EQ(rootChildren(), bare + 2);
     }
-    for (int type : {12, 13, 14, -1, 0, 1, 2, 15}) {
+    for (int type : {12, 13, 14, -1, 15}) {
         SCOPED_TRACE(type);
         modal->request_create(7);
         const int before = unrecognized();

@@ -1,6 +1,7 @@
 #include "tests/game/menus/StartScreenFixture.h"
 
 #include "game/core/Globals.h"
+#include "game/core/SceneController.h"
 #include "game/menus/Credits.h"
 #include "game/menus/MenuController_startScreen.h"
 #include "game/menus/StartScreeen_overlay.h"
@@ -9,6 +10,7 @@
 #include "game/services/AdController.h"
 #include "game/shop/GiftController.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "tests/support/SceneRecorder.h"
 
 std::vector<int> StartCueProbe::ids() const {
     std::vector<int> out;
@@ -18,6 +20,8 @@ std::vector<int> StartCueProbe::ids() const {
 
 void StartScreenFixture::SetUp() {
     MenuFixture::SetUp();
+    delete SceneController::existing();
+    new SceneRecorder();
     delete SoundDef::existing();
     cues = new StartCueProbe();
     StartScreen_bowl::resetIdleLoopEnded();
@@ -32,6 +36,7 @@ void StartScreenFixture::TearDown() {
     delete GiftController::existing();
     delete AdController::existing();
     delete cues;
+    delete SceneController::existing();
     MenuFixture::TearDown();
 }
 

@@ -59,7 +59,9 @@ TEST_F(TopMenuArrowsTest, ArrowsShowTwelveUpdatesAfterATurnOnlyAfterARunAndOnlyT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        open(c.page, c.state)->enableMenuInteraction();
+        open(c.page, c.state);
+        finishScorePage();
+        strip()->enableMenuInteraction();
         frames(11);
         EXPECT_FALSE(shown(pair()->getLeft()));
         EXPECT_FALSE(shown(pair()->getRight()));

@@ -35,11 +35,6 @@ protected:
     static std::string toGoText(MissionPanel* panel) {
         return panel->getToGoLabel() ? textsUnder(panel->getToGoLabel()->getHolder()).at(0) : "none";
     }
-    static void click(GUIControl* button) {
-        const Vector2 at = button->LocalToWorld(button->Size() * 0.5f);
-        down(at.x, at.y);
-        up(at.x, at.y);
-    }
     static void accept() {
         ModalViewMessageController::I()->ntf_unlockMissionMessage_unlock_click();
         ModalViewMessageController::I()->update();
@@ -173,7 +168,7 @@ TEST_F(MissionMenuTest, SkippingAMissionCostsFiveThousandStarsPaidBeforeItIsComp
         strip()->enableMenuInteraction();
         step();
         ModalViewMessageController::LastMoneyDifference = 0;
-        click(page->getPanel(0)->getSkipButton());
+        page->getPanel(0)->getSkipButton()->Click(nullptr);
         EXPECT_EQ(ModalViewMessageController::I()->getMissionMenu(), page);
         accept();
         EXPECT_EQ(IngameValutaController::I()->getTotal(), c.left);

@@ -105,9 +105,12 @@ TEST_F(MissionPagesDrawTest, ARankPanelOfThreeWithTwoMedals) {
     const eng::Image frame = shoot("rank_panel_two_of_three");
     const auto& holders = panel.getStarHolders();
     ASSERT_EQ(holders.size(), 3u);
-    EXPECT_TRUE(shade(at(frame, holders[0]), sprite("score menu/medal"), 1.f));
-    EXPECT_TRUE(shade(at(frame, holders[1]), sprite("score menu/medal"), 1.f));
-    EXPECT_TRUE(shade(at(frame, holders[2]), sprite("score menu/medal_container"), 1.f));
+    // A medal covers its holder from the holder's lower left corner: its lower band shows there.
+    GUIControl* medal = panel.getMedals()[0];
+    const float fy = 1.f - 0.15f * holders[0]->Size().y / medal->Size().y;
+    EXPECT_TRUE(shade(at(frame, holders[0], 0.5f, 0.85f), sprite("score menu/medal", 0.5f, fy), 1.f));
+    EXPECT_TRUE(shade(at(frame, holders[1], 0.5f, 0.85f), sprite("score menu/medal", 0.5f, fy), 1.f));
+    EXPECT_TRUE(shade(at(frame, holders[2], 0.5f, 0.85f), sprite("score menu/medal_container", 0.5f, 0.85f), 1.f));
     EXPECT_TRUE(shade(at(frame, panel.getContainer(), 0.1f), sprite("score menu/rank_container", 0.1f), 1.f));
 }
 

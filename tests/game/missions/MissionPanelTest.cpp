@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Globals.h"
+#include "game/missions/MissionMenu.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXButton.h"
@@ -54,6 +55,14 @@ TEST_F(MissionPanelTest, TheMedalsFlyFromTheLeftmostAndWarnOnceNoneIsLeft) {
     EXPECT_EQ(warnings("MissionPanel::", "removeNextStar", "ERROR"), 1);
     // A panel without a page ignores its skip button.
     panel.getSkipButton()->Click(nullptr);
+}
+
+TEST_F(MissionPanelTest, ItsSkipButtonOffersTheSkipForItsPage) {
+    progress(0, 0);
+    MissionMenu page;
+    page.getPanel(2)->getSkipButton()->Click(nullptr);
+    EXPECT_EQ(ModalViewMessageController::I()->getMissionMenu(), &page);
+    EXPECT_EQ(ModalViewMessageController::I()->getActiveType(), ModalViewMessageController::UNLOCK_MISSION);
 }
 
 } // namespace

@@ -48,12 +48,13 @@ TEST_F(BoostControllerTest, ALaterBoostRunsOnAfterAnEarlierOne) {
     EXPECT_FLOAT_EQ(sums[62], 1.4f);
 }
 
-TEST_F(BoostControllerTest, ResetDropsTheBoostsButKeepsTheSumUntilTheNextUpdate) {
+// A new run's speed reference is taken right after the reset: no boost may linger in the sum.
+TEST_F(BoostControllerTest, ResetDropsTheBoostsAndTheirSum) {
     BoostController* boosts = BoostController::I();
     boosts->request_createBoost(Boost::BOOST_TIMED);
     boosts->update();
     boosts->reset();
-    EXPECT_FLOAT_EQ(boosts->getBoost(), 1.4f);
+    EXPECT_EQ(boosts->getBoost(), 0.f);
     boosts->update();
     EXPECT_EQ(boosts->getBoost(), 0.f);
 }

@@ -32,6 +32,7 @@ struct ContinueProbe final : ContinueController {
 struct BoosterProbe final : XmasBoosterController {
     void give(BOOSTER::TYPE b) { activeBoosters.push_back(b); }
     size_t count() const { return activeBoosters.size(); }
+    const std::vector<BOOSTER::TYPE>& active() const { return activeBoosters; }
 };
 
 struct MilesProbe final : Miles {
@@ -54,6 +55,8 @@ protected:
         boosters = new BoosterProbe();
         miles = new MilesProbe();
         menu = new MenuLogicProbe();
+        // A death outside the tutorial ends in the game-over menu.
+        SessionController::I()->setTutorialActive(false);
         facade = TovikController::I();
         fish = facade->getTovik();
     }

@@ -29,6 +29,7 @@ struct RecordingTovikController : TovikController {
     }
     void request_set_visible(bool visible) override { notices.push_back(visible ? "shown" : "hidden"); }
     void removeTovik() override { notices.push_back("removeTovik"); }
+    void reset() override { notices.push_back("reset"); }
     void tovik_interaction_enable() override { notices.push_back("tovik_interaction_enable"); }
     void tovik_interaction_disable() override { notices.push_back("tovik_interaction_disable"); }
     void request_revive() override { notices.push_back("request_revive"); }

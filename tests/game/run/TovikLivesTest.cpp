@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/platform/ServerInfo.h"
 #include "game/run/EntityController.h"
 #include "game/run/Entity_animation.h"
 #include "runtime/engine/Sprite.h"
@@ -192,15 +193,17 @@ TEST_F(TovikLivesTest, ADeclinedContinueEndsTheRunOnce) {
     EXPECT_NE(fish->getDeathDance(), Tovik::DDT_NONE);
 }
 
-// Without a continue to offer, the stand-in's decision comes at once.
+// Without a continue to offer (the server turned it off), the decision comes at once.
 TEST_F(TovikLivesTest, WithNoContinuePossibleTheRunEndsAtOnce) {
     delete continueOffer;
     continueOffer = nullptr;
+    ServerInfo::I()->ntfInfoFetched_continueSettingSecCountdown(-1);
     kill(OT::OBSTACLES_ROCK);
     frames(124);
     EXPECT_EQ(menu->state(), MenuLogicController::GAMEOVER);
     EXPECT_EQ(ContinueController::I()->ContinueResult.Count(), 0);
     delete ContinueController::existing();
+    delete ServerInfo::existing();
 }
 
 // A fish deleted while its offer is open (a season change, a teardown) is not called with the decision.

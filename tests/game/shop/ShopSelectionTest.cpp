@@ -118,11 +118,13 @@ TEST_F(ShopSelectionTest, DarorIsBoughtOnceThenChosenFree) {
     EXPECT_EQ(characters->getStateCode(), TOVIKTYPE::DAROR);
     EXPECT_TRUE(characters->isSelected(ShopDef::TOVIKTYPE_DAROR));
     // The purchase sound and the Daror cue.
-    EXPECT_GE(sounds->queued(), 1u);
+    EXPECT_EQ(sounds->queued(), 2u);
 
     characters->ntf_toggle(ShopDef::TOVIKTYPE_DAROR);
     EXPECT_EQ(wallet()->getTotal(), 0);
     EXPECT_EQ(Inventory::I()->get_num_times_item_upgraded(ShopDef::TOVIKTYPE_DAROR), 1);
+    // Chosen free: the Daror cue alone.
+    EXPECT_EQ(sounds->queued(), 3u);
     characters->ntf_toggle(ShopDef::TOVIKTYPE_TOVIK);
     EXPECT_EQ(TovikTypeController::I()->getType_next(), TOVIKTYPE::TOVIK);
 }

@@ -1,0 +1,183 @@
+#include "game/core/Scene_game.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/Cleanup.h"
+#include "game/core/GameSettings.h"
+#include "game/core/SceneLayerFactory.h"
+#include "game/level/UnloadLoadTextureSheetController.h"
+#include "game/menus/MenuAnimationController.h"
+#include "game/menus/MenuViewController.h"
+#include "game/missions/CheckpointController.h"
+#include "game/missions/PostActiveMenuEvaluation.h"
+#include "game/run/Accelerometer.h"
+#include "game/run/MilesPanel2.h"
+#include "game/run/SlideBanksController.h"
+#include "game/run/SphereCollisionController.h"
+#include "game/run/StarsPanel.h"
+#include "game/run/TovikController.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/ShopDef.h"
+#include "tests/game/core/SceneFixture.h"
+#include "tests/game/level/StreamTestSupport.h"
+
+namespace {
+
+// A game scene on the generated assets at 640 x 960; the scene's teardown and then every singleton it touched
+// are deleted afterwards.
+class GameSceneTest : public LevelTest {
+protected:
+    void SetUp() override {
+        engine.SetUp();
+        eng::View::shared()->setFrameSize(640, 960);
+        eng::Director::get()->setView(eng::View::shared());
+        menu = new LoadingMenuProbe();
+    }
+    void TearDown() override {
+        // As a game left for the start screen: the teardown runs while the scene still holds its layer.
+        Cleanup::I()->cleanupRunningGame3();
+        eng::Director::get()->reset();
+        eng::ReleasePool::get()->drain();
+        delete MenuLogicController::existing();
+        delete MilesPanel2::existing();
+        delete Accelerometer::existing();
+        for (auto d : {+[] { delete TovikController::existing(); }, +[] { delete SlideBanksController::existing(); },
+                       +[] { delete CheckpointController::existing(); }, +[] { delete InfoCollector::existing(); },
+                       +[] { delete MissionEventController::existing(); }, +[] { delete MissionController::existing(); },
+                       +[] { delete XmasMissionController::existing(); }, +[] { delete MissionDef::existing(); },
+                       +[] { delete PostActiveMenuEvaluation::existing(); }, +[] { delete Inventory::existing(); },
+                       +[] { delete ShopDef::existing(); }, +[] { delete EnvironmentCtrl::existing(); },
+                       +[] { delete ObstacleController::existing(); }, +[] { delete CollisionDetection::existing(); },
+                       +[] { delete UnloadLoadTextureSheetController::existing(); },
+                       +[] { delete UtilityShopItemSelectedController2::existing(); },
+                       +[] { delete XmasController::existing(); }, +[] { delete TutorialController::existing(); },
+                       +[] { delete SceneController::existing(); }, +[] { delete ModalViewMessageController::existing(); },
+                       +[] { delete ParticleController2::existing(); }, +[] { delete GlobalEventController::existing(); },
+                       +[] { delete IngameValutaController::existing(); }, +[] { delete FitToScreenController::existing(); },
+                       +[] { delete CleanupHelpController::existing(); }, +[] { delete DebugMemoryController::existing(); }})
+            d();
+        deleteRunStack();
+        delete Globals::I();
+        LevelTest::TearDown();
+        engine.TearDown();
+    }
+    // Loads a game scene as the running one and answers its layer.
+    Scene_game* runGameScene() {
+        SceneController::I()->runScene(SCENES::SCENE_GAME);
+        eng::Director::get()->mainLoop(1.f / 60.f);
+        return dynamic_cast<Scene_game*>(eng::Director::get()->getRunningScene()->getChildren().at(0));
+    }
+    static void frame() { eng::Director::get()->mainLoop(1.f / 60.f); }
+
+    struct Engine : EngineFixture {
+        void TestBody() override {}
+        using EngineFixture::SetUp;
+        using EngineFixture::TearDown;
+    } engine;
+    LoadingMenuProbe* menu = nullptr;
+};
+
+TEST_F(GameSceneTest, TheFrameFactorIsSixtyTimesTheFrameTimeAndNeverBelowOne) {
+    Scene_game* game = SceneLayerFactory<Scene_game>::node();
+    ASSERT_NE(game, nullptr);
+    const struct Case {
+        float seconds, factor;
+    } cases[] = {{1.f / 120.f, 1.f}, {1.f / 60.f, 1.f}, {0.05f, 3.f}};
+    for (const Case& c : cases) {
+        game->updateWrapper(c.seconds);
+        EXPECT_FLOAT_EQ(Globals::I()->get_fps_ajustment_factor(), c.factor) << c.seconds;
+    }
+}
+
+// The loading screen is told 0.1, 0.1, 0.2, 0.3, 0.4, then 0.4 + 0.5 p for each level step up to 0.9, and
+// nothing for the last two stages.
+TEST_F(GameSceneTest, TheLoadRunsOneStageAFrameAndReportsItsProgress) {
+    Scene_game* game = runGameScene();
+    ASSERT_NE(game, nullptr);
+    std::vector<float> shown;
+    int frames = 0;
+    while (game->isLoading() && frames < 200) {
+        frame();
+        ++frames;
+        shown.push_back(menu->shownProgress());
+    }
+    ASSERT_FALSE(game->isLoading());
+    ASSERT_GE(shown.size(), 9u);
+    const std::vector<float> first = {0.1f, 0.1f, 0.2f, 0.3f, 0.4f};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_FLOAT_EQ(shown[i], first[i]) << i;
+    for (size_t i = first.size() + 1; i < shown.size() - 2; ++i) EXPECT_GE(shown[i], shown[i - 1]) << i;
+    // The frame that ends the level load reports 0.9; play begins there, so the loading screen is gone
+    // for stages 7 and 8.
+    EXPECT_FLOAT_EQ(shown[shown.size() - 3], 0.9f);
+    EXPECT_FLOAT_EQ(shown[shown.size() - 2], -1.f);
+    EXPECT_FLOAT_EQ(shown.back(), -1.f);
+    EXPECT_FLOAT_EQ(game->getLoadProgress(), 1.f);
+    EXPECT_TRUE(menu->gameWentActive());
+    EXPECT_EQ(Accelerometer::I()->getParent(), game);
+}
+
+TEST_F(GameSceneTest, TheStartMenuShortcutOpensItsPageInsteadOfPlay) {
+    SessionController::I()->set_goToIngameMenuFromStartMenu(MenuItem::MENU_GET_STARS);
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    EXPECT_FALSE(menu->gameWentActive());
+    EXPECT_FALSE(SessionController::I()->goToIngameMenuFromStartMenu());
+    // The menu logic carries the request out at its next update: the game-over menu on that page.
+    frame();
+    EXPECT_EQ(menu->getState(), MenuLogicController::GAMEOVER);
+    EXPECT_EQ(MenuViewController::I()->getActiveMenu(), MenuItem::MENU_GET_STARS);
+}
+
+// The run stands still while the menus hold it or the sheets are unloaded; the rest of the frame goes on.
+TEST_F(GameSceneTest, TheRunStandsStillWhilePausedOrWithoutItsArt) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    auto swims = [] {
+        const float before = FishInteractive::I()->getPos().y;
+        for (int i = 0; i < 5; ++i) frame();
+        return FishInteractive::I()->getPos().y > before;
+    };
+    EXPECT_TRUE(swims());
+    menu->enterLoad();
+    EXPECT_FALSE(swims());
+    menu->ntf_game_went_active();
+    EXPECT_TRUE(swims());
+    UnloadLoadTextureSheetController::I()->request_unload();
+    EXPECT_FALSE(swims());
+}
+
+// Leaving for the start screen tears the game down; the next game scene builds a fresh world under its own
+// layer, and the tilt sensor follows it there.
+TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
+    IngameValutaController::I()->ntf_earned(7);
+    const int wallet = IngameValutaController::I()->getTotal();
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    World* firstWorld = World::I();
+    const bool tutorial = SessionController::I()->getTutorialActive();
+    ASSERT_TRUE(tutorial); // a fresh data folder starts in the tutorial
+    MilesPanel2* distancePanel = MilesPanel2::I();
+    SessionController::I()->goToStartScene();
+    frame();
+    EXPECT_EQ(SceneController::I()->getActiveScene(), SCENES::SCENE_START_SCREEN);
+    EXPECT_FALSE(World::exists());
+    EXPECT_FALSE(StarsPanel::exists());
+    // The tutorial never built the distance panel, so the teardown leaves it alone.
+    EXPECT_EQ(MilesPanel2::existing(), distancePanel);
+    frame();
+    game = runGameScene();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    EXPECT_FALSE(game->isLoading());
+    EXPECT_NE(World::I(), firstWorld);
+    EXPECT_EQ(World::I()->getScaleNode()->getParent() != nullptr, true);
+    EXPECT_EQ(Accelerometer::I()->getParent(), game);
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), wallet);
+    EXPECT_EQ(SessionController::I()->getTutorialActive(), tutorial);
+    frame();
+}
+
+} // namespace

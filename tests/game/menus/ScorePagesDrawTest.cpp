@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/menus/MenuScore.h"
+#include "game/menus/MenuScoreInfoPanel.h"
+#include "game/menus/ModalMessage_notEnoughMoney.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "game/menus/StatsMenu.h"
+#include "game/missions/CheckpointController.h"
+#include "game/run/ComboPoints.h"
+#include "game/shop/IngameValutaController.h"
+#include "libs/GuiSystem2/VXButton.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
+#include "tests/game/missions/MissionPagesFixture.h"
+
+namespace {
+
+// The score page, the statistics page and the not-enough-stars message of the game-over menu, drawn at
+// 640 x 960 from the generated atlas and saved for a person to look at.
+class ScorePagesDrawTest : public MissionPagesFixture {
+protected:
+    static constexpr int H = 960;
+
+    void SetUp() override {
+        drawing = true;
+        drawWidth = 640;
+        drawHeight = 960;
+        MissionPagesFixture::SetUp();
+        ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
+    }
+    // The frame's pixel and the atlas texel that show the control at the fraction (x from the left, y from the
+    // top), compared channel by channel.
+    void expectPicture(const eng::Image& frame, GUIControl* c, float fx, float fy, const char* what) {
+        const Vector2 size = c->Size.Get();
+        const Vector2 at = c->WorldMatrix.GetValue().TransformPoint(Vector2(fx * size.x, (1.f - fy) * size.y));
+        const Box b = c->TextureBox.Get();
+        const uint8_t* want = atlas.pixel(static_cast<int>((b.left + fx * (b.right - b.left)) * atlas.width()),
+                                          static_cast<int>((b.top + fy * (b.bottom - b.top)) * atlas.height()));
+        const uint8_t* got = frame.pixel(static_cast<int>(at.x), H - 1 - static_cast<int>(at.y));
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 6) << what << " channel " << i;
+    }
+    // Whether a pixel of the colour shows anywhere in the rectangle of GUI points.
+    static bool shows(const eng::Image& frame, int r, int g, int b, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = frame.pixel(x, H - 1 - y);
+                if (std::abs(p[0] - r) < 6 && std::abs(p[1] - g) < 6 && std::abs(p[2] - b) < 6) return true;
+            }
+        return false;
+    }
+    template <class Page>
+    static Page* page(MenuItem::MENU_TYPE type) {
+        return dynamic_cast<Page*>(strip()->findMenu(type));
+    }
+
+    eng::Image atlas;
+};
+
+TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
+    // The medal exchange before the count needs the rank's missions in their slots.
+    progress(1, 0);
+    ComboPoints::I()->ntf_gotComboPoints(5000);
+    open(MenuItem::MENU_SCORE);
+    auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+    ASSERT_NE(score, nullptr);
+    for (int i = 0; i < 600 && score->getState() != 12; ++i) frames(1);
+    ASSERT_EQ(score->getState(), 12);
+    const eng::Image frame = shoot("score_page_hiscore");
+    MenuScoreInfoPanel* info = score->getInfoPanel();
+    // The beige box around (0.5, 0.6) of the screen, above its titles, framed by the outer box's edge; the
+    // buttons cover its lower corners.
+    expectPicture(frame, info->getInnerBox(), 0.4f, 0.08f, "inner box");
+    expectPicture(frame, info->getInnerBox(), 0.6f, 0.08f, "inner box, right");
+    expectPicture(frame, info->getOuterBox(), 0.5f, 0.992f, "outer box's lower edge");
+    // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
+    EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
+    EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
+}
+
+TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
+    CheckpointController::I()->request_loadCheckpoint_missions_(EnvironmentCheckpointDef::CHECKPOINT(0));
+    CheckpointController::I()->ntfGotOneMoreStar();
+    CheckpointController::I()->ntfGotOneMoreStar();
+    menuState->ntf_scorescreen_done_counting();
+    open(MenuItem::MENU_STATS);
+    auto* stats = page<StatsMenu>(MenuItem::MENU_STATS);
+    ASSERT_NE(stats, nullptr);
+    frames(5);
+    ASSERT_EQ(stats->getMedals().size(), 2u);
+    const eng::Image frame = shoot("statistics_page_medals");
+    GUIControl* border = stats->getFrame();
+    expectPicture(frame, border, 4.f / border->Size.Get().x, 0.5f, "frame's left margin");
+    expectPicture(frame, stats->getRankBox(), 0.1f, 0.9f, "rank box");
+    expectPicture(frame, stats->getMedalContainers()[2], 0.2f, 0.85f, "empty medal container");
+    for (GUIControl* medal : stats->getMedals()) expectPicture(frame, medal, 0.2f, 0.85f, "medal");
+}
+
+TEST_F(ScorePagesDrawTest, TheNotEnoughStarsMessageOverTheGameOverMenu) {
+    IngameValutaController::I()->ntf_earned(1234);
+    ModalViewMessageController::LastMoneyDifference = 25000;
+    open(MenuItem::MENU_SCORE);
+    ModalViewMessageController::I()->request_create(ModalViewMessageController::NOT_ENOUGH_MONEY);
+    auto* message = dynamic_cast<ModalMessage_notEnoughMoney*>(ModalViewMessageController::I()->getCurrentMessage());
+    ASSERT_NE(message, nullptr);
+    const eng::Image frame = shoot("message_not_enough_stars");
+    // One 64-point tile below the centre, 0.24 screen widths apart.
+    VXButton* free = message->getFreeStarsButton();
+    VXButton* get = message->getGetStarsButton();
+    EXPECT_EQ(free->Position.Get().y, 480 - 64);
+    EXPECT_NEAR(get->Position.Get().x - free->Position.Get().x, 0.24f * 640, 1e-3f);
+    expectPicture(frame, free, 0.2f, 0.85f, "free stars");
+    expectPicture(frame, get, 0.2f, 0.85f, "get stars");
+    // The tint covers the menu elsewhere.
+    const uint8_t* corner = frame.pixel(4, 4);
+    EXPECT_LT(corner[1], 40);
+}
+
+} // namespace
