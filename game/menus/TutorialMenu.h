@@ -1,12 +1,24 @@
 #pragma once
-#include "libs/GuiSystem2/GUIControl.h"
+#include "game/platform/GameServiceManager.h"
 
-// The hint that the goals page shows during the tutorial; it shows nothing yet.
+class GUIControl;
+class VXGuiLabel;
+
+// The goals page's hint when there are no missions to show: a goal picture above a text saying
+// why, for the tutorial or for an online race.
 class TutorialMenu {
 public:
-    explicit TutorialMenu(bool) {}
-    GUIControl* getHolder() { return &holder; }
+    explicit TutorialMenu(bool onlineRace);
+    ~TutorialMenu();
+    TutorialMenu(const TutorialMenu&) = delete;
+    TutorialMenu& operator=(const TutorialMenu&) = delete;
+
+    // The page puts it into its own holder; touches go on to the controls below.
+    GUIControl* getHolder() const { return mHolder; }
 
 private:
-    GUIControl holder;
+    GUIControl* mHolder;
+    GUIControl* mIcon;
+    VXGuiLabel* mText;
+    GameServiceManager services;
 };

@@ -115,6 +115,12 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"stats menu/weekly_hiscore_btn", 160, 96, InGame},
         {"goals menu/lock", 96, 96, InGame},
         {"tutorial/arrow", 96, 128, InGame},
+        // The tutorial's prompts and the goals page's hint during the tutorial.
+        {"tutorial/device_tilt", 320, 140, InGame},
+        {"tutorial/score_glow", 256, 256, InGame},
+        {"tutorial/thumbs_up", 160, 160, InGame},
+        {"info panels/star", 128, 128, InGame},
+        {"goals menu/goal_reach_ingame", 160, 160, InGame},
         // The goals page's panels, the mission banner, the rank panel, the present and the trophy room.
         {"goals menu/medal", 48, 48, InGame},
         {"goals menu/togo_container", 200, 44, InGame},
