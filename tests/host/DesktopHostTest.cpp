@@ -102,6 +102,8 @@ const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y)
 }
 
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
+// Enough for the run to end and both pages' exchanges to finish.
+const int kExchangeFrames = 4000;
 
 // The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
 TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
@@ -159,6 +161,30 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
+}
+
+// Ten jumps complete the first checkpoint's jumping goal; after the death the goals page exchanges it and
+// the score page flies its medal into the rank panel, which stores it. The shots stay in the build tree.
+TEST_F(DesktopHostTest, AGoalDoneInARunIsExchangedAndItsMedalStored) {
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(eng::Store::get()->open(data));
+    GameSettings::Instance()->Tutorial = false;
+    delete GameSettings::Instance();
+    deleteSoundStack();
+    eng::Store::get()->close();
+    const std::string shots = std::string(TOVIK_ASSETS_DIR) + "/../screens/host-mission-exchange";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    const Launch run = launch("--data " + data + " --frames " + std::to_string(kExchangeFrames) + " --input " +
+                              TOVIK_SOURCE_DIR "/scripts/input/mission-60-jumps.txt --shots " + shots +
+                              " --shot-every 20");
+    ASSERT_EQ(run.code, 0) << run.out;
+    ASSERT_TRUE(eng::Store::get()->open(data));
+    EXPECT_TRUE(eng::Store::get()->getBool("MissionControllerMISSIONKEY_60", false)) << run.out;
+    EXPECT_EQ(eng::Store::get()->getInt("CheckpointControllerDIVODUVIV_STARS", 0), 1) << run.out;
+    eng::Store::get()->close();
+    EXPECT_GT(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 100);
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
