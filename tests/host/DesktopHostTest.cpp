@@ -103,7 +103,7 @@ const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y)
 
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
 // Enough for the run to end and both pages' exchanges to finish.
-const int kExchangeFrames = 4000;
+const int kExchangeFrames = 3700;
 
 // The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
 TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
@@ -178,13 +178,13 @@ TEST_F(DesktopHostTest, AGoalDoneInARunIsExchangedAndItsMedalStored) {
     std::filesystem::create_directories(shots);
     const Launch run = launch("--data " + data + " --frames " + std::to_string(kExchangeFrames) + " --input " +
                               TOVIK_SOURCE_DIR "/scripts/input/mission-60-jumps.txt --shots " + shots +
-                              " --shot-every 20");
+                              " --shot-every 30");
     ASSERT_EQ(run.code, 0) << run.out;
     ASSERT_TRUE(eng::Store::get()->open(data));
     EXPECT_TRUE(eng::Store::get()->getBool("MissionControllerMISSIONKEY_60", false)) << run.out;
     EXPECT_EQ(eng::Store::get()->getInt("CheckpointControllerDIVODUVIV_STARS", 0), 1) << run.out;
     eng::Store::get()->close();
-    EXPECT_GT(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 100);
+    EXPECT_GT(std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator()), 100) << "one shot every 30 frames";
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
