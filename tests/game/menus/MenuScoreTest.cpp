@@ -11,13 +11,7 @@
 #include "game/menus/BigNumberPanel.h"
 #include "game/menus/MenuScoreInfoPanel.h"
 #include "game/menus/ModalViewMessageController.h"
-#include "game/level/EnvironmentCheckpointDef.h"
-#include "game/level/EnvironmentCtrl.h"
-#include "game/level/LoadCheckpointController.h"
 #include "game/missions/CheckpointController.h"
-#include "game/missions/CheckpointMissionContainerDef.h"
-#include "game/missions/MissionContainerController.h"
-#include "game/missions/MissionContainerDef.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/Stats.h"
 #include "game/missions/UpdateMissionsAndCheckpoints.h"
@@ -72,12 +66,6 @@ protected:
         delete XmasStateController::existing();
         delete OrangeStarController::existing();
         delete FacebookController::existing();
-        delete LoadCheckpointController::existing();
-        delete MissionContainerController::existing();
-        delete CheckpointMissionContainerDef::existing();
-        delete MissionContainerDef::existing();
-        delete EnvironmentCtrl::existing();
-        delete EnvironmentCheckpointDef::existing();
         MenuFixture::TearDown();
     }
     // A run of these counters, at the rank (1 to 9).

@@ -32,19 +32,11 @@ protected:
     static constexpr const char* kCompletionsKey = "CheckpointControllerDIVODUVIV_NUM_TIMES_GAME_COMPLETE";
 
     void TearDown() override {
-        delete MenuMissionController::existing();
-        delete MissionPanelCreator::existing();
         delete GiftController::existing();
         delete IngameValutaController::existing();
         delete Inventory::existing();
         delete ShopDef::existing();
         delete XmasAchievementController::existing();
-        delete LoadCheckpointController::existing();
-        delete MissionContainerController::existing();
-        delete CheckpointMissionContainerDef::existing();
-        delete MissionContainerDef::existing();
-        delete EnvironmentCtrl::existing();
-        delete EnvironmentCheckpointDef::existing();
         MenuStripFixture::TearDown();
     }
 
