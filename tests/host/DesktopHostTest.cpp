@@ -10,6 +10,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
+#include "runtime/engine/Store.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/engine/TouchDispatcher.h"
 #include "tests/host/HostLaunch.h"

@@ -90,10 +90,12 @@ TEST_F(ModalMessage_giftTest, AClosedPresentShakesOnTheTenthUpdateThenEveryHundr
     }
     // The halves rest one amplitude above their rest places until the first shake.
     for (int i = 2; i <= 9; ++i) EXPECT_EQ(upper[i], upper[1]) << i;
-    EXPECT_GT(upper[10] - upper[9], 0.5f);
-    EXPECT_LT(lower[10] - lower[9], -0.5f);
-    for (int i = 100; i <= 109; ++i) EXPECT_NEAR(upper[i], upper[i - 1], 0.05f) << i;
-    EXPECT_GT(upper[110] - upper[109], 0.5f);
+    // A kick moves a half by about 0.9 of the wobble amplitude, a hundredth of the half's height.
+    const float kick = 0.009f * gift->getLowerHalf()->Size().y;
+    EXPECT_GT(upper[10] - upper[9], 0.5f * kick);
+    EXPECT_LT(lower[10] - lower[9], -0.5f * kick);
+    for (int i = 100; i <= 109; ++i) EXPECT_NEAR(upper[i], upper[i - 1], 0.05f * kick) << i;
+    EXPECT_GT(upper[110] - upper[109], 0.5f * kick);
     EXPECT_EQ(gift->getState(), ModalMessage_gift::CLOSED);
 }
 
