@@ -15,6 +15,8 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/services/FlurryController.h"
 #include "game/services/MpModalMessage_shareTournamentResult.h"
+#include "game/shop/ModalMessage_gift.h"
+#include "game/xmas/ModalMessage_showXmasAchievements.h"
 
 namespace {
 ModalViewMessage* createInformation(int type) {
@@ -38,6 +40,8 @@ const MessageRow kMessages[] = {
     {ModalViewMessageController::SHOP_UNLOCKED, create<ModalMessage_shopUnlocked>},
     {ModalViewMessageController::NOT_ENOUGH_MONEY, create<ModalMessage_notEnoughMoney>},
     {ModalViewMessageController::UNLOCK_MISSION, create<ModalMessage_unlockMission>},
+    {ModalViewMessageController::GIFT, create<ModalMessage_gift>},
+    {ModalViewMessageController::XMAS_ACHIEVEMENTS, create<ModalMessage_showXmasAchievements>},
     {ModalViewMessageController::SHARE_POST_SUCCESS, createInformation},
     {ModalViewMessageController::SHARE_POST_FAILED, createInformation},
     {ModalViewMessageController::YOU_NEED_INTERNET, createInformation},

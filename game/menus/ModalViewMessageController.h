@@ -52,6 +52,7 @@ public:
     void ntf_money_button_world_pos(Vector2) {}
     Vector2 get_money_button_world_pos() const;
     void ntf_mission_menu(MissionMenu* page) { missionPage = page; }
+    MissionMenu* getMissionMenu() const { return missionPage; }
 
     bool modalviewActive() const { return currentMessage != nullptr; }
     // The continue offer and its countdown freeze the run (type 12 would too, but it is never shown).

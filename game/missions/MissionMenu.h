@@ -1,16 +1,71 @@
 #pragma once
-#include "game/menus/PageHolder.h"
+#include <array>
 
-// The goals page of the in-game strip. Without its after-run exchange, its first update hands the
-// menu back: after a game over it reports the evaluation done, otherwise it enables the menu.
-class MissionMenu : public PageHolder {
+
+#include "game/menus/MenuItem.h"
+#include "libs/GuiSystem2/Vector2.h"
+#include "game/missions/MissionController.h"
+
+class MenuAnimation;
+class MissionPanel;
+class SpringAnimator;
+class TutorialMenu;
+
+// The goals page of the in-game strip: the three missions as panels, each skippable for stars. After a
+// game over it exchanges the accomplished missions' panels for their successors, turns to the score
+// page and reports the evaluation done.
+class MissionMenu : public MenuItem {
 public:
-    explicit MissionMenu(MENU_TYPE type = MENU_MISSIONS) : PageHolder(type) {}
+    enum PAGE_STATE : int { START = 0, IDLE = 1, EVALUATE = 2, EXCHANGE = 3, SWIPE = 4, SWIPING = 5, REPORT = 6 };
+    enum EXCHANGE_STATE : int { EXCHANGE_START = 0, NEXT_SLOT = 1, SLOT_RUNNING = 2, EXCHANGE_DONE = 3 };
 
+    explicit MissionMenu(MENU_TYPE type = MENU_MISSIONS);
+    ~MissionMenu() override;
+
+    void onDestroy() override {}
     void update() override;
-    // Too few stars ask for the not-enough-stars message; the unlock itself comes with the page.
+    void setPos(eng::Point) override {}
+    bool readyToDie() override { return false; }
+    void writeDbg() override {}
+    GUIControl* getHolder() override { return holder; }
+    void activate() override;
+    void deActivate() override;
+
+    void callback_unlock_mission_button_pushed(MissionPanel* panel);
     void callback_unlock_mission_user_accept();
+    // From the snapshot: the slot's new mission when fresh, else its old one.
+    void createMissionPanel(MissionController::MISSIONIDX slot, bool fresh);
+
+    int getPageState() const { return pageState; }
+    int getExchangeState() const { return exchangeState; }
+    int getSlotStep() const { return slotStep; }
+    int getCurrentSlot() const { return currentSlot; }
+    // Null while the slot's panel is in exchange.
+    MissionPanel* getPanel(int slot) const { return panels[slot]; }
+    MissionPanel* getExchangedPanel() const { return exchangedPanel; }
+    TutorialMenu* getTutorialHint() const { return tutorialHint; }
 
 private:
-    bool updated = false;
+    void updateExchange();
+    // Answers whether the slot is done.
+    bool updateSlot();
+    void slide(MissionPanel* panel, const Vector2& from, const Vector2& to);
+    bool slideDone();
+
+    GUIControl* holder;
+    std::array<MissionPanel*, MissionController::NUM_MISSIONS> panels{};
+    MissionPanel* skipPanel = nullptr;
+    TutorialMenu* tutorialHint = nullptr;
+    int pageState = START;
+    int exchangeState = EXCHANGE_START;
+    int slotStep = 0;
+    int slotCursor = -1;
+    int currentSlot = 0;
+    MissionPanel* exchangedPanel = nullptr;
+    MenuAnimation* slideAnimation = nullptr;
+    SpringAnimator* spring = nullptr;
+    Vector2 slotPlace;
+    int popCounter = 0;
+    int outCounter = 0;
+    int inCounter = 0;
 };

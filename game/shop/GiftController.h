@@ -52,7 +52,7 @@ public:
     void request_increase_launchAppPresentCounter();
     void request_reset_launchAppPresentCounter();
 
-private:
+protected:
     std::string lookup(const char* getter, std::string GiftDef::*member);
     void storeCounter();
 

@@ -5,30 +5,33 @@
 
 namespace {
 
-// A numbered series of start-screen frames, every step-th from the first to the last.
-void addSeries(std::vector<GuiAtlasSprites::Sprite>& out, const char* stem, int last, int step, int w, int h) {
+// A numbered series of frames, every step-th from the first to the last.
+void addSeries(std::vector<GuiAtlasSprites::Sprite>& out, const char* stem, int last, int step, int w, int h,
+               unsigned atlases) {
     static std::vector<std::string> names; // the rows point into it for the life of the process
-    names.reserve(64);
+    names.reserve(128);
     for (int n = 1; n <= last; n += step) {
         char text[64];
-        std::snprintf(text, sizeof text, "Start menu/%s_%04d", stem, n);
+        std::snprintf(text, sizeof text, "%s_%04d", stem, n);
         names.emplace_back(text);
-        out.push_back({names.back().c_str(), w, h, GuiAtlasSprites::Start});
+        out.push_back({names.back().c_str(), w, h, atlases});
     }
 }
 
-std::vector<GuiAtlasSprites::Sprite> withStartSeries(std::vector<GuiAtlasSprites::Sprite> sprites) {
-    addSeries(sprites, "fish", 31, 2, 120, 80);
-    addSeries(sprites, "fish_jump", 49, 6, 120, 160);
-    addSeries(sprites, "fish_jump_splash", 21, 4, 200, 150);
-    addSeries(sprites, "plant", 29, 4, 60, 140);
+std::vector<GuiAtlasSprites::Sprite> withSeries(std::vector<GuiAtlasSprites::Sprite> sprites) {
+    addSeries(sprites, "Start menu/fish", 31, 2, 120, 80, GuiAtlasSprites::Start);
+    addSeries(sprites, "Start menu/fish_jump", 49, 6, 120, 160, GuiAtlasSprites::Start);
+    addSeries(sprites, "Start menu/fish_jump_splash", 21, 4, 200, 150, GuiAtlasSprites::Start);
+    addSeries(sprites, "Start menu/plant", 29, 4, 60, 140, GuiAtlasSprites::Start);
+    // The advent days' trophies.
+    addSeries(sprites, "xmas/menu1/achievement_icons_export", 25, 1, 56, 56, GuiAtlasSprites::InGame);
     return sprites;
 }
 
 } // namespace
 
 const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
-    static const std::vector<Sprite> sprites = withStartSeries({
+    static const std::vector<Sprite> sprites = withSeries({
         // The scroll panel of the menus.
         {"score menu/box_boarder", 256, 256, Both},
         {"score menu/medal_container", 60, 60, Both},
@@ -194,6 +197,41 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"get stars menu/get-stars_icon_0004", 80, 80, InGame},
         {"get stars menu/get stars_icon_0005", 80, 80, InGame},
         {"get stars menu/get stars_icon_0006", 80, 80, InGame},
+        // The goals page's panels, the mission banner, the rank panel, the present and the trophy room.
+        {"goals menu/medal", 48, 48, InGame},
+        {"goals menu/togo_container", 200, 44, InGame},
+        {"goals menu/goal_avoid", 64, 64, InGame},
+        {"goals menu/goal_buy", 64, 64, InGame},
+        {"goals menu/goal_collect", 64, 64, InGame},
+        {"goals menu/goal_dodge", 64, 64, InGame},
+        {"goals menu/goal_destructive_buy", 64, 64, InGame},
+        {"goals menu/goal_destructive_use", 64, 64, InGame},
+        {"xmas/menu2/condition_dive", 64, 64, InGame},
+        {"xmas/menu2/condition_jump", 64, 64, InGame},
+        {"xmas/menu2/condition_meters", 64, 64, InGame},
+        {"xmas/menu2/condition_orange_present", 64, 64, InGame},
+        {"xmas/menu2/condition_star", 64, 64, InGame},
+        {"xmas/menu2/condition_use_greenstar", 64, 64, InGame},
+        {"xmas/menu2/condition_use_magnet", 64, 64, InGame},
+        {"xmas/menu2/condition_use_rocket", 64, 64, InGame},
+        {"xmas/menu2/condition_use_shield", 64, 64, InGame},
+        {"xmas/menu2/die_by_bridge", 64, 64, InGame},
+        {"xmas/menu2/die_by_candylog", 64, 64, InGame},
+        {"xmas/menu2/die_by_fire", 64, 64, InGame},
+        {"xmas/menu2/die_by_muffinrock", 64, 64, InGame},
+        {"xmas/menu2/die_by_net", 64, 64, InGame},
+        {"xmas/menu2/die_by_piranha", 64, 64, InGame},
+        {"xmas/menu2/condition_bank", 64, 64, InGame},
+        {"score menu/rank_container", 400, 160, InGame},
+        {"inCommon/present_01", 200, 88, InGame},
+        {"inCommon/present_02", 200, 88, InGame},
+        {"inCommon/present_glow", 128, 128, InGame},
+        {"inCommon/present_03", 96, 96, InGame},
+        {"inCommon/present_theme_fall", 96, 96, InGame},
+        {"inCommon/present_theme_winter", 96, 96, InGame},
+        {"shop menu/wallpaper_xmas_btn", 96, 96, InGame},
+        {"xmas/menu1/trophyroom", 480, 56, InGame},
+        {"xmas/menu1/trophy_container", 88, 88, InGame},
         // The start screen: the scenery, the bowl, the sign and the chaser.
         {"Start menu/sky", 320, 480, Start},
         {"Start menu/sun", 200, 200, Start},

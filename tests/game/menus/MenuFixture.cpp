@@ -11,6 +11,14 @@
 #include "game/menus/MenuAnimationController.h"
 #include "game/menus/MenuController_startScreen.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/level/EnvironmentCheckpointDef.h"
+#include "game/level/EnvironmentCtrl.h"
+#include "game/level/LoadCheckpointController.h"
+#include "game/missions/CheckpointMissionContainerDef.h"
+#include "game/missions/MenuMissionController.h"
+#include "game/missions/MissionContainerController.h"
+#include "game/missions/MissionContainerDef.h"
+#include "game/missions/MissionPanelCreator.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
 #include "tests/support/ShopPageSingletons.h"
@@ -25,6 +33,14 @@ void MenuFixture::SetUp() {
 void MenuFixture::TearDown() {
     delete AndroidQuitAppDialogController::existing();
     delete ModalViewMessageController::existing();
+    delete MenuMissionController::existing();
+    delete MissionPanelCreator::existing();
+    delete LoadCheckpointController::existing();
+    delete MissionContainerController::existing();
+    delete CheckpointMissionContainerDef::existing();
+    delete MissionContainerDef::existing();
+    delete EnvironmentCtrl::existing();
+    delete EnvironmentCheckpointDef::existing();
     delete MenuAnimationController::existing();
     delete MenuController_startScreen::existing();
     deleteUtilitySelection();

@@ -12,6 +12,7 @@
 #include "game/menus/MenuScoreInfoPanel.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/MissionController.h"
 #include "game/missions/Stats.h"
 #include "game/missions/UpdateMissionsAndCheckpoints.h"
 #include "game/run/ComboPoints.h"
@@ -76,6 +77,10 @@ protected:
     }
     static void setRank(int rank) { eng::Store::get()->setInt(kRankKey, rank - 1); }
     MenuScore& build() {
+        // The rank's missions stand in their slots, as the game scene loads them before any menu.
+        CheckpointController* ranks = CheckpointController::I();
+        ranks->request_loadCheckpoint_missions_(ranks->getLatestCheckpoint());
+        MissionController::I()->update();
         page = std::make_unique<MenuScore>(MenuItem::MENU_SCORE);
         return *page;
     }

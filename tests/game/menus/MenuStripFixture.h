@@ -10,6 +10,8 @@
 #include "game/menus/MenuScore.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/TopMenu.h"
+#include "game/missions/CheckpointController.h"
+#include "game/missions/MissionController.h"
 #include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Store.h"
 #include "runtime/engine/TouchDispatcher.h"
@@ -40,6 +42,12 @@ protected:
     // A game-over strip's score page counts the run up and then hands the menu back, enabling interaction and
     // page turning; tests of the strip itself let it finish first.
     static void finishScorePage() {
+        // The medal exchange before the count ends only once the slots hold the rank's missions.
+        CheckpointController* ranks = CheckpointController::I();
+        if (!MissionController::I()->allSlotMissionsExist()) {
+            ranks->request_loadCheckpoint_missions_(ranks->getLatestCheckpoint());
+            MissionController::I()->update();
+        }
         auto* score = dynamic_cast<MenuScore*>(strip()->findMenu(MenuItem::MENU_SCORE));
         for (int i = 0; score && score->getState() != 12 && i < 300; ++i) frames(1);
     }

@@ -46,6 +46,7 @@ protected:
         MenuFixture::TearDown();
     }
     int unrecognized() const { return warnings("ModalViewMessageController::", "createMessage", "type not recognized"); }
+    int pageTold() const { return warnings("MissionMenu::", "callback_unlock_mission_user_accept", " not good "); }
     int rootChildren() { return MenuViewController::I()->getGuiRoot()->Children.Count(); }
 
     ControllerProbe* modal = nullptr;
@@ -60,7 +61,7 @@ TEST_F(ModalViewMessageControllerTest, OneMessageAtATimeAndUnknownTypesLeaveNone
         // The holder and the overlay of exactly one message.
         EXPECT_EQ(rootChildren(), bare + 2);
     }
-    for (int type : {12, 13, 14, -1, 3, 4, 15}) {
+    for (int type : {12, 13, 14, -1, 15}) {
         SCOPED_TRACE(type);
         modal->request_create(7);
         const int before = unrecognized();
@@ -140,18 +141,15 @@ TEST_F(ModalViewMessageControllerTest, FreeStarsOfflineGoToTheGetStarsPage) {
     EXPECT_TRUE(UnloadLoadTextureSheetController::I()->isLoaded()) << "offline nothing is unloaded";
 }
 
-TEST_F(ModalViewMessageControllerTest, AnAcceptedUnlockWithTooFewStarsAsksForTheMissingStarsAfterClosing) {
+TEST_F(ModalViewMessageControllerTest, AnAcceptedUnlockReachesTheStoredPageAfterClosing) {
     MissionMenu page;
-    ModalViewMessageController::LastMoneyDifference = 0;
     modal->request_create(7);
     modal->ntf_mission_menu(&page);
     modal->ntf_unlockMissionMessage_unlock_click();
-    const int before = unrecognized();
     modal->update();
-    EXPECT_EQ(ModalViewMessageController::LastMoneyDifference, 5000);
-    // The request came after the close, so the not-enough-stars message stays up.
-    EXPECT_EQ(unrecognized(), before);
-    EXPECT_EQ(modal->getActiveType(), ModalViewMessageController::NOT_ENOUGH_MONEY);
+    // A page without a pressed skip button says so when it is told.
+    EXPECT_EQ(pageTold(), 1);
+    EXPECT_FALSE(modal->modalviewActive());
 }
 
 TEST_F(ModalViewMessageControllerTest, TheStoredPageGoesWithItsUnlockOffer) {
@@ -160,10 +158,9 @@ TEST_F(ModalViewMessageControllerTest, TheStoredPageGoesWithItsUnlockOffer) {
     modal->ntf_mission_menu(&page);
     modal->show(offer, ModalViewMessageController::UNLOCK_MISSION);
     modal->request_delete();
-    ModalViewMessageController::LastMoneyDifference = 0;
     modal->ntf_unlockMissionMessage_unlock_click();
     modal->update();
-    EXPECT_EQ(ModalViewMessageController::LastMoneyDifference, 0) << "the forgotten page is not told";
+    EXPECT_EQ(pageTold(), 0) << "the forgotten page is not told";
 
     // Replacing an earlier offer by the new one keeps the page stored for it.
     modal->show(new ScriptedMessage([] {}), ModalViewMessageController::UNLOCK_MISSION);
@@ -171,7 +168,7 @@ TEST_F(ModalViewMessageControllerTest, TheStoredPageGoesWithItsUnlockOffer) {
     modal->request_create(ModalViewMessageController::UNLOCK_MISSION);
     modal->ntf_unlockMissionMessage_unlock_click();
     modal->update();
-    EXPECT_EQ(ModalViewMessageController::LastMoneyDifference, 5000);
+    EXPECT_EQ(pageTold(), 1);
 }
 
 TEST_F(ModalViewMessageControllerTest, TheBackKeyDuringARunGoesToTheMessage) {

@@ -13,13 +13,13 @@
 #include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
-#include "tests/game/menus/MenuStripFixture.h"
+#include "tests/game/missions/MissionPagesFixture.h"
 
 namespace {
 
 // The score page, the statistics page and the not-enough-stars message of the game-over menu, drawn at
 // 640 x 960 from the generated atlas and saved for a person to look at.
-class ScorePagesDrawTest : public MenuStripFixture {
+class ScorePagesDrawTest : public MissionPagesFixture {
 protected:
     static constexpr int H = 960;
 
@@ -27,7 +27,7 @@ protected:
         drawing = true;
         drawWidth = 640;
         drawHeight = 960;
-        MenuStripFixture::SetUp();
+        MissionPagesFixture::SetUp();
         ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
     }
     // The frame's pixel and the atlas texel that show the control at the fraction (x from the left, y from the
@@ -59,6 +59,8 @@ protected:
 };
 
 TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
+    // The medal exchange before the count needs the rank's missions in their slots.
+    progress(1, 0);
     ComboPoints::I()->ntf_gotComboPoints(5000);
     open(MenuItem::MENU_SCORE);
     auto* score = page<MenuScore>(MenuItem::MENU_SCORE);

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameSettings.h"
 #include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
+#include "game/core/SoundController.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
 #include "game/level/EnvironmentCheckpointDef.h"
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/SeasonController.h"
 #include "game/menus/MenuLogicController.h"
+#include "game/menus/MenuViewController.h"
 #include "game/menus/TutorialController.h"
 #include "game/missions/CheckpointController.h"
 #include "game/missions/CheckpointMissionContainerDef.h"
@@ -39,6 +42,10 @@
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDef.h"
 #include "game/xmas/XmasMissionController.h"
+#include "libs/GuiSystem2/FitToScreenController.h"
+#include "libs/GuiSystem2/FontController.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/VXGuiLabelAjustmentCtrl.h"
 #include "runtime/engine/Store.h"
 #include "tests/game/core/PauseSourceProbes.h"
 #include "tests/support/EngineFixture.h"
@@ -51,6 +58,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         menu = new MenuProbe();
+        // Its stored tutorial setting would switch the tutorial on when a banner's sound first makes it.
+        GameSettings::Instance();
         SessionController::I()->setTutorialActive(false);
         menu->set(MenuLogicController::GAME);
     }
@@ -80,6 +89,13 @@ protected:
         delete GameCenterInfoController::existing();
         delete FlurryController::existing();
         delete SoundDef::existing();
+        delete MenuViewController::existing();
+        delete SoundController::existing();
+        delete GameSettings::existing();
+        delete VXGuiLabelAjustmentCtrl::existing();
+        delete FontController::existing();
+        delete FitToScreenController::existing();
+        GUISkin::Skin()->Clear();
         delete SessionController::existing();
         delete TutorialController::existing();
         delete menu;

@@ -54,7 +54,11 @@ TEST_F(EntityControllerTest, EveryKindOfTheTableIsMadeAndTypesOutsideItAreRefuse
         EXPECT_NE(spawn(static_cast<ENTITY_TYPES::types>(type), 250, "debug"), nullptr) << type;
     }
     EXPECT_EQ(count(), 13);
-    EXPECT_TRUE(log.texts().empty());
+    // Only the mission banner speaks: no active mission has the type 250.
+    int warnings = 0;
+    for (const std::string& text : log.texts()) warnings += text.find("WARNING") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(log.contains("MissionCompletedNotification2::MissionCompletedNotification2ERROR"));
     for (int type : {15, 16, -1, INT_MIN, INT_MAX}) {
         log.clear();
         EXPECT_EQ(spawn(static_cast<ENTITY_TYPES::types>(type)), nullptr) << type;
