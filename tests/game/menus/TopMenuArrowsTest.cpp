@@ -61,6 +61,8 @@ TEST_F(TopMenuArrowsTest, ArrowsShowTwelveUpdatesAfterATurnOnlyAfterARunAndOnlyT
         SCOPED_TRACE(c.name);
         open(c.page, c.state);
         finishScorePage();
+        // The advent page turns interaction on itself as it opens; the count starts when it next comes on.
+        strip()->disableMenuInteraction();
         strip()->enableMenuInteraction();
         frames(11);
         EXPECT_FALSE(shown(pair()->getLeft()));
