@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "host/JavaActivity.h"
 #include "game/platform/RendererNatives.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
@@ -57,9 +58,22 @@ bool DesktopHost::prepareFolders() {
         std::fprintf(stderr, "tovik-desktop: bad input script: %s\n", why.c_str());
         return false;
     }
+    if (input.hasAnswers() && !options.jvm) {
+        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with --jvm\n");
+        return false;
+    }
     eng::Files::get()->setResourceRoot(options.assets);
     eng::Files::get()->setWritableRoot(options.data);
     return true;
+}
+
+bool DesktopHost::startJava() {
+    if (!options.jvm) return true;
+    java = std::make_unique<JavaActivity>();
+    std::string why;
+    if (java->start(options.javaCalls, &why)) return true;
+    std::fprintf(stderr, "tovik-desktop: %s\n", why.c_str());
+    return false;
 }
 
 bool DesktopHost::startSurface() {
@@ -71,7 +85,10 @@ bool DesktopHost::startSurface() {
     eng::View* view = eng::View::shared();
     view->setCanDraw(gl.isCurrent());
     // The game's start-up entry takes the surface size, as the activity's renderer gives it.
-    Java_com_brindlemoor_tovik_TovikRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
+    if (java)
+        java->surfaceCreated(options.width, options.height);
+    else
+        Java_com_brindlemoor_tovik_TovikRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
     return true;
 }
 
@@ -97,12 +114,18 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         if (suspended) break;
         touches->cancelAllTouches();
         if (app) app->applicationDidEnterBackground();
+        if (java) java->stop();
         suspended = true;
         break;
     case InputScript::Foreground:
         if (!suspended) break;
         suspended = false;
         if (app) app->applicationWillEnterForeground();
+        break;
+    case InputScript::Answer:
+        if (java && !java->answer(e.answer, e.text))
+            std::fprintf(stderr, "tovik-desktop: the activity gave no answer \"%s %s\" at frame %ld\n",
+                         e.answer.c_str(), e.text.c_str(), e.frame);
         break;
     }
 }
@@ -129,7 +152,7 @@ void DesktopHost::printSummary(long frames) const {
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
-    if (!startSurface()) return 1;
+    if (!startJava() || !startSurface()) return 1;
     eng::Director* director = eng::Director::get();
     const float dt = static_cast<float>(director->getAnimationInterval());
     long frame = 0;

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
+
+class JavaActivity;
 
 // Our stand-in for the phone's activity: makes the surface, drives the frames, takes screenshots.
 class DesktopHost {
@@ -17,6 +20,7 @@ public:
 
 private:
     bool prepareFolders();
+    bool startJava();
     bool startSurface();
     void shoot(long frame);
     void deliver(const InputScript::Event& event);
@@ -25,6 +29,8 @@ private:
     HostOptions options;
     gles::HeadlessContext gl;
     InputScript input;
+    // Only with --jvm.
+    std::unique_ptr<JavaActivity> java;
     // In the background the activity draws no frames.
     bool suspended = false;
 };

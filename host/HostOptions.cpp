@@ -30,7 +30,7 @@ bool parseSize(const char* text, int* w, int* h) {
 
 const char* HostOptions::usage() {
     return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
-           "                     [--shots DIR] [--shot-every N] [--input FILE]\n"
+           "                     [--shots DIR] [--shot-every N] [--input FILE] [--jvm [--java-calls FILE]]\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
@@ -40,7 +40,13 @@ const char* HostOptions::usage() {
            "  --shot-every N   frames between screenshots (default: 60)\n"
            "  --input FILE     replay timed input, one event a line: FRAME down|move|up|cancel ID X Y,\n"
            "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground\n"
-           "                   (positions in view pixels from the top-left corner)\n";
+           "                   (positions in view pixels from the top-left corner)\n"
+           "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
+           "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
+           "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
+           "                   FRAME offerwall STARS (answers in a script need --jvm)\n"
+           "  --java-calls FILE  with --jvm: the activity writes each call it receives and each answer it\n"
+           "                   gives to FILE, one a line\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string* error) {
@@ -49,6 +55,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
         if (flag == "--help" || flag == "-h") {
             help = true;
             return true;
+        }
+        if (flag == "--jvm") {
+            jvm = true;
+            continue;
         }
         if (i + 1 >= argc) {
             *error = "missing value for " + flag;
@@ -65,6 +75,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             shots = value;
         else if (flag == "--input")
             input = value;
+        else if (flag == "--java-calls")
+            javaCalls = value;
         else if (flag == "--size")
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")
@@ -82,6 +94,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             *error = "bad value for " + flag + ": " + value;
             return false;
         }
+    }
+    if (!javaCalls.empty() && !jvm) {
+        *error = "--java-calls needs --jvm";
+        return false;
     }
     return true;
 }

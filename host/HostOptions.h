@@ -13,6 +13,9 @@ struct HostOptions {
     std::string shots;
     std::string input;
     long shotEvery = 60;
+    // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
+    bool jvm = false;
+    std::string javaCalls;
     // Only the usage was asked for.
     bool help = false;
 

@@ -18,6 +18,34 @@ const Verb kVerbs[] = {
     {"background", InputScript::Background, 0}, {"foreground", InputScript::Foreground, 0},
 };
 
+struct AnswerForm {
+    const char* name;
+    bool takesText;
+};
+
+const AnswerForm kAnswers[] = {
+    {"store bought", true}, {"store failed", true}, {"store cancelled", true}, {"dialog yes", false},
+    {"dialog no", false},   {"post done", false},   {"post failed", false},    {"tweet done", false},
+    {"offerwall", true},
+};
+
+const AnswerForm* findAnswer(const std::string& name) {
+    for (const AnswerForm& f : kAnswers)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// An answer's name is its verb, or its verb and the next word.
+bool readAnswer(const std::string& verb, std::istringstream& in, InputScript::Event* e) {
+    const AnswerForm* form = findAnswer(verb);
+    std::string word;
+    if (!form && in >> word) form = findAnswer(verb + " " + word);
+    if (!form) return false;
+    e->kind = InputScript::Answer;
+    e->answer = form->name;
+    return !form->takesText || static_cast<bool>(in >> e->text);
+}
+
 } // namespace
 
 bool InputScript::parse(const std::string& text, std::string* error) {
@@ -28,7 +56,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream in(line);
         std::string verb;
-        Event e{0, Down, 0, 0.f, 0.f};
+        Event e{0, Down, 0, 0.f, 0.f, "", ""};
         if (!(in >> e.frame)) {
             in.clear();
             std::string first;
@@ -40,14 +68,16 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         const Verb* found = nullptr;
         for (const Verb& v : kVerbs)
             if (verb == v.name) found = &v;
-        bool ok = found && e.frame >= 0 && (events.empty() || e.frame >= events.back().frame);
-        if (ok) {
+        bool ok = e.frame >= 0 && (events.empty() || e.frame >= events.back().frame);
+        if (ok && !found) {
+            ok = readAnswer(verb, in, &e);
+        } else if (ok) {
             e.kind = found->kind;
             if (found->numbers == 3) ok = static_cast<bool>(in >> e.id >> e.x >> e.y) && e.id >= 0;
             if (found->numbers == 2) ok = static_cast<bool>(in >> e.x >> e.y);
-            std::string rest;
-            ok = ok && !(in >> rest);
         }
+        std::string rest;
+        ok = ok && !(in >> rest);
         if (!ok) {
             *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
             return false;
@@ -66,6 +96,12 @@ bool InputScript::load(const std::string& path, std::string* error) {
     std::stringstream text;
     text << file.rdbuf();
     return parse(text.str(), error);
+}
+
+bool InputScript::hasAnswers() const {
+    for (const Event& e : events)
+        if (e.kind == Answer) return true;
+    return false;
 }
 
 std::vector<InputScript::Event> InputScript::take(long frame) {

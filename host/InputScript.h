@@ -4,15 +4,19 @@
 
 // A replay of timed input, one event a line: "FRAME down|move|up|cancel ID X Y" (view pixels,
 // origin top-left), "FRAME tilt X Y", "FRAME back", "FRAME background", "FRAME foreground".
+// The Java activity's answers (only with the JVM): "FRAME store bought|failed|cancelled PRODUCT",
+// "FRAME dialog yes|no", "FRAME post done|failed", "FRAME tweet done", "FRAME offerwall STARS".
 // Blank lines and lines starting with '#' are skipped; frames must not decrease.
 class InputScript {
 public:
-    enum Kind { Down, Move, Up, Cancel, Tilt, Back, Background, Foreground };
+    enum Kind { Down, Move, Up, Cancel, Tilt, Back, Background, Foreground, Answer };
     struct Event {
         long frame;
         Kind kind;
         int id;
         float x, y;
+        // An answer's name ("store bought", "offerwall" ...) and its text ("" when it has none).
+        std::string answer, text;
     };
 
     // False, with the line and the reason in *error, on a malformed script.
@@ -22,6 +26,7 @@ public:
     // The events due at this frame, in file order; call with frames in increasing order.
     std::vector<Event> take(long frame);
     bool empty() const { return next >= events.size(); }
+    bool hasAnswers() const;
 
 private:
     std::vector<Event> events;

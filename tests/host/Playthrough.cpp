@@ -1,0 +1,130 @@
+#include "tests/host/Playthrough.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "runtime/engine/Image.h"
+#include "runtime/engine/Store.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+long valueAfter(const std::string& line, const std::string& key) {
+    const size_t at = line.find(" " + key + "=");
+    return at == std::string::npos ? -1 : std::atol(line.c_str() + at + key.size() + 2);
+}
+
+} // namespace
+
+void Playthrough::TearDown() { eng::Store::get()->close(); }
+
+void Playthrough::openStore() {
+    eng::Store::get()->close();
+    ASSERT_TRUE(eng::Store::get()->open(dir.file("data")));
+}
+
+void Playthrough::seedBool(const std::string& key, bool value) {
+    openStore();
+    eng::Store::get()->setBool(key, value);
+    eng::Store::get()->close();
+}
+
+void Playthrough::seedInt(const std::string& key, int value) {
+    openStore();
+    eng::Store::get()->setInt(key, value);
+    eng::Store::get()->close();
+}
+
+void Playthrough::seedPlayer(int stars) {
+    seedBool("GameSettingsTutorialEnabled", false);
+    seedInt(kStarsKey, stars);
+}
+
+bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    // The Java VM handles its own segmentation faults; a sanitizer build must let it.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0\" " +
+                                std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " --data " +
+                                dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
+                                dir.file("shots") + " --shot-every " + std::to_string(shotEvery) + " --input " +
+                                TOVIK_SOURCE_DIR "/tests/playthroughs/" + script + " " + extra + " 2>" +
+                                dir.file("stderr.txt");
+    out.clear();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pclose(pipe);
+    err = readFile(dir.file("stderr.txt"));
+    const size_t at = out.rfind("tovik-desktop: frames=");
+    summary = Summary();
+    if (at != std::string::npos) {
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        const size_t scene = line.find("scene=");
+        summary.scene = line.substr(scene + 6, line.find(' ', scene) - scene - 6);
+        summary.frames = valueAfter(line, "frames");
+        summary.metres = valueAfter(line, "metres");
+        summary.stars = valueAfter(line, "stars");
+        summary.points = valueAfter(line, "points");
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
+}
+
+bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {
+    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt"));
+}
+
+int Playthrough::storedInt(const std::string& key, int def) {
+    openStore();
+    const int value = eng::Store::get()->getInt(key, def);
+    eng::Store::get()->close();
+    return value;
+}
+
+bool Playthrough::storedBool(const std::string& key, bool def) {
+    openStore();
+    const bool value = eng::Store::get()->getBool(key, def);
+    eng::Store::get()->close();
+    return value;
+}
+
+std::vector<std::string> Playthrough::javaCalls() const {
+    std::istringstream lines(readFile(dir.file("calls.txt")));
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    return calls;
+}
+
+long Playthrough::count(const std::vector<std::string>& lines, const std::string& prefix) {
+    long n = 0;
+    for (const std::string& line : lines) n += line.compare(0, prefix.size(), prefix) == 0;
+    return n;
+}
+
+Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
+    const std::string bytes = readFile(dir.file("shots") + name);
+    eng::Image shot;
+    Pixel p;
+    if (!shot.loadPng(std::vector<uint8_t>(bytes.begin(), bytes.end()))) return p;
+    if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) return p;
+    const uint8_t* rgb = shot.pixel(x, y);
+    p = Pixel{true, rgb[0], rgb[1], rgb[2]};
+    return p;
+}
+
+long Playthrough::errorLines(const std::string& text) const {
+    std::istringstream lines(err);
+    long n = 0;
+    for (std::string line; std::getline(lines, line);) n += line.find(text) != std::string::npos;
+    return n;
+}
