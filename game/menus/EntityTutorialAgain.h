@@ -1,9 +1,20 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialPrompt.h"
 
-// The tutorial prompt after a death.
-class EntityTutorialAgain : public EntityShowingNothing {
+// "TRY AGAIN", blinking three times and ending hidden.
+class EntityTutorialAgain : public EntityTutorialPrompt {
 public:
-    explicit EntityTutorialAgain(ENTITY_TYPES::types) {}
+    // Its hidden phase takes the finishing state, and it ends one state later.
+    enum { STATE_HIDDEN = STATE_FINISHING, STATE_AGAIN_DONE = STATE_DONE + 1 };
+
+    explicit EntityTutorialAgain(ENTITY_TYPES::types type);
+
+    void update() override;
+    bool done() override { return mPromptState == STATE_AGAIN_DONE; }
+    void turnOn();
+    void turnOff();
+
+private:
+    int mBlinkFrames = 0;
+    int mBlinks = 0;
 };

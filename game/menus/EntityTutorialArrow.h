@@ -1,9 +1,18 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialPrompt.h"
 
-// The tutorial arrow for a jump or a dive.
-class EntityTutorialArrow : public EntityShowingNothing {
+// An arrow that sweeps once up the screen for a jump, or upside down once down it for a dive.
+class EntityTutorialArrow : public EntityTutorialPrompt {
 public:
-    explicit EntityTutorialArrow(ENTITY_TYPES::types) {}
+    explicit EntityTutorialArrow(ENTITY_TYPES::types type);
+
+    void update() override;
+
+private:
+    GUIControl* mArrow;
+    bool mIsJump;
+    Vector2 mStart;
+    Vector2 mEnd;
+    float mPhase;
+    int mSweeps = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialTimedPrompt.h"
 
-// The tutorial prompt to swipe up or down.
-class EntityTutorialSwipeToJump : public EntityShowingNothing {
+// "SWIPE TO JUMP" under an arrow pointing up, or "SWIPE TO DIVE" under one pointing down.
+class EntityTutorialSwipeToJump : public EntityTutorialTimedPrompt {
 public:
-    explicit EntityTutorialSwipeToJump(ENTITY_TYPES::types) {}
+    explicit EntityTutorialSwipeToJump(ENTITY_TYPES::types type);
+
+private:
+    bool mIsJump;
 };

@@ -1,9 +1,8 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialTimedPrompt.h"
 
-// The tutorial prompt to tilt.
-class EntityTutorialTilt : public EntityShowingNothing {
+// "TILT TO PICK UP STARS" under a tilted device, 0.6 of the screen wide.
+class EntityTutorialTilt : public EntityTutorialTimedPrompt {
 public:
-    explicit EntityTutorialTilt(ENTITY_TYPES::types) {}
+    explicit EntityTutorialTilt(ENTITY_TYPES::types type);
 };

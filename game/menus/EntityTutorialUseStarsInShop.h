@@ -1,9 +1,13 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialPrompt.h"
 
-// The tutorial prompt to spend stars in the shop.
-class EntityTutorialUseStarsInShop : public EntityShowingNothing {
+// The hint to spend stars in the shop; it stays until the tutorial controller lets it go.
+class EntityTutorialUseStarsInShop : public EntityTutorialPrompt {
 public:
-    explicit EntityTutorialUseStarsInShop(ENTITY_TYPES::types) {}
+    explicit EntityTutorialUseStarsInShop(ENTITY_TYPES::types type);
+
+    void onDestroy() override;
+    void update() override;
+    // Finishes on the next update.
+    void ntf_done() { mPromptState = STATE_FINISHING; }
 };

@@ -1,9 +1,8 @@
 #pragma once
-#include "game/run/EntityShowingNothing.h"
-#include "game/run/EntityTypes.h"
+#include "game/menus/EntityTutorialTimedPrompt.h"
 
-// The tutorial prompt at its end.
-class EntityTutorialYouAreReady : public EntityShowingNothing {
+// The closing "YOU ARE READY" with a thumbs-up over a glow.
+class EntityTutorialYouAreReady : public EntityTutorialTimedPrompt {
 public:
-    explicit EntityTutorialYouAreReady(ENTITY_TYPES::types) {}
+    explicit EntityTutorialYouAreReady(ENTITY_TYPES::types type);
 };

@@ -312,12 +312,15 @@ void MenuLogicController::ntf_device_goes_multitasking() {
 
 void MenuLogicController::callback_game_paused(bool paused) {
     if (mState == INIT || mState == LOAD) return;
+    // Only what exists is paused: a pause never builds the fish or the obstacles.
+    TovikController* fish = TovikController::existing();
+    ObstacleController* obstacles = ObstacleController::existing();
     if (paused) {
-        TovikController::I()->pause_animations();
-        ObstacleController::I()->pause_animations();
+        if (fish) fish->pause_animations();
+        if (obstacles) obstacles->pause_animations();
     } else {
-        TovikController::I()->resume_animations();
-        ObstacleController::I()->resume_animations();
+        if (fish) fish->resume_animations();
+        if (obstacles) obstacles->resume_animations();
     }
 }
 

@@ -158,7 +158,7 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
-    EXPECT_GE(summaryValue(run.out, "metres"), 0) << run.out;
+    EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

@@ -112,6 +112,12 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"stats menu/weekly_hiscore_btn", 160, 96, InGame},
         {"goals menu/lock", 96, 96, InGame},
         {"tutorial/arrow", 96, 128, InGame},
+        // The tutorial's prompts and the goals page's hint during the tutorial.
+        {"tutorial/device_tilt", 320, 140, InGame},
+        {"tutorial/score_glow", 256, 256, InGame},
+        {"tutorial/thumbs_up", 160, 160, InGame},
+        {"info panels/star", 128, 128, InGame},
+        {"goals menu/goal_reach_ingame", 160, 160, InGame},
         // The start screen: the scenery, the bowl, the sign and the chaser.
         {"Start menu/sky", 320, 480, Start},
         {"Start menu/sun", 200, 200, Start},

@@ -27,6 +27,8 @@
 #include "runtime/system/Random.h"
 #include "tests/game/level/SheetTestSupport.h"
 #include "tests/game/run/RecordingTovikController.h"
+#include "tests/support/EntitiesOf.h"
+#include "tests/support/SoundCueProbe.h"
 
 // Where the fish is and how it meets the net; and what it was told.
 class ChaserFishProbe : public RecordingTovikController {
@@ -35,15 +37,7 @@ public:
     const std::vector<TOVIK_SPECIAL_CASES::type>& begun() const { return specialCases; }
 };
 
-// The sound cues queued, each told by its first sound.
-class ChaserCueProbe : public SoundDef {
-public:
-    std::vector<SOUND_ID> firstSounds() const {
-        std::vector<SOUND_ID> ids;
-        for (PlaySound* cue : cues) ids.push_back(cue->selectSound());
-        return ids;
-    }
-};
+using ChaserCueProbe = SoundCueProbe;
 
 // A running scene with the world in it, the chaser's and the obstacle sheets on the world, the real
 // factory, a scripted fish and scripted 32-bit draws (0 once the script is used up).
@@ -134,13 +128,6 @@ protected:
         return World::I()->getScaleNode()->getPosition().y / Globals::I()->getScreenHeight();
     }
     static float tile() { return Globals::I()->getTileSize(); }
-    template <class Kind>
-    static int entitiesOf() {
-        int n = 0;
-        for (int i = 0; i < EntityController::I()->getNumberOfEntities(); ++i)
-            n += dynamic_cast<Kind*>(EntityController::I()->getEntityAtIndex(i)) != nullptr;
-        return n;
-    }
     static bool chaserLives() { return OnlyOneInstanceController::I()->pelinoraExist(); }
 
     eng::Scene* scene = nullptr;

@@ -6,6 +6,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Globals.h"
 #include "game/core/SessionController.h"
+#include "game/level/AnimationController.h"
 #include "game/level/CollisionDetection.h"
 #include "game/level/EnvironmentCtrl.h"
 #include "game/level/LoadCheckpointController.h"
@@ -101,6 +102,8 @@ protected:
         delete menu;
         deleteMenuLogicNeighbours();
         delete TovikController::existing();
+        // A new run builds the fish, and the fish the animations it plays.
+        delete AnimationController::existing();
         delete SeasonController::existing();
         deleteRunStack();
         LevelTest::TearDown();

@@ -29,16 +29,20 @@ protected:
     static void update() { EntityController::I()->update(); }
 };
 
+// Two prompts of the same length, made in one frame, are done in the same update.
 TEST_F(EntityControllerTest, EntitiesDoneTogetherGoInConsecutiveUpdatesEarliestFirst) {
-    Entity* first = spawn(ENTITY_TYPES::ET_MISSION_COMPLETED, 3);
-    Entity* second = spawn(ENTITY_TYPES::ET_TUTORIAL_AGAIN);
+    Entity* first = spawn(ENTITY_TYPES::ET_TUTORIAL_TILT);
+    Entity* second = spawn(ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_JUMP);
     ASSERT_EQ(count(), 2);
     EXPECT_EQ(EntityController::I()->getEntityAtIndex(0), first);
     EXPECT_EQ(EntityController::I()->getEntityAtIndex(2), nullptr);
     EXPECT_EQ(EntityController::I()->getEntityAtIndex(-1), nullptr);
+    for (int i = 1; i < 184; ++i) update();
+    EXPECT_EQ(count(), 2);
     update();
     EXPECT_FALSE(EntityController::I()->doesEntityExist(first));
-    EXPECT_TRUE(EntityController::I()->doesEntityExist(second));
+    ASSERT_TRUE(EntityController::I()->doesEntityExist(second));
+    EXPECT_TRUE(second->done());
     update();
     EXPECT_EQ(count(), 0);
 }
