@@ -11,6 +11,7 @@ struct MenuStateProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
     STATE state() const { return mState; }
     bool showsStatsBanner() const { return mShowStatsBanner; }
+    REQUEST request() const { return mRequest; }
 };
 
 // The running game with the in-game GUI, and the menus' singletons deleted afterwards.

@@ -43,7 +43,10 @@
 #include "game/services/GameCenterInfoController.h"
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDef.h"
+#include "game/xmas/XmasMenuLogicController.h"
+#include "game/xmas/XmasMenuViewController.h"
 #include "game/xmas/XmasMissionController.h"
+#include "game/xmas/XmasStateController.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/FontController.h"
 #include "libs/GuiSystem2/GUILabel.h"
@@ -98,6 +101,9 @@ void RunFixture::TearDown() {
     delete BoostController::existing();
     delete World::existing();
     delete MenuViewController::existing();
+    delete XmasMenuLogicController::existing();
+    delete XmasMenuViewController::existing();
+    delete XmasStateController::existing();
     delete TopMenuArrowsController::existing();
     delete AutomaticPageSwipe::existing();
     delete AnimationController::existing();
