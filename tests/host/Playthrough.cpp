@@ -1,6 +1,8 @@
 #include "tests/host/Playthrough.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -109,17 +111,30 @@ long Playthrough::count(const std::vector<std::string>& lines, const std::string
     return n;
 }
 
-Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
+bool Playthrough::loadShot(long frame, eng::Image* shot) const {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
     const std::string bytes = readFile(dir.file("shots") + name);
+    return shot->loadPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
     eng::Image shot;
     Pixel p;
-    if (!shot.loadPng(std::vector<uint8_t>(bytes.begin(), bytes.end()))) return p;
-    if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) return p;
+    if (!loadShot(frame, &shot) || x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) return p;
     const uint8_t* rgb = shot.pixel(x, y);
     p = Pixel{true, rgb[0], rgb[1], rgb[2]};
     return p;
+}
+
+long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {
+    eng::Image a, b;
+    if (!loadShot(frameA, &a) || !loadShot(frameB, &b)) return -1;
+    long differing = 0;
+    for (int y = std::max(y0, 0); y < std::min({y1, a.height(), b.height()}); ++y)
+        for (int x = std::max(x0, 0); x < std::min({x1, a.width(), b.width()}); ++x)
+            differing += std::memcmp(a.pixel(x, y), b.pixel(x, y), 3) != 0;
+    return differing;
 }
 
 long Playthrough::errorLines(const std::string& text) const {

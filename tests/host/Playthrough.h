@@ -5,6 +5,10 @@
 
 #include "tests/support/TempDir.h"
 
+namespace eng {
+class Image;
+}
+
 // A playthrough: the real host program, headless, on a data folder of its own, replaying a script of
 // tests/playthroughs/. What it leaves is read back: its summary line, the store, the Java activity's
 // calls and its screenshots.
@@ -42,6 +46,9 @@ protected:
     static long count(const std::vector<std::string>& lines, const std::string& prefix);
     // The pixel of the screenshot taken after that frame.
     Pixel pixel(long frame, int x, int y);
+    // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
+    // either screenshot is missing.
+    long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
     // The lines of standard error that contain the text.
     long errorLines(const std::string& text) const;
 
@@ -51,6 +58,7 @@ protected:
 
 private:
     void openStore();
+    bool loadShot(long frame, eng::Image* shot) const;
 };
 
 // The star balance's key in the store.

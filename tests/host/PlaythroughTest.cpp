@@ -22,6 +22,9 @@ const Colour kStartScreenSun{185, 191, 200};
 const Colour kQuitDialog{236, 227, 196};
 const Colour kWater{38, 110, 200};
 const Colour kStartScreenBackdrop{186, 136, 95};
+const Colour kTiltPrompt{130, 77, 208};
+const Colour kContinueRibbon{120, 190, 125};
+const Colour kScorePageTab{107, 184, 203};
 
 // Where in the activity's log the line is; the log's size when it is missing.
 size_t lineOf(const std::vector<std::string>& lines, const std::string& line) {
@@ -37,13 +40,14 @@ size_t lineOf(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST_F(Playthrough, AFirstLaunchGoesThroughTheSplashAndTheStartScreenIntoTheTutorialRiver) {
-    ASSERT_TRUE(playWithJava("first-launch.txt", 700, 60)) << err;
+    ASSERT_TRUE(playWithJava("first-launch.txt", 900, 60)) << err;
     EXPECT_EQ(summary.scene, "game");
-    EXPECT_EQ(summary.frames, 700);
+    EXPECT_EQ(summary.frames, 900);
     EXPECT_EQ(summary.stars, 0);
     EXPECT_TRUE(looksLike(pixel(60, 320, 200), kPublisher));
     EXPECT_TRUE(looksLike(pixel(420, 320, 200), kStartScreenSun));
     EXPECT_TRUE(looksLike(pixel(660, 220, 400), kWater));
+    EXPECT_TRUE(looksLike(pixel(900, 200, 170), kTiltPrompt));
     // The tutorial is not over yet: it stays on for the next launch.
     EXPECT_TRUE(storedBool("GameSettingsTutorialEnabled", true));
     const std::vector<std::string> calls = javaCalls();
@@ -121,11 +125,25 @@ TEST_F(Playthrough, AStarPackIsCreditedOnceOnlyWhenTheStoreSaysBought) {
     EXPECT_EQ(errorLines("refused"), 3);
 }
 
-TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageFollowsTheDeclinedContinue) {
+TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueRunsOut) {
     seedPlayer(0);
-    ASSERT_TRUE(play("death-declined.txt", 3200, 50)) << err;
+    ASSERT_TRUE(playWithJava("death-declined.txt", 3130, 25)) << err;
     EXPECT_EQ(summary.scene, "game");
-    EXPECT_EQ(storedInt(kStarsKey, -1) >= 0, true);
+    EXPECT_FALSE(looksLike(pixel(2550, 140, 385), kContinueRibbon)); // still swimming
+    EXPECT_TRUE(looksLike(pixel(2650, 140, 385), kContinueRibbon));
+    EXPECT_TRUE(looksLike(pixel(3000, 320, 45), kScorePageTab));
+    // The big number counts the points up.
+    EXPECT_GT(differingPixels(2975, 3050, 100, 90, 540, 250), 0);
+    EXPECT_TRUE(looksLike(pixel(3125, 320, 400), kQuitDialog)); // the back key on the score page
+    // The run's records, and its stars added to the balance.
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_SINGLESESSION_HIGESTSCORE", -1), summary.points);
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_SINGLESESSION_LONGESTCHASE", -1), summary.metres);
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), 1);
+    const int runStars = storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1);
+    EXPECT_GT(runStars, 0);
+    EXPECT_EQ(storedInt(kStarsKey, -1), runStars);
+    EXPECT_GT(summary.points, 0);
+    EXPECT_EQ(count(javaCalls(), "invokeScore(" + std::to_string(summary.points) + ")"), 1);
 }
 
 TEST_F(Playthrough, TheOfferWallGrantsStarsThroughTheActivity) {
