@@ -51,8 +51,11 @@ void Playthrough::seedPlayer(int stars) {
 }
 
 bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
-    // The Java VM handles its own segmentation faults; a sanitizer build must let it.
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0\" " +
+    // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
+    // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
+    const bool java = extra.find("--jvm") != std::string::npos;
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0" +
+                                std::string(java ? ":detect_leaks=0" : "") + "\" " +
                                 std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " --data " +
                                 dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
                                 dir.file("shots") + " --shot-every " + std::to_string(shotEvery) + " --input " +
