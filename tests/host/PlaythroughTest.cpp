@@ -25,6 +25,11 @@ const Colour kStartScreenBackdrop{186, 136, 95};
 const Colour kTiltPrompt{130, 77, 208};
 const Colour kContinueRibbon{120, 190, 125};
 const Colour kScorePageTab{107, 184, 203};
+const Colour kCalendarTab{208, 211, 197};
+const Colour kDayPlayButton{169, 85, 106};
+const Colour kDayStartButton{86, 96, 128};
+const Colour kDayBoosters{208, 196, 114};
+const Colour kRunBanner{196, 87, 208};
 
 // Where in the activity's log the line is; the log's size when it is missing.
 size_t lineOf(const std::vector<std::string>& lines, const std::string& line) {
@@ -144,6 +149,22 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
     EXPECT_EQ(storedInt(kStarsKey, -1), runStars);
     EXPECT_GT(summary.points, 0);
     EXPECT_EQ(count(javaCalls(), "invokeScore(" + std::to_string(summary.points) + ")"), 1);
+}
+
+TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
+    seedPlayer(0);
+    ASSERT_TRUE(play("advent-day-one.txt", 3800, 25)) << err;
+    EXPECT_TRUE(looksLike(pixel(3100, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3450, 320, 45), kCalendarTab));
+    EXPECT_TRUE(looksLike(pixel(3450, 513, 342), kDayPlayButton)); // day 1's row
+    EXPECT_TRUE(looksLike(pixel(3600, 180, 940), kDayStartButton)); // day 1's page
+    EXPECT_TRUE(looksLike(pixel(3600, 100, 530), kDayBoosters));
+    // The day's own run, with its title banner, from the river's start.
+    EXPECT_TRUE(looksLike(pixel(3800, 220, 400), kWater) || looksLike(pixel(3800, 100, 100), kWater));
+    EXPECT_TRUE(looksLike(pixel(3800, 260, 580), kRunBanner));
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_GT(summary.metres, 0);
+    EXPECT_LT(summary.metres, 40);
 }
 
 TEST_F(Playthrough, TheOfferWallGrantsStarsThroughTheActivity) {
