@@ -1,8 +1,91 @@
 #pragma once
-#include "game/menus/PageHolder.h"
+#include <map>
+#include <string>
 
-// The get-stars page of the in-game strip; it shows nothing yet.
-class GetStarsMenu : public PageHolder {
+#include "game/menus/MenuItem.h"
+#include "game/platform/GameServiceManager.h"
+#include "game/shop/StoreItemManager.h"
+#include "libs/GuiSystem2/GUIControl.h"
+
+class FacebookController;
+class MoneyStatsPanel;
+class ScrollPanel;
+class ShopStarsItem;
+class StoreManager;
+class VXGuiLabel;
+
+// The get-stars page: the free ways to stars (a like, a follow, a video, the offer wall) and the
+// star packs of the platform store. It credits a pack only for the purchase it started itself,
+// at its own amount, and a free reward only when the service reports it granted.
+class GetStarsMenu : public MenuItem {
 public:
-    using PageHolder::PageHolder;
+    explicit GetStarsMenu(MENU_TYPE type);
+    ~GetStarsMenu() override;
+
+    void onDestroy() override {}
+    void update() override;
+    void setPos(eng::Point) override {}
+    bool readyToDie() override { return false; }
+    void writeDbg() override {}
+    GUIControl* getHolder() override { return mHolder; }
+    void activate() override;
+    void deActivate() override;
+
+    void FacebookLikeItemClicked(ShopStarsItem* row);
+    void TwitterLikeItemClicked(ShopStarsItem* row);
+    void VideoItemClicked(ShopStarsItem* row);
+    void TapJoyItemClicked(ShopStarsItem* row);
+    void BuyItemClicked(ShopStarsItem* row);
+
+    void OnlineStatusChanged(StoreManager* store);
+    // Credits the offer's stars; the store's answers reach it only for this page's own purchase.
+    void StarsBought(std::string productId);
+    void StarsBoughtFailed(std::string productId);
+    void LikeOnFaceBookChanged(FacebookController* facebook);
+    void FacebookLikeSucceded(FacebookController* facebook);
+    void TwitterLikeSucceded(FacebookController* facebook);
+    void callback_done_watching_video(bool);
+    void purchaseProcessBegin();
+    void purchaseProcessEnd();
+
+    // The listed rows, top to bottom, and the offer each shows.
+    const std::vector<ShopStarsItem*>& getRows() const { return rows; }
+    const StoreItemManager::Item* offerOf(ShopStarsItem* row) const;
+    const StoreItemManager& getItems() const { return mItems; }
+    ShopStarsItem* getLikeRow() const { return mLikeRow; }
+    ShopStarsItem* getFollowRow() const { return mFollowRow; }
+    GUIControl* getBox() const { return mBox; }
+    GUIControl* getOfflineOverlay() { return &mOfflineOverlay; }
+    VXGuiLabel* getOfflineLabel() const { return mOfflineLabel; }
+    ScrollPanel* getScrollPanel() const { return mScrollPanel; }
+    bool isPurchaseRunning() const { return purchaseRunning; }
+
+private:
+    void layout();
+    void initBuyStarsItem();
+    void ItemBought(std::string productId);
+    // The answer is for the purchase this page has running.
+    bool isOwnPurchase(const std::string& productId) const;
+    void showGotIt(ShopStarsItem* row);
+
+    GUIControl* mHolder;
+    GUIControl* mBox = nullptr;
+    GUIControl* mScrollArea = nullptr;
+    GUIControl* mStarCounter = nullptr;
+    ScrollPanel* mScrollPanel = nullptr;
+    StoreItemManager mItems;
+    std::map<ShopStarsItem*, StoreItemManager::Item> mItemByRow;
+    std::map<std::string, StoreItemManager::Item> mItemById;
+    GUIControl mOfflineOverlay;
+    VXGuiLabel* mOfflineLabel = nullptr;
+    GameServiceManager mServices;
+    ShopStarsItem* mLikeRow = nullptr;
+    ShopStarsItem* mFollowRow = nullptr;
+    bool mVideoReady;
+    MoneyStatsPanel* mStarsPanel = nullptr;
+    bool mWatchingVideo = false;
+    std::vector<ShopStarsItem*> rows;
+    // The pack of the purchase this page started and the store has not answered yet.
+    bool purchaseRunning = false;
+    std::string purchaseProduct;
 };

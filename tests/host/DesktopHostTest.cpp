@@ -3,22 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "game/core/GameSettings.h"
 #include "runtime/engine/Director.h"
-#include "runtime/engine/Store.h"
-#include "tests/support/SoundStack.h"
-#include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -60,57 +54,40 @@ protected:
     TempDir dir;
 };
 
-// The program on its own, as a first launch: its exit code and its standard output.
-struct Launch {
-    int code;
-    std::string out;
-};
-
-Launch launch(const std::string& arguments) {
-    const std::string command =
-        std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " " + arguments + " 2>/dev/null";
-    Launch result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-// The summary's value for `key`, or -1 when it is missing.
-long summaryValue(const std::string& out, const std::string& key) {
-    const size_t at = out.find("tovik-desktop: frames=");
-    if (at == std::string::npos) return -1;
-    const size_t k = out.find(" " + key + "=", at);
-    if (k == std::string::npos) return -1;
-    return std::atol(out.c_str() + k + key.size() + 2);
-}
-
-std::string summaryScene(const std::string& out) {
-    const size_t k = out.find("scene=");
-    return k == std::string::npos ? "" : out.substr(k + 6, out.find(' ', k) - k - 6);
-}
-
-const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!image.loadPng(bytes)) return nullptr;
-    return image.pixel(x, y);
-}
-
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
 
-// The splash's images one after the other, the start screen, and after the scripted swipe the game scene.
-TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
+// The host's arguments as the play command gives them, without the user's own.
+std::string playCommandArguments() {
+    const std::string text = readFile(TOVIK_SOURCE_DIR "/scripts/play");
+    const std::string program = "build/host/tovik-desktop ";
+    const size_t begin = text.find(program);
+    if (begin == std::string::npos) return "";
+    std::string arguments;
+    for (size_t at = begin + program.size(); at < text.size() && text[at] != '\n'; ++at) {
+        if (text.compare(at, 2, "\\\n") == 0) ++at; // a continued line
+        else arguments += text[at];
+    }
+    const size_t own = arguments.find("\"$@\"");
+    return own == std::string::npos ? arguments : arguments.substr(0, own);
+}
+
+bool showsAny(eng::Image& image, const Box& box, const std::vector<std::string>& sprites) {
+    for (const std::string& sprite : sprites)
+        if (showsColour(image, box, spriteColour("GuiAtlas_start_summer", sprite))) return true;
+    return false;
+}
+
+// As a new user tries it: the splash's images one after the other, the start screen, the fish's leap out of
+// its bowl after the scripted swipe, then the game scene.
+TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
+    const std::string arguments = playCommandArguments();
+    ASSERT_NE(arguments.find("--shot-every 60"), std::string::npos) << arguments;
     const std::string shots = dir.file("shots");
-    const Launch run = launch("--data " + dir.file("data") + " --frames 700 --shot-every 60 --shots " + shots +
-                              " --input " + kSwipeScript);
+    // Later options win: the run keeps its folders to the test.
+    const Launch run = launch(arguments + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
+                              " --shots " + shots);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
-    EXPECT_EQ(summaryValue(run.out, "frames"), 700);
     const struct Shot {
         const char* file;
         uint8_t r, g, b;
@@ -128,8 +105,18 @@ TEST_F(DesktopHostTest, AFirstLaunchShowsTheSplashAndASwipeStartsTheGame) {
         EXPECT_NEAR(p[1], shot.g, 3) << shot.file;
         EXPECT_NEAR(p[2], shot.b, 3) << shot.file;
     }
-    // The river's water in the game scene.
+    // Above the bowl the fish leaps, swiped at frame 400; by frame 480 it has left the screen.
+    const std::vector<std::string> leap = spriteNames("GuiAtlas_start_summer", "Start menu/fish_jump_0");
+    std::vector<std::string> fish = spriteNames("GuiAtlas_start_summer", "Start menu/fish_0");
+    fish.insert(fish.end(), leap.begin(), leap.end());
+    ASSERT_FALSE(leap.empty());
+    const Box aboveTheBowl{240, 380, 400, 560};
     eng::Image image;
+    ASSERT_TRUE(loadShot(image, shots + "/frame_000420.png"));
+    EXPECT_TRUE(showsAny(image, aboveTheBowl, leap)) << "the leap";
+    ASSERT_TRUE(loadShot(image, shots + "/frame_000480.png"));
+    EXPECT_FALSE(showsAny(image, aboveTheBowl, fish)) << "the fish gone";
+    // The river's water in the game scene.
     const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 220, 400);
     ASSERT_NE(water, nullptr);
     EXPECT_GT(water[2], water[0] + 60);
@@ -149,16 +136,79 @@ TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {
 // A data folder that stores the tutorial as done loads the first checkpoint's river instead.
 TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     const std::string data = dir.file("data");
-    std::filesystem::create_directories(data);
-    ASSERT_TRUE(eng::Store::get()->open(data));
-    GameSettings::Instance()->Tutorial = false;
-    delete GameSettings::Instance();
-    deleteSoundStack();
-    eng::Store::get()->close();
+    storeTutorialDone(data);
     const Launch run = launch("--data " + data + " --frames 1000 --input " + kSwipeScript);
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
+}
+
+// With the tutorial done, the fish left alone dies on the first checkpoint's river, the continue offer runs
+// out, and the game-over menu counts the run's points up on the score page.
+TEST_F(DesktopHostTest, AFishLeftAloneDiesAndTheScorePageCountsItsPoints) {
+    const std::string data = dir.file("data");
+    storeTutorialDone(data);
+    const std::string shots = dir.file("shots");
+    const int frames = 3400, every = 20;
+    const Launch run = launch("--data " + data + " --frames " + std::to_string(frames) + " --shot-every " +
+                              std::to_string(every) + " --shots " + shots + " --input " + kSwipeScript);
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GT(summaryValue(run.out, "points"), 0) << run.out;
+
+    // The score page shows when its box (the generated beige, above the titles) is at the middle of the screen.
+    // It counts first, then celebrates the first run's hi-score with its label under the number.
+    std::vector<bool> hiScore;
+    for (int f = every; f <= frames; f += every) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame_%06d.png", f);
+        eng::Image image;
+        const uint8_t* box = pixelOf(image, shots + name, 282, 287);
+        if (!box || std::abs(box[0] - 79) > 4 || std::abs(box[1] - 117) > 4 || std::abs(box[2] - 163) > 4) continue;
+        bool label = false;
+        for (int y = 225; y < 255 && !label; ++y)
+            for (int x = 40; x < 440 && !label; ++x) {
+                const uint8_t* p = image.pixel(x, y);
+                label = std::abs(p[0] - 252) < 6 && std::abs(p[1] - 178) < 6 && std::abs(p[2] - 76) < 6;
+            }
+        hiScore.push_back(label);
+    }
+    ASSERT_GE(hiScore.size(), 2u) << "the score page in two shots at least";
+    EXPECT_FALSE(hiScore.front()) << "counting";
+    EXPECT_TRUE(hiScore.back()) << "counted";
+}
+
+// From the start screen's shop button to the get-stars page, then one page back to the shop.
+TEST_F(DesktopHostTest, TheShopButtonOpensTheGetStarsPageAndASwipeTurnsToTheShop) {
+    const std::string data = dir.file("data");
+    storeTutorialDone(data);
+    const std::string shots = dir.file("shots");
+    const Launch run = launch("--data " + data + " --frames 1050 --shot-every 150 --shots " + shots + " --input " +
+                              TOVIK_SOURCE_DIR "/scripts/input/shop-pages.txt");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+
+    const std::string screens = std::string(TOVIK_ASSETS_DIR) + "/../screens";
+    std::filesystem::create_directories(screens);
+    const struct Shot {
+        const char* frame;
+        const char* kept;
+        const char* sprite; // shown at the point
+        int x, y;           // from the top-left
+    } expected[] = {
+        {"frame_000900.png", "host_get_stars_page.png", "score menu/box_beige", 120, 340},
+        {"frame_001050.png", "host_shop_page.png", "shop menu/btn_getstars", 120, 270},
+    };
+    for (const Shot& shot : expected) {
+        SCOPED_TRACE(shot.kept);
+        const std::string file = shots + "/" + shot.frame;
+        std::filesystem::copy_file(file, screens + "/" + shot.kept, std::filesystem::copy_options::overwrite_existing);
+        const Rgb colour = spriteColour("GuiAtlas_ingame", shot.sprite, 0.2f, 0.9f);
+        eng::Image image;
+        const uint8_t* p = pixelOf(image, file, shot.x, shot.y);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(near(p, colour, 5));
+    }
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

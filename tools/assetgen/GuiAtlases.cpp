@@ -111,6 +111,9 @@ bool makeAtlas(const AtlasFile& file, const std::vector<eng::Image>& pages, Glyp
     std::stable_sort(tallestFirst.begin(), tallestFirst.end(), [](const Item* a, const Item* b) { return a->h > b->h; });
 
     ShelfPacker packer(kAtlasSize, kAtlasSize, kGap);
+    // The top-left texel stays clear: a control whose texture box is empty shows it, so draws nothing.
+    int clearX = 0, clearY = 0;
+    packer.place(1, 1, &clearX, &clearY);
     Canvas canvas(kAtlasSize, kAtlasSize, {0, 0, 0, 0});
     for (Item* item : tallestFirst) {
         if (!packer.place(item->w, item->h, &item->x, &item->y)) {

@@ -11,7 +11,7 @@
 #include "libs/GuiSystem2/GUILabel.h"
 #include "libs/GuiSystem2/VXGuiLabel.h"
 #include "tests/game/menus/MenuFixture.h"
-#include "tests/game/menus/SoundCueProbe.h"
+#include "tests/game/menus/ScoreSounds.h"
 #include "tests/support/Colours.h"
 
 namespace {
@@ -28,6 +28,7 @@ protected:
         MenuFixture::SetUp();
         delete SoundDef::existing();
         sounds = new SoundCueProbe();
+        cues = NewSoundCues(sounds);
         menuState->set(MenuLogicController::GAMEOVER);
     }
     void TearDown() override {
@@ -40,7 +41,7 @@ protected:
         PointsController::I()->set(points);
         PointsController::I()->set_pointsBeforeNewEvaluation(best);
         panel = std::make_unique<BigNumberPanel>();
-        sounds->take();
+        cues.take();
         panel->ntf_needUpdate();
         return *panel;
     }
@@ -50,7 +51,7 @@ protected:
         while (panel->getState() == 1 && n < 1000) {
             panel->update();
             ++n;
-            for (SOUND_ID id : sounds->take()) {
+            for (SOUND_ID id : cues.take()) {
                 if (ticks && id == kSoundTick) ticks->push_back(n);
             }
         }
@@ -60,6 +61,7 @@ protected:
     static size_t systems() { return ParticleController2::I()->getSystems().size(); }
 
     SoundCueProbe* sounds = nullptr;
+    NewSoundCues cues;
     std::unique_ptr<BigNumberPanel> panel;
 };
 
@@ -106,7 +108,7 @@ TEST_F(BigNumberPanelTest, ATouchJumpsToTheEndAndTheCelebrationStillFollows) {
     for (int i = 0; i < 3; ++i) panel->update();
     EXPECT_TRUE(panel->gotHiScore());
     EXPECT_EQ(systems(), before + 2) << "the sparkle and the hi-score particles";
-    EXPECT_EQ(sounds->take(), (Ids{kSoundPoints, kSoundHiScore}));
+    EXPECT_EQ(cues.take(), (Ids{kSoundPoints, kSoundHiScore}));
     VXGuiLabel* label = panel->getHiScoreLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(textsUnder(label->getHolder()), std::vector<std::string>{"NEW HI-SCORE!"});
@@ -131,7 +133,7 @@ TEST_F(BigNumberPanelTest, PointsEqualToTheBestPopWithoutALabel) {
     countUpdates();
     const size_t before = systems();
     panel->update();
-    EXPECT_EQ(sounds->take(), Ids{kSoundPoints});
+    EXPECT_EQ(cues.take(), Ids{kSoundPoints});
     EXPECT_EQ(systems(), before + 1) << "the sparkle";
     // The pop restarts the number from nothing, seen from the next update on.
     panel->update();
@@ -153,7 +155,7 @@ TEST_F(BigNumberPanelTest, NoSparkleWhenEnteredFromTheStartScreenOrOutsideTheGam
     countUpdates();
     const size_t before = systems();
     panel->update();
-    EXPECT_EQ(sounds->take(), Ids{kSoundPoints});
+    EXPECT_EQ(cues.take(), Ids{kSoundPoints});
     EXPECT_EQ(systems(), before);
 
     probe->set(MenuLogicController::GAME_PAUSED);
@@ -172,7 +174,7 @@ TEST_F(BigNumberPanelTest, AfterAnAdventRunTheCountEndsSilently) {
     EXPECT_TRUE(panel->done());
     EXPECT_FALSE(panel->gotHiScore());
     EXPECT_EQ(systems(), before);
-    for (SOUND_ID id : sounds->take()) EXPECT_EQ(id, kSoundTick);
+    for (SOUND_ID id : cues.take()) EXPECT_EQ(id, kSoundTick);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
+#include "tests/support/ShopPageSingletons.h"
 #include "tests/support/UtilitySelection.h"
 
 void MenuFixture::SetUp() {
@@ -27,6 +28,7 @@ void MenuFixture::TearDown() {
     delete MenuAnimationController::existing();
     delete MenuController_startScreen::existing();
     deleteUtilitySelection();
+    deleteShopPageSingletons();
     delete UnloadLoadTextureSheetController::existing();
     delete FlurryController::existing();
     delete menuState;

@@ -12,7 +12,7 @@
 #include "game/services/FlurryController.h"
 #include "game/shop/IngameValutaController.h"
 #include "libs/GuiSystem2/VXButton.h"
-#include "tests/game/menus/SoundCueProbe.h"
+#include "tests/game/menus/ScoreSounds.h"
 #include "tests/game/platform/jvm/JavaTestVM.h"
 #include "tests/game/platform/jvm/StandInActivity.h"
 #include "tests/game/run/RunFixture.h"
@@ -30,6 +30,7 @@ protected:
         JavaTestVM::takeOutput();
         delete SoundDef::existing();
         sounds = new SoundCueProbe();
+        cues = NewSoundCues(sounds);
         PointsController::I()->set(4321);
         panel = std::make_unique<MenuScoreInfoPanel>();
         panel->activate();
@@ -60,6 +61,7 @@ protected:
 
     StandInActivity activity;
     SoundCueProbe* sounds = nullptr;
+    NewSoundCues cues;
     std::unique_ptr<MenuScoreInfoPanel> panel;
 };
 
@@ -69,12 +71,12 @@ TEST_F(ScorePostsJvmTest, OneSuccessPaysEveryPendingPostOnceAndDisablesBoth) {
     EXPECT_EQ(posts(), (Lines{"postOnFacebook", "postOnTwitter"}));
     EXPECT_TRUE(panel->isFacebookPending());
     EXPECT_TRUE(panel->isTwitterPending());
-    sounds->take();
+    cues.take();
 
     social()->PostScoresSucced();
     EXPECT_EQ(stars(), 100);
     EXPECT_EQ(shownType(), ModalViewMessageController::SHARE_POST_SUCCESS);
-    EXPECT_EQ(sounds->take(), std::vector<SOUND_ID>{kSoundMoreStars});
+    EXPECT_EQ(cues.take(), std::vector<SOUND_ID>{kSoundMoreStars});
     EXPECT_FALSE(panel->getFacebookButton()->Enabled.Get());
     EXPECT_FALSE(panel->getTwitterButton()->Enabled.Get());
     social()->PostScoresSucced();

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "libs/GuiSystem2/ScrollItem.h"
+
+class GUIControl;
+class VXGuiLabel;
+
+// A section header of the shop page's list.
+class ShopItemDelimiter : public ScrollItem {
+public:
+    ShopItemDelimiter(float width, float height, const std::string& text);
+    ~ShopItemDelimiter() override;
+
+    void onDestroy() override;
+    float getHeight() override;
+    void activate() override {}
+    void deActivate() override {}
+    GUIControl* getHolder() override { return mHolder; }
+
+    const std::string& getText() const { return text; }
+
+private:
+    GUIControl* mHolder;
+    GUIControl* mBackground;
+    VXGuiLabel* mLabel;
+    std::string text;
+};
