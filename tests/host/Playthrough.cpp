@@ -3,40 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Store.h"
-
-namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-long valueAfter(const std::string& line, const std::string& key) {
-    const size_t at = line.find(" " + key + "=");
-    return at == std::string::npos ? -1 : std::atol(line.c_str() + at + key.size() + 2);
-}
-
-} // namespace
+#include "tests/host/HostLaunch.h"
 
 void Playthrough::TearDown() { eng::Store::get()->close(); }
 
 void Playthrough::openStore() {
     eng::Store::get()->close();
     ASSERT_TRUE(eng::Store::get()->open(dir.file("data")));
-}
-
-void Playthrough::seedBool(const std::string& key, bool value) {
-    openStore();
-    eng::Store::get()->setBool(key, value);
-    eng::Store::get()->close();
 }
 
 void Playthrough::seedInt(const std::string& key, int value) {
@@ -46,7 +24,7 @@ void Playthrough::seedInt(const std::string& key, int value) {
 }
 
 void Playthrough::seedPlayer(int stars) {
-    seedBool("GameSettingsTutorialEnabled", false);
+    storeTutorialDone(dir.file("data"));
     seedInt(kStarsKey, stars);
 }
 
@@ -69,18 +47,9 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
     const int status = pclose(pipe);
     err = readFile(dir.file("stderr.txt"));
-    const size_t at = out.rfind("tovik-desktop: frames=");
-    summary = Summary();
-    if (at != std::string::npos) {
-        const std::string line = out.substr(at, out.find('\n', at) - at);
-        const size_t scene = line.find("scene=");
-        summary.scene = line.substr(scene + 6, line.find(' ', scene) - scene - 6);
-        summary.frames = valueAfter(line, "frames");
-        summary.metres = valueAfter(line, "metres");
-        summary.stars = valueAfter(line, "stars");
-        summary.points = valueAfter(line, "points");
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
+    summary = Summary{summaryScene(out), summaryValue(out, "frames"), summaryValue(out, "metres"),
+                      summaryValue(out, "stars"), summaryValue(out, "points")};
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && summary.frames >= 0;
 }
 
 bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {
@@ -114,25 +83,21 @@ long Playthrough::count(const std::vector<std::string>& lines, const std::string
     return n;
 }
 
-bool Playthrough::loadShot(long frame, eng::Image* shot) const {
+std::string Playthrough::shotFile(long frame) const {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
-    const std::string bytes = readFile(dir.file("shots") + name);
-    return shot->loadPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return dir.file("shots") + name;
 }
 
 Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
     eng::Image shot;
-    Pixel p;
-    if (!loadShot(frame, &shot) || x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) return p;
-    const uint8_t* rgb = shot.pixel(x, y);
-    p = Pixel{true, rgb[0], rgb[1], rgb[2]};
-    return p;
+    const uint8_t* rgb = pixelOf(shot, shotFile(frame), x, y);
+    return rgb ? Pixel{true, rgb[0], rgb[1], rgb[2]} : Pixel();
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {
     eng::Image a, b;
-    if (!loadShot(frameA, &a) || !loadShot(frameB, &b)) return -1;
+    if (!loadShot(a, shotFile(frameA)) || !loadShot(b, shotFile(frameB))) return -1;
     long differing = 0;
     for (int y = std::max(y0, 0); y < std::min({y1, a.height(), b.height()}); ++y)
         for (int x = std::max(x0, 0); x < std::min({x1, a.width(), b.width()}); ++x)

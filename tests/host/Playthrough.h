@@ -5,9 +5,6 @@
 
 #include "tests/support/TempDir.h"
 
-namespace eng {
-class Image;
-}
 
 // A playthrough: the real host program, headless, on a data folder of its own, replaying a script of
 // tests/playthroughs/. What it leaves is read back: its summary line, the store, the Java activity's
@@ -28,7 +25,6 @@ protected:
     void TearDown() override;
 
     // Writes a value into the data folder's store before the run, as the game stores it.
-    void seedBool(const std::string& key, bool value);
     void seedInt(const std::string& key, int value);
     // A first launch that has seen the tutorial and holds the stars.
     void seedPlayer(int stars);
@@ -58,7 +54,7 @@ protected:
 
 private:
     void openStore();
-    bool loadShot(long frame, eng::Image* shot) const;
+    std::string shotFile(long frame) const;
 };
 
 // The star balance's key in the store.

@@ -167,6 +167,19 @@ TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     EXPECT_LT(summary.metres, 40);
 }
 
+TEST_F(Playthrough, AnUpgradeBoughtInTheShopIsPaidOnceAndKeptForTheNextRun) {
+    seedPlayer(1000);
+    ASSERT_TRUE(play("shop-upgrade.txt", 3500, 50)) << err;
+    // Its level's cell lights up once bought.
+    EXPECT_GT(differingPixels(3250, 3300, 210, 510, 275, 545), 0);
+    EXPECT_EQ(storedInt(kStarsKey, -1), 1000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 250);
+    EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_17", -1), 1);
+    // The next run, from the river's start.
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_GE(summary.metres, 0);
+    EXPECT_LT(summary.metres, 20);
+}
+
 TEST_F(Playthrough, TheOfferWallGrantsStarsThroughTheActivity) {
     ASSERT_TRUE(playWithJava("offer-wall.txt", 120, 120)) << err;
     EXPECT_EQ(storedInt(kStarsKey, -1), 40);
