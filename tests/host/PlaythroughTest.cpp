@@ -1,6 +1,7 @@
 #include "tests/host/Playthrough.h"
 
 #include <algorithm>
+#include <cstdio>
 
 // Whole playthroughs of the real program: each checks what a player would see and what stays stored.
 namespace {
@@ -115,6 +116,12 @@ TEST_F(Playthrough, AContinueBoughtWithStarsRevivesTheFishWhereItDied) {
 }
 
 TEST_F(Playthrough, AStarPackIsCreditedOnceOnlyWhenTheStoreSaysBought) {
+    seedPlayer(0);
+    // Stopped while the store has the first purchase and has not answered: nothing is credited yet.
+    ASSERT_TRUE(playWithJava("star-pack.txt", 2690, 1000)) << err;
+    EXPECT_EQ(count(javaCalls(), "invokeBuy(stars_2500)"), 1);
+    EXPECT_EQ(storedInt(kStarsKey, -1), 0);
+    std::remove(dir.file("calls.txt").c_str());
     seedPlayer(0);
     ASSERT_TRUE(playWithJava("star-pack.txt", 3000, 1000)) << err;
     EXPECT_EQ(summary.scene, "game"); // the bought pack paid for the continue
