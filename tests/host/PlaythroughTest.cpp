@@ -63,6 +63,7 @@ TEST_F(Playthrough, AFirstLaunchGoesThroughTheSplashAndTheStartScreenIntoTheTuto
     // Every call out found the activity, and the VM's checks found nothing wrong in the bridge.
     EXPECT_EQ(errorLines("No Java VM present"), 0);
     EXPECT_EQ(errorLines("WARNING in native method"), 0) << err;
+    EXPECT_EQ(out.find("WARNING in native method"), std::string::npos) << out; // the VM's own output
     EXPECT_EQ(errorLines("Failed to"), 0);
 }
 
