@@ -1,10 +1,13 @@
 #include "host/DesktopHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "game/core/SceneController.h"
 #include "host/JavaActivity.h"
+#include "host/MemoryReport.h"
 #include "game/platform/RendererNatives.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
@@ -20,6 +23,7 @@
 #include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
 #include "runtime/system/Random.h"
+#include "runtime/system/WallClock.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +37,7 @@ DesktopHost::~DesktopHost() {
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
+    sys::WallClock::override({});
 }
 
 bool DesktopHost::prepareFolders() {
@@ -77,7 +82,7 @@ bool DesktopHost::startJava() {
 }
 
 bool DesktopHost::startSurface() {
-    if (!gl.create(options.width, options.height)) {
+    if (options.draw && !gl.create(options.width, options.height)) {
         std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl.error().c_str());
         if (!options.shots.empty()) return false;
         std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
@@ -92,7 +97,7 @@ bool DesktopHost::startSurface() {
     return true;
 }
 
-void DesktopHost::shoot(long frame) {
+void DesktopHost::shoot() {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
     if (!gl.saveFrame(options.shots + name))
@@ -122,11 +127,13 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         suspended = false;
         if (app) app->applicationWillEnterForeground();
         break;
-    case InputScript::Answer:
-        if (java && !java->answer(e.answer, e.text))
+    case InputScript::JavaAnswer: {
+        const InputScript::Answer& answer = input.answerOf(e);
+        if (java && !java->answer(answer.name, answer.text))
             std::fprintf(stderr, "tovik-desktop: the activity gave no answer \"%s %s\" at frame %ld\n",
-                         e.answer.c_str(), e.text.c_str(), e.frame);
+                         answer.name.c_str(), answer.text.c_str(), e.frame);
         break;
+    }
     }
 }
 
@@ -149,23 +156,39 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+void DesktopHost::reportMemory() const {
+    if (std::find(options.rssAt.begin(), options.rssAt.end(), frame) != options.rssAt.end())
+        std::fprintf(stderr, "tovik-desktop: rss frame=%ld kb=%ld\n", frame, MemoryReport::residentKb());
+}
+
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
     if (!startJava() || !startSurface()) return 1;
+    if (options.autoplay)
+        player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();
     const float dt = static_cast<float>(director->getAnimationInterval());
-    long frame = 0;
+    sys::WallClock::override([this] { return static_cast<int64_t>(frame / 60); });
+    const auto started = std::chrono::steady_clock::now();
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
+        if (player && !suspended)
+            for (const InputScript::Event& e : player->decide(frame)) deliver(e);
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         ++frame;
-        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot(frame);
+        reportMemory();
+        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot();
         if (drawn) gl.endFrame();
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
     eng::TouchDispatcher::get()->cancelAllTouches();
+    if (options.timing) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::fprintf(stderr, "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld\n", frame, took.count(),
+                     MemoryReport::peakResidentKb());
+    }
     printSummary(frame);
     return 0;
 }

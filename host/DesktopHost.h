@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "host/Autoplay.h"
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
@@ -22,15 +23,19 @@ private:
     bool prepareFolders();
     bool startJava();
     bool startSurface();
-    void shoot(long frame);
+    void shoot();
     void deliver(const InputScript::Event& event);
     void printSummary(long frames) const;
+    void reportMemory() const;
 
     HostOptions options;
     gles::HeadlessContext gl;
     InputScript input;
+    std::unique_ptr<Autoplay> player;
     // Only with --jvm.
     std::unique_ptr<JavaActivity> java;
     // In the background the activity draws no frames.
     bool suspended = false;
+    // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
+    long frame = 0;
 };

@@ -26,11 +26,39 @@ bool parseSize(const char* text, int* w, int* h) {
     return true;
 }
 
+// "N,N,...", each a frame number.
+bool parseFrames(const char* text, std::vector<long>* out) {
+    std::string list = text;
+    size_t at = 0;
+    do {
+        const size_t comma = list.find(',', at);
+        long frame = 0;
+        if (!parseNumber(list.substr(at, comma - at).c_str(), 0, &frame)) return false;
+        out->push_back(frame);
+        at = comma == std::string::npos ? comma : comma + 1;
+    } while (at != std::string::npos);
+    return true;
+}
+
+// Options that take no value.
+struct Switch {
+    const char* flag;
+    bool HostOptions::*field;
+    bool value;
+};
+const Switch kSwitches[] = {
+    {"--autoplay", &HostOptions::autoplay, true},
+    {"--no-draw", &HostOptions::draw, false},
+    {"--timing", &HostOptions::timing, true},
+    {"--jvm", &HostOptions::jvm, true},
+};
+
 } // namespace
 
 const char* HostOptions::usage() {
     return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
-           "                     [--shots DIR] [--shot-every N] [--input FILE] [--jvm [--java-calls FILE]]\n"
+           "                     [--shots DIR] [--shot-every N] [--input FILE | --autoplay [--random-input N]]\n"
+           "                     [--no-draw] [--rss-at N,N...] [--timing] [--jvm [--java-calls FILE]]\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
@@ -41,6 +69,12 @@ const char* HostOptions::usage() {
            "  --input FILE     replay timed input, one event a line: FRAME down|move|up|cancel ID X Y,\n"
            "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground\n"
            "                   (positions in view pixels from the top-left corner)\n"
+           "  --autoplay       play by itself: start a run, steer clear of the river's objects, decline the\n"
+           "                   continue offer and start again, by touches and tilt only\n"
+           "  --random-input N with --autoplay, N extra random events per 1000 frames\n"
+           "  --no-draw        run the frames without a GL context (no screenshots)\n"
+           "  --rss-at N,N...  write the resident memory to stderr after these frames\n"
+           "  --timing         write the frame loop's time and the peak memory to stderr at the end\n"
            "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
            "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
            "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
@@ -56,8 +90,11 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             help = true;
             return true;
         }
-        if (flag == "--jvm") {
-            jvm = true;
+        const Switch* on = nullptr;
+        for (const Switch& sw : kSwitches)
+            if (flag == sw.flag) on = &sw;
+        if (on) {
+            this->*(on->field) = on->value;
             continue;
         }
         if (i + 1 >= argc) {
@@ -81,6 +118,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")
             ok = parseNumber(value, 0, &frames);
+        else if (flag == "--random-input")
+            ok = parseNumber(value, 0, &randomInput) && randomInput <= 1000;
+        else if (flag == "--rss-at")
+            ok = parseFrames(value, &rssAt);
         else if (flag == "--shot-every")
             ok = parseNumber(value, 1, &shotEvery);
         else if (flag == "--seed") {
@@ -94,6 +135,14 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             *error = "bad value for " + flag + ": " + value;
             return false;
         }
+    }
+    if (autoplay && !input.empty()) {
+        *error = "--input and --autoplay exclude each other";
+        return false;
+    }
+    if (!draw && !shots.empty()) {
+        *error = "--no-draw takes no screenshots";
+        return false;
     }
     if (!javaCalls.empty() && !jvm) {
         *error = "--java-calls needs --jvm";

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The command line of tovik-desktop.
 struct HostOptions {
@@ -13,6 +14,15 @@ struct HostOptions {
     std::string shots;
     std::string input;
     long shotEvery = 60;
+    // The host plays by itself, with `randomInput` extra random events per thousand frames.
+    bool autoplay = false;
+    long randomInput = 0;
+    // No GL context: the frames run without drawing.
+    bool draw = true;
+    // Frames after which the resident memory is written to stderr; with `timing` the frame loop's time
+    // and the peak memory at the end.
+    std::vector<long> rssAt;
+    bool timing = false;
     // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
     bool jvm = false;
     std::string javaCalls;

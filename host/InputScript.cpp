@@ -36,27 +36,28 @@ const AnswerForm* findAnswer(const std::string& name) {
 }
 
 // An answer's name is its verb, or its verb and the next word.
-bool readAnswer(const std::string& verb, std::istringstream& in, InputScript::Event* e) {
+bool readAnswer(const std::string& verb, std::istringstream& in, InputScript::Answer* answer) {
     const AnswerForm* form = findAnswer(verb);
     std::string word;
     if (!form && in >> word) form = findAnswer(verb + " " + word);
     if (!form) return false;
-    e->kind = InputScript::Answer;
-    e->answer = form->name;
-    return !form->takesText || static_cast<bool>(in >> e->text);
+    answer->name = form->name;
+    return !form->takesText || static_cast<bool>(in >> answer->text);
 }
 
 } // namespace
 
 bool InputScript::parse(const std::string& text, std::string* error) {
     events.clear();
+    answerList.clear();
     next = 0;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream in(line);
         std::string verb;
-        Event e{0, Down, 0, 0.f, 0.f, "", ""};
+        Event e{0, Down, 0, 0.f, 0.f};
+        Answer answer;
         if (!(in >> e.frame)) {
             in.clear();
             std::string first;
@@ -70,7 +71,9 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             if (verb == v.name) found = &v;
         bool ok = e.frame >= 0 && (events.empty() || e.frame >= events.back().frame);
         if (ok && !found) {
-            ok = readAnswer(verb, in, &e);
+            ok = readAnswer(verb, in, &answer);
+            e.kind = JavaAnswer;
+            e.id = static_cast<int>(answerList.size());
         } else if (ok) {
             e.kind = found->kind;
             if (found->numbers == 3) ok = static_cast<bool>(in >> e.id >> e.x >> e.y) && e.id >= 0;
@@ -82,6 +85,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
             return false;
         }
+        if (e.kind == JavaAnswer) answerList.push_back(answer);
         events.push_back(e);
     }
     return true;
@@ -96,12 +100,6 @@ bool InputScript::load(const std::string& path, std::string* error) {
     std::stringstream text;
     text << file.rdbuf();
     return parse(text.str(), error);
-}
-
-bool InputScript::hasAnswers() const {
-    for (const Event& e : events)
-        if (e.kind == Answer) return true;
-    return false;
 }
 
 std::vector<InputScript::Event> InputScript::take(long frame) {

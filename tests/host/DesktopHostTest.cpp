@@ -78,23 +78,25 @@ bool showsAny(eng::Image& image, const Box& box, const std::vector<std::string>&
 }
 
 // As a new user tries it: the splash's images one after the other, the start screen, the fish's leap out of
-// its bowl after the scripted swipe, then the game scene.
+// its bowl once the player has swiped, then the game scene.
 TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
     const std::string arguments = playCommandArguments();
-    ASSERT_NE(arguments.find("--shot-every 60"), std::string::npos) << arguments;
+    ASSERT_NE(arguments.find("--autoplay"), std::string::npos) << arguments;
     const std::string shots = dir.file("shots");
-    // Later options win: the run keeps its folders to the test.
+    // Later options win: the run keeps its folders to the test and is shorter.
+    const int frames = 720, every = 30;
     const Launch run = launch(arguments + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
-                              " --shots " + shots);
+                              " --shots " + shots + " --frames " + std::to_string(frames) + " --shot-every " +
+                              std::to_string(every));
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     const struct Shot {
         const char* file;
         uint8_t r, g, b;
     } expected[] = {
-        {"frame_000060.png", 24, 36, 96},  // the publisher's image
-        {"frame_000180.png", 20, 120, 90}, // the first logo
-        {"frame_000300.png", 20, 120, 90}, // the second logo
+        {"frame_000060.png", 24, 36, 96},    // the publisher's image
+        {"frame_000180.png", 20, 120, 90},   // the first logo
+        {"frame_000300.png", 20, 120, 90},   // the second logo
         {"frame_000420.png", 185, 191, 200}, // the start screen's sun
     };
     for (const Shot& shot : expected) {
@@ -105,22 +107,22 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
         EXPECT_NEAR(p[1], shot.g, 3) << shot.file;
         EXPECT_NEAR(p[2], shot.b, 3) << shot.file;
     }
-    // Above the bowl the fish leaps, swiped at frame 400; by frame 480 it has left the screen.
+    // After the splash the fish leaps above the bowl, then leaves the screen for the river.
     const std::vector<std::string> leap = spriteNames("GuiAtlas_start_summer", "Start menu/fish_jump_0");
-    std::vector<std::string> fish = spriteNames("GuiAtlas_start_summer", "Start menu/fish_0");
-    fish.insert(fish.end(), leap.begin(), leap.end());
     ASSERT_FALSE(leap.empty());
     const Box aboveTheBowl{240, 380, 400, 560};
-    eng::Image image;
-    ASSERT_TRUE(loadShot(image, shots + "/frame_000420.png"));
-    EXPECT_TRUE(showsAny(image, aboveTheBowl, leap)) << "the leap";
-    ASSERT_TRUE(loadShot(image, shots + "/frame_000480.png"));
-    EXPECT_FALSE(showsAny(image, aboveTheBowl, fish)) << "the fish gone";
-    // The river's water in the game scene.
-    const uint8_t* water = pixelOf(image, shots + "/frame_000660.png", 220, 400);
-    ASSERT_NE(water, nullptr);
-    EXPECT_GT(water[2], water[0] + 60);
-    EXPECT_GT(water[2], water[1]);
+    int leapAt = -1, waterAt = -1;
+    for (int f = 420; f <= frames; f += every) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame_%06d.png", f);
+        eng::Image image;
+        ASSERT_TRUE(loadShot(image, shots + name)) << name;
+        if (leapAt < 0 && showsAny(image, aboveTheBowl, leap)) leapAt = f;
+        const uint8_t* p = pixelAt(image, 220, 400);
+        if (leapAt > 0 && waterAt < 0 && p[2] > p[0] + 60 && p[2] > p[1]) waterAt = f;
+    }
+    EXPECT_GE(leapAt, 420) << "the leap";
+    EXPECT_GT(waterAt, leapAt) << "the river after the leap";
 }
 
 TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {

@@ -1,12 +1,16 @@
 #include "tests/host/HostLaunch.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -15,9 +19,12 @@
 #include "tests/support/SoundStack.h"
 
 Launch launch(const std::string& arguments) {
+    static std::atomic<int> launches{0};
+    const std::string errFile = std::filesystem::temp_directory_path() /
+                                ("tovik-launch-" + std::to_string(::getpid()) + "-" + std::to_string(launches++));
     const std::string command = std::string("cd " TOVIK_SOURCE_DIR " && ") + TOVIK_HOST_PROGRAM + " --assets " +
-                                TOVIK_ASSETS_DIR + " " + arguments + " 2>/dev/null";
-    Launch result{-1, ""};
+                                TOVIK_ASSETS_DIR + " " + arguments + " 2>" + errFile;
+    Launch result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -25,7 +32,17 @@ Launch launch(const std::string& arguments) {
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
     const int status = pclose(pipe);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readFile(errFile);
+    std::filesystem::remove(errFile);
     return result;
+}
+
+std::vector<Launch> launchTogether(const std::vector<std::string>& arguments) {
+    std::vector<std::future<Launch>> running;
+    for (const std::string& a : arguments) running.push_back(std::async(std::launch::async, launch, a));
+    std::vector<Launch> done;
+    for (auto& r : running) done.push_back(r.get());
+    return done;
 }
 
 long summaryValue(const std::string& out, const std::string& key) {
@@ -34,6 +51,11 @@ long summaryValue(const std::string& out, const std::string& key) {
     const size_t k = out.find(" " + key + "=", at);
     if (k == std::string::npos) return -1;
     return std::atol(out.c_str() + k + key.size() + 2);
+}
+
+std::string summaryLine(const std::string& out) {
+    const size_t at = out.find("tovik-desktop: frames=");
+    return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
 }
 
 std::string summaryScene(const std::string& out) {
@@ -138,4 +160,16 @@ bool near(const uint8_t* pixel, const Rgb& colour, int tolerance) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(pixel[i] - colour[i]) > tolerance) return false;
     return true;
+}
+
+std::map<std::string, int> storedInts(const std::string& data, const std::vector<std::string>& keys) {
+    // The store is one for the process: launches watched side by side read it in turn.
+    static std::mutex one;
+    const std::lock_guard<std::mutex> turn(one);
+    std::map<std::string, int> values;
+    eng::Store* store = eng::Store::get();
+    if (!store->open(data)) return values;
+    for (const std::string& key : keys) values[key] = store->getInt(key, -1);
+    store->close();
+    return values;
 }

@@ -1,24 +1,30 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/engine/Image.h"
 
-// The program on its own, as a first launch: its exit code and its standard output.
+// The program on its own, as a first launch: its exit code, its standard output and its log.
 struct Launch {
-    int code;
+    int code = -1;
     std::string out;
+    std::string err;
 };
 
 // Runs the host on the generated assets with the arguments, its log kept off the test's output; relative
 // paths in them are taken from the source tree.
 Launch launch(const std::string& arguments);
+// Launches at the same time, one process each, in the order given.
+std::vector<Launch> launchTogether(const std::vector<std::string>& arguments);
 
 // The summary's value for `key`, or -1 when it is missing.
 long summaryValue(const std::string& out, const std::string& key);
 std::string summaryScene(const std::string& out);
+// The summary line alone.
+std::string summaryLine(const std::string& out);
 
 // False when the file is no PNG.
 bool loadShot(eng::Image& image, const std::string& file);
@@ -29,6 +35,9 @@ const uint8_t* pixelOf(eng::Image& image, const std::string& file, int x, int y)
 
 // Stores the tutorial as done in the data folder, as the game's settings store it.
 void storeTutorialDone(const std::string& dataDir);
+// The stored numbers of `keys` as a later launch reads them; -1 for a missing or damaged one. Safe to
+// call from several threads.
+std::map<std::string, int> storedInts(const std::string& data, const std::vector<std::string>& keys);
 
 // The file's whole text; empty when it cannot be read.
 std::string readFile(const std::string& path);

@@ -51,6 +51,29 @@ TEST(HostOptionsTest, DefaultsAndRefusals) {
     }
 }
 
+TEST(HostOptionsTest, ReadsThePlayAndMeasureSwitches) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--autoplay", "--random-input", "25", "--no-draw", "--rss-at", "5000,30000", "--timing",
+                       "--frames", "9"},
+                      &o, &error))
+        << error;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.randomInput, 25);
+    EXPECT_FALSE(o.draw);
+    EXPECT_EQ(o.rssAt, (std::vector<long>{5000, 30000}));
+    EXPECT_TRUE(o.timing);
+    EXPECT_EQ(o.frames, 9);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--autoplay", "--input", "x.txt"}, {"--no-draw", "--shots", "s"}, {"--random-input", "1001"},
+        {"--rss-at", "1,,2"},               {"--rss-at", "-5"},            {"--rss-at", ""},
+    };
+    for (const auto& args : bad) {
+        HostOptions refused;
+        EXPECT_FALSE(parse(args, &refused, &error)) << args[0] << " " << args[1];
+    }
+}
+
 TEST(HostOptionsTest, HelpAsksForTheUsageOnly) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--frames", "9", "-h"}}) {
         HostOptions o;

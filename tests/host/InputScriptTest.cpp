@@ -48,8 +48,9 @@ TEST(InputScriptTest, ReadsTheActivitysAnswers) {
         {"post failed", ""},            {"tweet done", ""},    {"offerwall", "40"}};
     ASSERT_EQ(answers.size(), expected.size());
     for (size_t i = 0; i < answers.size(); ++i) {
-        EXPECT_EQ(answers[i].kind, InputScript::Answer);
-        EXPECT_EQ(std::make_pair(answers[i].answer, answers[i].text), expected[i]);
+        EXPECT_EQ(answers[i].kind, InputScript::JavaAnswer);
+        const InputScript::Answer& answer = script.answerOf(answers[i]);
+        EXPECT_EQ(std::make_pair(answer.name, answer.text), expected[i]);
     }
     InputScript touches;
     ASSERT_TRUE(touches.parse("1 down 0 1 2\n2 back\n", &error));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Store.h"
@@ -32,24 +32,22 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
     // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
     const bool java = extra.find("--jvm") != std::string::npos;
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0" +
-                                std::string(java ? ":detect_leaks=0" : "") + "\" " +
-                                std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " --data " +
-                                dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
-                                dir.file("shots") + " --shot-every " + std::to_string(shotEvery) + " --input " +
-                                TOVIK_SOURCE_DIR "/tests/playthroughs/" + script + " " + extra + " 2>" +
-                                dir.file("stderr.txt");
-    out.clear();
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    err = readFile(dir.file("stderr.txt"));
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    const std::string kept = inherited ? inherited : "";
+    const std::string asan = (kept.empty() ? "" : kept + ":") + "handle_segv=0" + (java ? ":detect_leaks=0" : "");
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
+                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
+                              " --input tests/playthroughs/" + script + " " + extra);
+    if (inherited)
+        setenv("ASAN_OPTIONS", kept.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
+    out = run.out;
+    err = run.err;
     summary = Summary{summaryScene(out), summaryValue(out, "frames"), summaryValue(out, "metres"),
                       summaryValue(out, "stars"), summaryValue(out, "points")};
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && summary.frames >= 0;
+    return run.code == 0 && summary.frames >= 0;
 }
 
 bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {

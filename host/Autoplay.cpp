@@ -1,0 +1,265 @@
+#include "host/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
+#include "runtime/engine/SpriteBatch.h"
+#include "runtime/engine/TextureCache.h"
+
+namespace {
+
+// The pictures a player tells apart: the fish, and whatever the river carries.
+const char* const kFishAtlases[] = {"Atlas_tovik_HD.png", "Atlas_tovik.png", "Atlas_pingy_HD.png", "Atlas_pingy.png"};
+const char* const kRiverAtlases[] = {
+    "Atlas_obstacles_summer_HD.png", "Atlas_obstacles_summer.png", "Atlas_obstacles_fall_HD.png",
+    "Atlas_obstacles_fall.png",      "Atlas_obstacles_winter_HD.png", "Atlas_obstacles_winter.png",
+};
+
+// How far ahead of the fish a player looks, and how close an object must be to swipe over it, in
+// screen heights.
+const float kLookAhead = 0.45f;
+const float kSwipeReach = 0.16f;
+// Frames between swipes, and between taps while no fish is on the screen.
+const long kSwipePause = 40;
+const long kMenuPause = 75;
+const float kMaxTilt = 0.5f;
+// Frames of tilt without sideways motion that show a bank, and frames a bank is remembered.
+const long kStuckFrames = 30;
+const long kBankMemory = 240;
+// A fish that has not moved for this many frames waits behind a dialog.
+const long kStillFrames = 45;
+// Frames a touch stays down for a swipe and for a tap.
+const long kSwipeFrames = 4;
+const long kTapFrames = 2;
+// A player watches the maker's logos to their end before touching anything.
+const long kSplashFrames = 400;
+// Touch ids in turn, as few as a hand has fingers: the GUI follows only small ids.
+const int kFingers = 4;
+
+// What a player tries, in turn, while no run is on the screen: a swipe up the start screen, a tap on
+// the play button at the bottom's middle (on a dialog, a tap beside its boxes, which hurries its
+// countdown), and now and then the back key, which closes a message; pressed often it would walk the
+// menus back to the quit dialog. Places in fractions of the screen.
+enum MenuMove { SwipeUp, TapPlay, PressBack };
+struct MenuTouch {
+    MenuMove move;
+    float x, y;
+};
+const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {SwipeUp, 0.5f, 0.8f},
+                                  {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
+
+const eng::Texture* firstLoaded(const char* const* files, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) return t;
+    return nullptr;
+}
+
+float clampUnit(float v) { return std::max(-1.f, std::min(1.f, v)); }
+
+} // namespace
+
+Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
+    : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n) {}
+
+Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
+    const eng::Director* director = eng::Director::get();
+    const float scale = director->getContentScaleFactor();
+    const float top = director->getWinSize().height;
+    const eng::Size s = node->getContentSize();
+    const eng::Point corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::Point& c : corners) {
+        const eng::Point p = world.apply(c);
+        const float x = p.x * scale, y = (top - p.y) * scale;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+    return box;
+}
+
+// `parent` takes the parent's points to the screen's, `batch` those of the batch the node is drawn in.
+void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
+                       const Atlases& atlases, Sight* sight) const {
+    if (!node->isVisible()) return;
+    const eng::Transform world = parent * node->nodeToParentTransform();
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
+    if (t && (t == atlases.fish || t == atlases.river)) {
+        const Box box = onScreen(node, world);
+        const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
+        const float area = (box.right - box.left) * (box.bottom - box.top);
+        const eng::Point at = world.apply(eng::Point());
+        if (shown) {
+            sight->places.push_back(at.x);
+            sight->places.push_back(at.y);
+        }
+        // The fish is the largest picture of its atlas: eyes and rings sit on it.
+        if (shown && t == atlases.fish && area > sight->fishArea) {
+            sight->fishSeen = true;
+            sight->fish = box;
+            sight->fishArea = area;
+            // The fish's place on the river: in the points of the batch it is drawn in.
+            const eng::Transform toBatch = batch.inverse();
+            const eng::Point c = toBatch.apply(at);
+            const eng::Point step = toBatch.apply(world.apply(eng::Point(1.f, 0.f)));
+            sight->riverX = c.x;
+            sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
+        } else if (shown && t == atlases.river) {
+            sight->objects.push_back(box);
+        }
+    }
+    const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
+    for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
+}
+
+Autoplay::Sight Autoplay::look() const {
+    Sight sight;
+    const eng::Scene* scene = eng::Director::get()->getRunningScene();
+    if (!scene) return sight;
+    const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
+                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases))};
+    const eng::Transform none = eng::Transform::identity();
+    if (atlases.fish || atlases.river) collect(scene, none, none, atlases, &sight);
+    return sight;
+}
+
+float Autoplay::danger(const Sight& sight, float x) const {
+    const float half = (sight.fish.right - sight.fish.left) * 0.5f;
+    float total = 0.f;
+    for (const Box& o : sight.objects) {
+        if (o.right < x - half || o.left > x + half) continue;
+        const float ahead = sight.fish.top - o.bottom;
+        if (o.top > sight.fish.bottom || ahead > kLookAhead * height) continue;
+        total += 1.f + (1.f - std::max(0.f, ahead) / (kLookAhead * height)) * 3.f;
+    }
+    return total;
+}
+
+void Autoplay::tilt(long frame, float x, std::vector<InputScript::Event>* out) {
+    if (std::fabs(x - lastTilt) < 0.05f && frame % 15 != 0) return;
+    lastTilt = x;
+    out->push_back({frame, InputScript::Tilt, 0, x, 0.f});
+}
+
+void Autoplay::swipe(long frame, float x, float y, float dx, float dy) {
+    const int id = nextTouchId;
+    nextTouchId = (nextTouchId + 1) % kFingers;
+    planned.push_back({frame, InputScript::Down, id, x, y});
+    planned.push_back({frame + kSwipeFrames / 2, InputScript::Move, id, x + dx * 0.5f, y + dy * 0.5f});
+    planned.push_back({frame + kSwipeFrames, InputScript::Up, id, x + dx, y + dy});
+}
+
+void Autoplay::tap(long frame, float x, float y) {
+    const int id = nextTouchId;
+    nextTouchId = (nextTouchId + 1) % kFingers;
+    planned.push_back({frame, InputScript::Down, id, x, y});
+    planned.push_back({frame + kTapFrames, InputScript::Up, id, x, y});
+}
+
+void Autoplay::learnBanks(long frame, float riverX) {
+    const bool pushing = std::fabs(lastTilt) > 0.3f;
+    if (!pushing || std::fabs(riverX - pushFrom) > 3.f) {
+        pushFrom = riverX;
+        pushSince = frame;
+        return;
+    }
+    if (frame - pushSince < kStuckFrames) return;
+    if (lastTilt > 0.f) {
+        bankRight = riverX;
+        bankRightUntil = frame + kBankMemory;
+    } else {
+        bankLeft = riverX;
+        bankLeftUntil = frame + kBankMemory;
+    }
+    pushSince = frame;
+}
+
+bool Autoplay::blocked(long frame, float riverX) const {
+    return (frame < bankRightUntil && riverX > bankRight) || (frame < bankLeftUntil && riverX < bankLeft);
+}
+
+void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out) {
+    const float fishX = sight.fish.centreX();
+    learnBanks(frame, sight.riverX);
+    const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
+    // The clearest lane ahead, with a little cost for the way there.
+    float bestX = fishX, bestCost = danger(sight, fishX);
+    for (int i = 0; i <= 24; ++i) {
+        const float x = width * (0.08f + 0.84f * i / 24.f);
+        const float way = 2.f * std::fabs(x - fishX) / width;
+        const float cost = danger(sight, x) + way + (blocked(frame, riverAt(x)) ? 10.f : 0.f);
+        if (cost < bestCost) {
+            bestCost = cost;
+            bestX = x;
+        }
+    }
+    // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
+    tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
+    if (frame - lastSwipe < kSwipePause) return;
+    // An object close ahead in the fish's lane: a sidestep where the way is clear, a jump where it is not.
+    const float close = danger(sight, fishX);
+    bool near = false;
+    for (const Box& o : sight.objects) {
+        const float ahead = sight.fish.top - o.bottom;
+        near = near || (ahead > -0.02f * height && ahead < kSwipeReach * height && o.right > sight.fish.left &&
+                        o.left < sight.fish.right);
+    }
+    if (!near || close <= 0.f) return;
+    const float reach = 0.12f * height;
+    const float sideways = bestX - fishX;
+    const bool dodge = bestCost < close && std::fabs(sideways) > 0.05f * width;
+    lastSwipe = frame;
+    const float y = height * 0.75f;
+    if (dodge) swipe(frame, fishX, y, sideways > 0 ? reach : -reach, 0.f);
+    else swipe(frame, width * 0.5f, y, 0.f, -reach);
+}
+
+void Autoplay::leaveMenus(long frame) {
+    if (frame < kSplashFrames || frame - lastMenuAction < kMenuPause) return;
+    lastMenuAction = frame;
+    const MenuTouch& m = kMenuTouches[menuStep];
+    menuStep = (menuStep + 1) % static_cast<int>(std::size(kMenuTouches));
+    switch (m.move) {
+    case SwipeUp: swipe(frame, m.x * width, m.y * height, 0.f, -0.35f * height); break;
+    case TapPlay: tap(frame, m.x * width, m.y * height); break;
+    case PressBack: planned.push_back({frame, InputScript::Back, 0, 0.f, 0.f}); break;
+    }
+}
+
+void Autoplay::addNoise(long frame, std::vector<InputScript::Event>* out) {
+    if (noise <= 0 || static_cast<long>(random() % 1000) >= noise) return;
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const float x = unit(random) * width, y = unit(random) * height;
+    // No back key: on the start screen it asks to quit, and a random tap may say yes.
+    switch (random() % 7) {
+    case 0:
+    case 1: out->push_back({frame, InputScript::Tilt, 0, unit(random) * 2.f - 1.f, unit(random) * 2.f - 1.f}); break;
+    case 2:
+    case 3: tap(frame, x, y); break;
+    default: swipe(frame, x, y, (unit(random) - 0.5f) * width, (unit(random) - 0.5f) * height); break;
+    }
+}
+
+std::vector<InputScript::Event> Autoplay::decide(long frame) {
+    std::vector<InputScript::Event> out;
+    const Sight sight = look();
+    if (!sight.fishSeen || sight.places != lastPlaces) stillSince = frame;
+    lastPlaces = sight.places;
+    if (sight.fishSeen && frame - stillSince < kStillFrames) {
+        lastFishFrame = frame;
+        steer(frame, sight, &out);
+    } else if (frame - lastFishFrame > kStillFrames || sight.fishSeen) {
+        leaveMenus(frame);
+    }
+    addNoise(frame, &out);
+    // Touches planned on earlier frames come first, in the order they were planned.
+    std::stable_sort(planned.begin(), planned.end(),
+                     [](const InputScript::Event& a, const InputScript::Event& b) { return a.frame < b.frame; });
+    size_t due = 0;
+    while (due < planned.size() && planned[due].frame <= frame) ++due;
+    out.insert(out.begin(), planned.begin(), planned.begin() + static_cast<long>(due));
+    planned.erase(planned.begin(), planned.begin() + static_cast<long>(due));
+    return out;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "host/InputScript.h"
+#include "runtime/engine/Geometry.h"
+#include "runtime/engine/Transform.h"
+
+namespace eng {
+class Node;
+class Texture;
+} // namespace eng
+
+// Plays as a person would: looks at the pictures on the screen and answers with the same touches and
+// tilt a script would give. It knows the fish and the river's objects by the atlas they are drawn
+// from, the buttons by their place on the screen, and nothing of the game's insides. The same seed
+// and the same screens give the same answers.
+class Autoplay {
+public:
+    // `noise`: extra random events per thousand frames (taps, swipes, tilts) on top of
+    // the play, for soaking the game in odd input.
+    Autoplay(uint64_t seed, int width, int height, long noise);
+
+    // What the player does at this frame, from what the screen shows now.
+    std::vector<InputScript::Event> decide(long frame);
+
+    // Screen boxes in view pixels (origin top-left), what a player sees of the scene.
+    struct Box {
+        float left, top, right, bottom;
+        float centreX() const { return (left + right) * 0.5f; }
+        float centreY() const { return (top + bottom) * 0.5f; }
+    };
+
+private:
+    struct Sight {
+        bool fishSeen = false;
+        Box fish{};
+        float fishArea = 0.f;
+        // The fish's place across the river and the river's units per view pixel: the view follows
+        // the fish, so the river moves sideways under it as it swims, and the view zooms.
+        float riverX = 0.f;
+        float riverPerPixel = 1.f;
+        std::vector<Box> objects;
+        // Where each picture stands, in the order drawn: a still river means a paused or ended run.
+        std::vector<float> places;
+    };
+
+    // The textures of the pictures told apart; null while not loaded.
+    struct Atlases {
+        const eng::Texture* fish;
+        const eng::Texture* river;
+    };
+
+    Sight look() const;
+    void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
+                 const Atlases& atlases, Sight* sight) const;
+    Box onScreen(const eng::Node* node, const eng::Transform& world) const;
+
+    void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
+    void leaveMenus(long frame);
+    void addNoise(long frame, std::vector<InputScript::Event>* out);
+    void swipe(long frame, float x, float y, float dx, float dy);
+    void tap(long frame, float x, float y);
+    void tilt(long frame, float x, std::vector<InputScript::Event>* out);
+
+    void learnBanks(long frame, float riverX);
+    bool blocked(long frame, float riverX) const;
+    // What lies in the fish's width at `x` over the stretch ahead of it, nearer counting more.
+    float danger(const Sight& sight, float x) const;
+
+    std::mt19937_64 random;
+    float width, height;
+    long noise;
+    // Touches in flight: each swipe or tap is a few events on later frames.
+    std::vector<InputScript::Event> planned;
+    int nextTouchId = 0;
+    long lastFishFrame = -1;
+    long lastSwipe = -1000;
+    long lastMenuAction = -1000;
+    int menuStep = 0;
+    float lastTilt = 0.f;
+    std::vector<float> lastPlaces;
+    // The banks a player learns by pressing against them: the fish tilted one way and did not move.
+    // Lanes beyond them count as blocked for a while.
+    float pushFrom = 0.f;
+    long pushSince = 0;
+    float bankLeft = 0.f, bankRight = 0.f;
+    long bankLeftUntil = -1, bankRightUntil = -1;
+    long stillSince = 0;
+};
