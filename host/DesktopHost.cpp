@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "host/JavaActivity.h"
 #include "host/MemoryReport.h"
 #include "game/platform/RendererNatives.h"
 #include "game/run/Miles.h"
@@ -62,9 +63,22 @@ bool DesktopHost::prepareFolders() {
         std::fprintf(stderr, "tovik-desktop: bad input script: %s\n", why.c_str());
         return false;
     }
+    if (input.hasAnswers() && !options.jvm) {
+        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with --jvm\n");
+        return false;
+    }
     eng::Files::get()->setResourceRoot(options.assets);
     eng::Files::get()->setWritableRoot(options.data);
     return true;
+}
+
+bool DesktopHost::startJava() {
+    if (!options.jvm) return true;
+    java = std::make_unique<JavaActivity>();
+    std::string why;
+    if (java->start(options.javaCalls, &why)) return true;
+    std::fprintf(stderr, "tovik-desktop: %s\n", why.c_str());
+    return false;
 }
 
 bool DesktopHost::startSurface() {
@@ -76,7 +90,10 @@ bool DesktopHost::startSurface() {
     eng::View* view = eng::View::shared();
     view->setCanDraw(gl.isCurrent());
     // The game's start-up entry takes the surface size, as the activity's renderer gives it.
-    Java_com_brindlemoor_tovik_TovikRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
+    if (java)
+        java->surfaceCreated(options.width, options.height);
+    else
+        Java_com_brindlemoor_tovik_TovikRenderer_nativeInit(nullptr, nullptr, options.width, options.height);
     return true;
 }
 
@@ -102,6 +119,7 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         if (suspended) break;
         touches->cancelAllTouches();
         if (app) app->applicationDidEnterBackground();
+        if (java) java->stop();
         suspended = true;
         break;
     case InputScript::Foreground:
@@ -109,6 +127,13 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         suspended = false;
         if (app) app->applicationWillEnterForeground();
         break;
+    case InputScript::JavaAnswer: {
+        const InputScript::Answer& answer = input.answerOf(e);
+        if (java && !java->answer(answer.name, answer.text))
+            std::fprintf(stderr, "tovik-desktop: the activity gave no answer \"%s %s\" at frame %ld\n",
+                         answer.name.c_str(), answer.text.c_str(), e.frame);
+        break;
+    }
     }
 }
 
@@ -139,7 +164,7 @@ void DesktopHost::reportMemory() const {
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
-    if (!startSurface()) return 1;
+    if (!startJava() || !startSurface()) return 1;
     if (options.autoplay)
         player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();

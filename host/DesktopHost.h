@@ -7,6 +7,8 @@
 #include "host/InputScript.h"
 #include "runtime/gles/HeadlessContext.h"
 
+class JavaActivity;
+
 // Our stand-in for the phone's activity: makes the surface, drives the frames, takes screenshots.
 class DesktopHost {
 public:
@@ -19,6 +21,7 @@ public:
 
 private:
     bool prepareFolders();
+    bool startJava();
     bool startSurface();
     void shoot();
     void deliver(const InputScript::Event& event);
@@ -29,6 +32,8 @@ private:
     gles::HeadlessContext gl;
     InputScript input;
     std::unique_ptr<Autoplay> player;
+    // Only with --jvm.
+    std::unique_ptr<JavaActivity> java;
     // In the background the activity draws no frames.
     bool suspended = false;
     // Frames run so far; headless, the game's clock counts them, so a run replays from its input.

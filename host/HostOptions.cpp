@@ -50,6 +50,7 @@ const Switch kSwitches[] = {
     {"--autoplay", &HostOptions::autoplay, true},
     {"--no-draw", &HostOptions::draw, false},
     {"--timing", &HostOptions::timing, true},
+    {"--jvm", &HostOptions::jvm, true},
 };
 
 } // namespace
@@ -57,7 +58,7 @@ const Switch kSwitches[] = {
 const char* HostOptions::usage() {
     return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
            "                     [--shots DIR] [--shot-every N] [--input FILE | --autoplay [--random-input N]]\n"
-           "                     [--no-draw] [--rss-at N,N...] [--timing]\n"
+           "                     [--no-draw] [--rss-at N,N...] [--timing] [--jvm [--java-calls FILE]]\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
@@ -73,7 +74,13 @@ const char* HostOptions::usage() {
            "  --random-input N with --autoplay, N extra random events per 1000 frames\n"
            "  --no-draw        run the frames without a GL context (no screenshots)\n"
            "  --rss-at N,N...  write the resident memory to stderr after these frames\n"
-           "  --timing         write the frame loop's time and the peak memory to stderr at the end\n";
+           "  --timing         write the frame loop's time and the peak memory to stderr at the end\n"
+           "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
+           "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
+           "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
+           "                   FRAME offerwall STARS (answers in a script need --jvm)\n"
+           "  --java-calls FILE  with --jvm: the activity writes each call it receives and each answer it\n"
+           "                   gives to FILE, one a line\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string* error) {
@@ -105,6 +112,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             shots = value;
         else if (flag == "--input")
             input = value;
+        else if (flag == "--java-calls")
+            javaCalls = value;
         else if (flag == "--size")
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")
@@ -133,6 +142,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     }
     if (!draw && !shots.empty()) {
         *error = "--no-draw takes no screenshots";
+        return false;
+    }
+    if (!javaCalls.empty() && !jvm) {
+        *error = "--java-calls needs --jvm";
         return false;
     }
     return true;

@@ -23,6 +23,9 @@ struct HostOptions {
     // and the peak memory at the end.
     std::vector<long> rssAt;
     bool timing = false;
+    // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
+    bool jvm = false;
+    std::string javaCalls;
     // Only the usage was asked for.
     bool help = false;
 

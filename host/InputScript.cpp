@@ -18,10 +18,38 @@ const Verb kVerbs[] = {
     {"background", InputScript::Background, 0}, {"foreground", InputScript::Foreground, 0},
 };
 
+struct AnswerForm {
+    const char* name;
+    bool takesText;
+};
+
+const AnswerForm kAnswers[] = {
+    {"store bought", true}, {"store failed", true}, {"store cancelled", true}, {"dialog yes", false},
+    {"dialog no", false},   {"post done", false},   {"post failed", false},    {"tweet done", false},
+    {"offerwall", true},
+};
+
+const AnswerForm* findAnswer(const std::string& name) {
+    for (const AnswerForm& f : kAnswers)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// An answer's name is its verb, or its verb and the next word.
+bool readAnswer(const std::string& verb, std::istringstream& in, InputScript::Answer* answer) {
+    const AnswerForm* form = findAnswer(verb);
+    std::string word;
+    if (!form && in >> word) form = findAnswer(verb + " " + word);
+    if (!form) return false;
+    answer->name = form->name;
+    return !form->takesText || static_cast<bool>(in >> answer->text);
+}
+
 } // namespace
 
 bool InputScript::parse(const std::string& text, std::string* error) {
     events.clear();
+    answerList.clear();
     next = 0;
     std::istringstream lines(text);
     std::string line;
@@ -29,6 +57,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         std::istringstream in(line);
         std::string verb;
         Event e{0, Down, 0, 0.f, 0.f};
+        Answer answer;
         if (!(in >> e.frame)) {
             in.clear();
             std::string first;
@@ -40,18 +69,23 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         const Verb* found = nullptr;
         for (const Verb& v : kVerbs)
             if (verb == v.name) found = &v;
-        bool ok = found && e.frame >= 0 && (events.empty() || e.frame >= events.back().frame);
-        if (ok) {
+        bool ok = e.frame >= 0 && (events.empty() || e.frame >= events.back().frame);
+        if (ok && !found) {
+            ok = readAnswer(verb, in, &answer);
+            e.kind = JavaAnswer;
+            e.id = static_cast<int>(answerList.size());
+        } else if (ok) {
             e.kind = found->kind;
             if (found->numbers == 3) ok = static_cast<bool>(in >> e.id >> e.x >> e.y) && e.id >= 0;
             if (found->numbers == 2) ok = static_cast<bool>(in >> e.x >> e.y);
-            std::string rest;
-            ok = ok && !(in >> rest);
         }
+        std::string rest;
+        ok = ok && !(in >> rest);
         if (!ok) {
             *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
             return false;
         }
+        if (e.kind == JavaAnswer) answerList.push_back(answer);
         events.push_back(e);
     }
     return true;

@@ -100,6 +100,12 @@ void Director::switchToNextScene() {
 }
 
 void Director::end() {
+    // A quit from a scene's own update: the scene is still on the stack and must outlive it.
+    if (inUpdates) {
+        endPending = true;
+        return;
+    }
+    endPending = false;
     if (next) {
         next->release();
         next = nullptr;
@@ -132,8 +138,14 @@ void Director::drawScene() {
 void Director::mainLoop(float dt) {
     if (ended) return;
     if (!paused) {
+        inUpdates = true;
         Scheduler::get()->tick(dt);
         ActionRunner::get()->tick(dt);
+        inUpdates = false;
+    }
+    if (endPending) {
+        end();
+        return;
     }
     if (next) switchToNextScene();
     if (canDraw()) drawScene();
@@ -144,6 +156,7 @@ void Director::mainLoop(float dt) {
 void Director::reset() {
     if (running || next) end();
     ended = false;
+    endPending = false;
     paused = false;
     contentScale = 1.f;
     displayStats = false;

@@ -68,6 +68,9 @@ private:
     double interval = 1.0 / 60.0;
     bool paused = false;
     bool ended = false;
+    // An end asked for inside a frame's updates waits until they are done.
+    bool inUpdates = false;
+    bool endPending = false;
     bool drawingEnabled = true;
     unsigned long frames = 0;
 };

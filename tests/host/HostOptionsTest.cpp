@@ -26,6 +26,12 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.shots, "s");
     EXPECT_EQ(o.shotEvery, 30);
+    EXPECT_FALSE(o.jvm);
+    HostOptions java;
+    ASSERT_TRUE(parse({"--jvm", "--frames", "5", "--java-calls", "calls.txt"}, &java, &error)) << error;
+    EXPECT_TRUE(java.jvm);
+    EXPECT_EQ(java.javaCalls, "calls.txt");
+    EXPECT_EQ(java.frames, 5);
 }
 
 TEST(HostOptionsTest, DefaultsAndRefusals) {
@@ -35,7 +41,7 @@ TEST(HostOptionsTest, DefaultsAndRefusals) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "640"},      {"--size", "0x10"},       {"--size", "axb"},   {"--frames", "-1"},
         {"--frames", "12x"},    {"--shot-every", "0"},    {"--bogus", "1"},    {"--frames"},
-        {"--seed", "-3"},       {"--size", "99999x10"},
+        {"--seed", "-3"},       {"--size", "99999x10"},   {"--java-calls", "c.txt"}, {"--jvm", "--java-calls"},
     };
     for (const auto& args : bad) {
         HostOptions o;

@@ -32,9 +32,36 @@ TEST(InputScriptTest, ReadsEveryKindAndHandsThemOutByFrame) {
     EXPECT_TRUE(script.empty());
 }
 
+// The Java activity's answers, each with its text where it takes one.
+TEST(InputScriptTest, ReadsTheActivitysAnswers) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("10 store bought stars_2500\n11 store failed p\n12 store cancelled p\n13 dialog yes\n"
+                             "14 dialog no\n15 post done\n16 post failed\n17 tweet done\n18 offerwall 40\n",
+                             &error))
+        << error;
+    EXPECT_TRUE(script.hasAnswers());
+    const auto answers = script.take(18);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"store bought", "stars_2500"}, {"store failed", "p"}, {"store cancelled", "p"},
+        {"dialog yes", ""},             {"dialog no", ""},     {"post done", ""},
+        {"post failed", ""},            {"tweet done", ""},    {"offerwall", "40"}};
+    ASSERT_EQ(answers.size(), expected.size());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].kind, InputScript::JavaAnswer);
+        const InputScript::Answer& answer = script.answerOf(answers[i]);
+        EXPECT_EQ(std::make_pair(answer.name, answer.text), expected[i]);
+    }
+    InputScript touches;
+    ASSERT_TRUE(touches.parse("1 down 0 1 2\n2 back\n", &error));
+    EXPECT_FALSE(touches.hasAnswers());
+}
+
 TEST(InputScriptTest, RefusesMalformedLinesWithTheirNumber) {
     const char* bad[] = {"10 jump\n", "10 down 0 1\n", "x down 0 1 2\n", "10 down 0 1 2 3\n",
-                         "5 back\n4 back\n", "-1 back\n", "10 down -1 1 2\n", "10 tilt 1\n"};
+                         "5 back\n4 back\n", "-1 back\n", "10 down -1 1 2\n", "10 tilt 1\n",
+                         "10 store\n", "10 store bought\n", "10 store sold p\n", "10 dialog maybe\n",
+                         "10 dialog yes now\n", "10 offerwall\n", "10 store bought a b\n", "10 tweet\n"};
     for (const char* text : bad) {
         InputScript script;
         std::string error;

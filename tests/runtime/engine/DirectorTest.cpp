@@ -14,6 +14,7 @@ struct ProbeLayer : eng::Layer {
     ~ProbeLayer() override { log->push_back(name + " freed"); }
     void update(float) override {
         log->push_back(name + " update");
+        if (quits) eng::Director::get()->end();
         if (replacement) {
             eng::Director::get()->replaceScene(replacement);
             replacement = nullptr;
@@ -34,6 +35,7 @@ struct ProbeLayer : eng::Layer {
     std::vector<std::string>* log;
     std::string name;
     eng::Scene* replacement = nullptr;
+    bool quits = false;
 };
 
 eng::Scene* sceneWith(std::vector<std::string>* log, const std::string& name, ProbeLayer** out) {
@@ -80,6 +82,26 @@ TEST_F(DirectorTest, PauseStopsUpdatesAndEndReleasesTheScene) {
     EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a update", "a update", "a exit", "a cleanup", "a freed"}));
     EXPECT_TRUE(director->hasEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
+}
+
+// A quit button ends the director from inside the scene's update: the scene goes once the frame's updates
+// are over, not under the update that asked.
+TEST_F(DirectorTest, EndAskedInsideAnUpdateReleasesTheSceneAfterIt) {
+    std::vector<std::string> log;
+    ProbeLayer* a = nullptr;
+    eng::Director* director = eng::Director::get();
+    director->runWithScene(sceneWith(&log, "a", &a));
+    runFrames(1);
+    a->quits = true;
+    log.clear();
+    const unsigned long framesBefore = director->getFrameCount();
+    runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a update", "a exit", "a cleanup", "a freed"}));
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(director->getFrameCount(), framesBefore); // the ended frame is not drawn or counted
+    runFrames(1);
+    EXPECT_EQ(log.size(), 4u);
 }
 
 TEST_F(DirectorTest, ViewAndTouchGeometry) {

@@ -1,5 +1,9 @@
 package com.brindlemoor.tovik;
 
+import java.io.FileWriter;
+import java.io.IOException;
+import java.io.Writer;
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.HashSet;
@@ -11,7 +15,8 @@ import java.util.Set;
  * The desktop stand-in for the activity that loads the game: it loads the library as the activity
  * does, declares the native methods through which it reports back, and has every static method the
  * game calls, each recording what it was called with. The answers and a failing method are set by
- * the tests.
+ * the tests, or by the desktop host's input script through {@link #answer}. With the system property
+ * "tovik.calls" naming a file, every call and every answer is written there, one a line, instead.
  */
 public final class TovikActivity {
     private static final List<String> calls = new ArrayList<>();
@@ -20,6 +25,7 @@ public final class TovikActivity {
     private static boolean online = true;
     private static boolean answerPurchases = false;
     private static String failingMethod = "";
+    private static final Writer callLog = openCallLog(System.getProperty("tovik.calls"));
 
     static {
         System.loadLibrary("tovik");
@@ -91,6 +97,35 @@ public final class TovikActivity {
         return prices.get(productId);
     }
 
+    /** What the activity reports once it is created, as the phone's activity does. */
+    public static void onCreate() {
+        nativeSetVersionNumber("desktop");
+        nativeSetDeviceOrientation("rot0");
+    }
+
+    /** The activity stops when it goes to the background. */
+    public static void onStop() { report("nativeNtfStop", ""); }
+
+    /**
+     * The answer of the store, a dialog, a post or the offer wall, as an input script gives it:
+     * "store bought|failed|cancelled" with the product, "dialog yes|no", "post done|failed",
+     * "tweet done", "offerwall" with the stars.
+     */
+    public static void answer(String what, String text) {
+        switch (what) {
+            case "store bought": report("nativeBuyItem", text); break;
+            case "store failed": report("nativeFailItem", text); break;
+            case "store cancelled": report("nativeCancelItem", text); break;
+            case "dialog yes": report("nativeNtfDialogBoxYes", text); break;
+            case "dialog no": report("nativeNtfDialogBoxNo", text); break;
+            case "post done": report("nativeFacebookSucces", text); break;
+            case "post failed": report("nativeFacebookFailed", text); break;
+            case "tweet done": report("nativeTwitterSucces", text); break;
+            case "offerwall": report("nativeNtfStarsEarndFromOfferWall", text); break;
+            default: throw new IllegalArgumentException("the activity has no answer " + what);
+        }
+    }
+
     /** The calls since the last take, one "method(arguments)" a line. */
     public static String takeCalls() {
         final String taken = String.join("\n", calls);
@@ -122,7 +157,48 @@ public final class TovikActivity {
     private static void record(String method, Object... arguments) {
         final StringBuilder call = new StringBuilder(method).append('(');
         for (int i = 0; i < arguments.length; ++i) call.append(i == 0 ? "" : ",").append(arguments[i]);
-        calls.add(call.append(')').toString());
+        keep(call.append(')').toString());
         if (method.equals(failingMethod)) throw new IllegalStateException(method + " fails on purpose");
+    }
+
+    // The answers are logged before they are given, so the log keeps their order with the calls they cause.
+    private static void report(String method, String text) {
+        keep("answer " + method + "(" + text + ")");
+        switch (method) {
+            case "nativeBuyItem": nativeBuyItem(text); break;
+            case "nativeFailItem": nativeFailItem(text); break;
+            case "nativeCancelItem": nativeCancelItem(text); break;
+            case "nativeNtfDialogBoxYes": nativeNtfDialogBoxYes(text); break;
+            case "nativeNtfDialogBoxNo": nativeNtfDialogBoxNo(text); break;
+            case "nativeFacebookSucces": nativeFacebookSucces(text); break;
+            case "nativeFacebookFailed": nativeFacebookFailed(text); break;
+            case "nativeTwitterSucces": nativeTwitterSucces(text); break;
+            case "nativeNtfStarsEarndFromOfferWall": nativeNtfStarsEarndFromOfferWall(text); break;
+            case "nativeNtfStop": nativeNtfStop(text); break;
+            default: throw new IllegalArgumentException("the activity has no native method " + method);
+        }
+    }
+
+    // Each line is flushed at once: a killed host leaves every call it made in the file.
+    private static void keep(String line) {
+        if (callLog == null) {
+            calls.add(line);
+            return;
+        }
+        try {
+            callLog.write(line + "\n");
+            callLog.flush();
+        } catch (IOException e) {
+            throw new IllegalStateException("the call log cannot be written", e);
+        }
+    }
+
+    private static Writer openCallLog(String path) {
+        if (path == null || path.isEmpty()) return null;
+        try {
+            return new FileWriter(path, StandardCharsets.UTF_8, true);
+        } catch (IOException e) {
+            throw new IllegalStateException("the call log " + path + " cannot be opened", e);
+        }
     }
 }

@@ -1,0 +1,111 @@
+#include "tests/host/Playthrough.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "runtime/engine/Image.h"
+#include "runtime/engine/Store.h"
+#include "tests/host/HostLaunch.h"
+
+void Playthrough::TearDown() { eng::Store::get()->close(); }
+
+void Playthrough::openStore() {
+    eng::Store::get()->close();
+    ASSERT_TRUE(eng::Store::get()->open(dir.file("data")));
+}
+
+void Playthrough::seedInt(const std::string& key, int value) {
+    openStore();
+    eng::Store::get()->setInt(key, value);
+    eng::Store::get()->close();
+}
+
+void Playthrough::seedPlayer(int stars) {
+    storeTutorialDone(dir.file("data"));
+    seedInt(kStarsKey, stars);
+}
+
+bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
+    // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
+    const bool java = extra.find("--jvm") != std::string::npos;
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    const std::string kept = inherited ? inherited : "";
+    const std::string asan = (kept.empty() ? "" : kept + ":") + "handle_segv=0" + (java ? ":detect_leaks=0" : "");
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
+                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
+                              " --input tests/playthroughs/" + script + " " + extra);
+    if (inherited)
+        setenv("ASAN_OPTIONS", kept.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
+    out = run.out;
+    err = run.err;
+    summary = Summary{summaryScene(out), summaryValue(out, "frames"), summaryValue(out, "metres"),
+                      summaryValue(out, "stars"), summaryValue(out, "points")};
+    return run.code == 0 && summary.frames >= 0;
+}
+
+bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {
+    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt"));
+}
+
+int Playthrough::storedInt(const std::string& key, int def) {
+    openStore();
+    const int value = eng::Store::get()->getInt(key, def);
+    eng::Store::get()->close();
+    return value;
+}
+
+bool Playthrough::storedBool(const std::string& key, bool def) {
+    openStore();
+    const bool value = eng::Store::get()->getBool(key, def);
+    eng::Store::get()->close();
+    return value;
+}
+
+std::vector<std::string> Playthrough::javaCalls() const {
+    std::istringstream lines(readFile(dir.file("calls.txt")));
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    return calls;
+}
+
+long Playthrough::count(const std::vector<std::string>& lines, const std::string& prefix) {
+    long n = 0;
+    for (const std::string& line : lines) n += line.compare(0, prefix.size(), prefix) == 0;
+    return n;
+}
+
+std::string Playthrough::shotFile(long frame) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
+    return dir.file("shots") + name;
+}
+
+Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
+    eng::Image shot;
+    const uint8_t* rgb = pixelOf(shot, shotFile(frame), x, y);
+    return rgb ? Pixel{true, rgb[0], rgb[1], rgb[2]} : Pixel();
+}
+
+long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {
+    eng::Image a, b;
+    if (!loadShot(a, shotFile(frameA)) || !loadShot(b, shotFile(frameB))) return -1;
+    long differing = 0;
+    for (int y = std::max(y0, 0); y < std::min({y1, a.height(), b.height()}); ++y)
+        for (int x = std::max(x0, 0); x < std::min({x1, a.width(), b.width()}); ++x)
+            differing += std::memcmp(a.pixel(x, y), b.pixel(x, y), 3) != 0;
+    return differing;
+}
+
+long Playthrough::errorLines(const std::string& text) const {
+    std::istringstream lines(err);
+    long n = 0;
+    for (std::string line; std::getline(lines, line);) n += line.find(text) != std::string::npos;
+    return n;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+
+// A playthrough: the real host program, headless, on a data folder of its own, replaying a script of
+// tests/playthroughs/. What it leaves is read back: its summary line, the store, the Java activity's
+// calls and its screenshots.
+class Playthrough : public ::testing::Test {
+public:
+    struct Pixel {
+        bool shot = false; // false without a screenshot there
+        int r = 0, g = 0, b = 0;
+    };
+
+protected:
+    struct Summary {
+        std::string scene;
+        long frames = -1, metres = -1, stars = -1, points = -1;
+    };
+
+    void TearDown() override;
+
+    // Writes a value into the data folder's store before the run, as the game stores it.
+    void seedInt(const std::string& key, int value);
+    // A first launch that has seen the tutorial and holds the stars.
+    void seedPlayer(int stars);
+
+    // Runs the script for the frames, screenshots every shotEvery frames; the extra arguments go last.
+    // False when the program did not end with code 0 and a summary line.
+    bool play(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
+    // With the stand-in activity in a Java VM, its calls logged.
+    bool playWithJava(const std::string& script, long frames, long shotEvery);
+
+    int storedInt(const std::string& key, int def);
+    bool storedBool(const std::string& key, bool def);
+    // The activity's log: each call it received and each answer it gave, in order.
+    std::vector<std::string> javaCalls() const;
+    static long count(const std::vector<std::string>& lines, const std::string& prefix);
+    // The pixel of the screenshot taken after that frame.
+    Pixel pixel(long frame, int x, int y);
+    // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
+    // either screenshot is missing.
+    long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
+    // The lines of standard error that contain the text.
+    long errorLines(const std::string& text) const;
+
+    Summary summary;
+    std::string out, err;
+    TempDir dir;
+
+private:
+    void openStore();
+    std::string shotFile(long frame) const;
+};
+
+// The star balance's key in the store.
+inline constexpr const char* kStarsKey = "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER";
