@@ -37,7 +37,7 @@ size_t lineOf(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
 }
 
-// The pause page's play button, bright over the darkened river.
+// The pause page's play button, bright over the darkened river left of the goals.
 ::testing::AssertionResult showsThePausePage(const Playthrough::Pixel& play, const Playthrough::Pixel& river) {
     if (play.shot && river.shot && play.r > 150 && play.r > play.b + 50 && river.r + river.g + river.b < 200)
         return ::testing::AssertionSuccess();
@@ -76,9 +76,9 @@ TEST_F(Playthrough, TheBackKeyOpensTheQuitDialogPausesTheRunAndQuitsOnYes) {
     EXPECT_EQ(errorLines("request_quit_app"), 1);
     EXPECT_TRUE(looksLike(pixel(470, 320, 400), kQuitDialog)); // the start screen's quit dialog
     EXPECT_TRUE(looksLike(pixel(510, 50, 300), kStartScreenBackdrop)); // and closed again
-    EXPECT_TRUE(showsThePausePage(pixel(850, 320, 875), pixel(850, 100, 500)));
+    EXPECT_TRUE(showsThePausePage(pixel(850, 320, 875), pixel(850, 40, 500)));
     EXPECT_TRUE(looksLike(pixel(890, 320, 400), kQuitDialog)); // the pause's quit dialog
-    EXPECT_TRUE(showsThePausePage(pixel(950, 320, 875), pixel(950, 100, 500))); // closed again
+    EXPECT_TRUE(showsThePausePage(pixel(950, 320, 875), pixel(950, 40, 500))); // closed again
     EXPECT_EQ(errorLines("mState == GAME : go pause"), 1);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Playthrough, BackgroundInARunPausesItAndLosesNothing) {
     EXPECT_EQ(summary.metres, before.metres); // paused since it went away
     EXPECT_EQ(summary.stars, before.stars);
     EXPECT_EQ(summary.points, before.points);
-    EXPECT_TRUE(showsThePausePage(pixel(1100, 320, 875), pixel(1100, 100, 500)));
+    EXPECT_TRUE(showsThePausePage(pixel(1100, 320, 875), pixel(1100, 40, 500)));
     const std::vector<std::string> calls = javaCalls();
     const size_t away = lineOf(calls, "ntfAppEnterBackground()");
     const size_t stop = lineOf(calls, "answer nativeNtfStop()");
