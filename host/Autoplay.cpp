@@ -51,6 +51,8 @@ struct MenuTouch {
 const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {SwipeUp, 0.5f, 0.8f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
+const char* const kQuitCancel = "android_quit_btn_cancel.png";
+
 const eng::Texture* firstLoaded(const char* const* files, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) return t;
@@ -86,6 +88,10 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
     const eng::Transform world = parent * node->nodeToParentTransform();
     const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
+    if (t && t == atlases.quitCancel) {
+        sight->quitAsked = true;
+        sight->quitCancel = onScreen(node, world);
+    }
     if (t && (t == atlases.fish || t == atlases.river)) {
         const Box box = onScreen(node, world);
         const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
@@ -119,9 +125,10 @@ Autoplay::Sight Autoplay::look() const {
     const eng::Scene* scene = eng::Director::get()->getRunningScene();
     if (!scene) return sight;
     const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
-                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases))};
+                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases)),
+                          eng::TextureCache::get()->find(kQuitCancel)};
     const eng::Transform none = eng::Transform::identity();
-    if (atlases.fish || atlases.river) collect(scene, none, none, atlases, &sight);
+    if (atlases.fish || atlases.river || atlases.quitCancel) collect(scene, none, none, atlases, &sight);
     return sight;
 }
 
@@ -245,6 +252,14 @@ void Autoplay::addNoise(long frame, std::vector<InputScript::Event>* out) {
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
     const Sight sight = look();
+    if (sight.quitAsked) {
+        // Asked whether to quit, a player says no, and touches nothing else meanwhile.
+        if (frame - lastMenuAction >= kMenuPause) {
+            lastMenuAction = frame;
+            tap(frame, sight.quitCancel.centreX(), sight.quitCancel.centreY());
+        }
+        return takeDue(frame);
+    }
     if (!sight.fishSeen || sight.places != lastPlaces) stillSince = frame;
     lastPlaces = sight.places;
     if (sight.fishSeen && frame - stillSince < kStillFrames) {
@@ -254,12 +269,18 @@ std::vector<InputScript::Event> Autoplay::decide(long frame) {
         leaveMenus(frame);
     }
     addNoise(frame, &out);
-    // Touches planned on earlier frames come first, in the order they were planned.
+    std::vector<InputScript::Event> due = takeDue(frame);
+    due.insert(due.end(), out.begin(), out.end());
+    return due;
+}
+
+// Touches planned on earlier frames, due now, in the order they were planned.
+std::vector<InputScript::Event> Autoplay::takeDue(long frame) {
     std::stable_sort(planned.begin(), planned.end(),
                      [](const InputScript::Event& a, const InputScript::Event& b) { return a.frame < b.frame; });
     size_t due = 0;
     while (due < planned.size() && planned[due].frame <= frame) ++due;
-    out.insert(out.begin(), planned.begin(), planned.begin() + static_cast<long>(due));
+    std::vector<InputScript::Event> out(planned.begin(), planned.begin() + static_cast<long>(due));
     planned.erase(planned.begin(), planned.begin() + static_cast<long>(due));
     return out;
 }

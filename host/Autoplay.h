@@ -44,12 +44,16 @@ private:
         std::vector<Box> objects;
         // Where each picture stands, in the order drawn: a still river means a paused or ended run.
         std::vector<float> places;
+        // The quit dialog's cancel button, when the dialog shows.
+        bool quitAsked = false;
+        Box quitCancel{};
     };
 
     // The textures of the pictures told apart; null while not loaded.
     struct Atlases {
         const eng::Texture* fish;
         const eng::Texture* river;
+        const eng::Texture* quitCancel;
     };
 
     Sight look() const;
@@ -60,6 +64,7 @@ private:
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
     void leaveMenus(long frame);
     void addNoise(long frame, std::vector<InputScript::Event>* out);
+    std::vector<InputScript::Event> takeDue(long frame);
     void swipe(long frame, float x, float y, float dx, float dy);
     void tap(long frame, float x, float y);
     void tilt(long frame, float x, std::vector<InputScript::Event>* out);
