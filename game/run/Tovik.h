@@ -5,7 +5,7 @@
 #include "game/level/AnimationTypes.h"
 #include "game/level/ObstaclesTypes.h"
 #include "game/run/TovikOverlayBase.h"
-#include "game/run/TovikSpecialCases.h"
+#include "game/run/TovikTimedStates.h"
 #include "game/run/ZLevels.h"
 #include "libs/GuiSystem2/SpringAnimator.h"
 #include "runtime/engine/Geometry.h"

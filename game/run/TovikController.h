@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/Singleton.h"
-#include "game/run/TovikSpecialCases.h"
+#include "game/run/TovikTimedStates.h"
 #include "runtime/engine/Geometry.h"
 
 class Tovik;

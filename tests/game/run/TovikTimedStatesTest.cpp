@@ -7,7 +7,7 @@ namespace {
 
 using SC = TOVIK_SPECIAL_CASES;
 
-class TovikSpecialCaseTest : public FacadeFixture {
+class TovikTimedStatesTest : public FacadeFixture {
 protected:
     const OverlayActive* record(SC::type t) const {
         for (const OverlayActive* o : fish->getSpecialCases())
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(TovikSpecialCaseTest, LifetimesByUpgradeStep) {
+TEST_F(TovikTimedStatesTest, LifetimesByUpgradeStep) {
     struct Case {
         SC::type type;
         ShopDef::SHOP_ITEM_TYPE item;
@@ -55,7 +55,7 @@ TEST_F(TovikSpecialCaseTest, LifetimesByUpgradeStep) {
     EXPECT_EQ(updatesUntilEnd(SC::SC_BOOST), 32);
 }
 
-TEST_F(TovikSpecialCaseTest, ARocketOfStepTwoEndsOnThe182ndUpdateThenSwimsAndBlinks) {
+TEST_F(TovikTimedStatesTest, ARocketOfStepTwoEndsOnThe182ndUpdateThenSwimsAndBlinks) {
     PowerupController::I()->setPowerupUpgradedStep(ShopDef::POWERUP_ROCKET, 2);
     const float speed = SpeedController::I()->getExtraSpeed();
     facade->requst_specialcase_begin(SC::SC_ROCKET);
@@ -79,7 +79,7 @@ TEST_F(TovikSpecialCaseTest, ARocketOfStepTwoEndsOnThe182ndUpdateThenSwimsAndBli
     EXPECT_FLOAT_EQ(SpeedController::I()->getExtraSpeed(), speed);
 }
 
-TEST_F(TovikSpecialCaseTest, ASecondMagnetEndsTheFirstAndStartsAFullOne) {
+TEST_F(TovikTimedStatesTest, ASecondMagnetEndsTheFirstAndStartsAFullOne) {
     facade->requst_specialcase_begin(SC::SC_MAGNET);
     TovikOverlayBase* first = record(SC::SC_MAGNET)->overlay;
     ASSERT_NE(first, nullptr);
@@ -95,7 +95,7 @@ TEST_F(TovikSpecialCaseTest, ASecondMagnetEndsTheFirstAndStartsAFullOne) {
     EXPECT_FALSE(overlays()->doesOverlayExist(first));
 }
 
-TEST_F(TovikSpecialCaseTest, AHeadStartGrowsTheFishHalfwayAndHoldsLaterStates) {
+TEST_F(TovikTimedStatesTest, AHeadStartGrowsTheFishHalfwayAndHoldsLaterStates) {
     facade->requst_specialcase_begin(SC::SC_HEADSTART);
     facade->requst_specialcase_begin(SC::SC_MAGNET);
     EXPECT_TRUE(facade->isTovikFlying());
@@ -120,7 +120,7 @@ TEST_F(TovikSpecialCaseTest, AHeadStartGrowsTheFishHalfwayAndHoldsLaterStates) {
     EXPECT_EQ(record(SC::SC_MAGNET)->life, 599);
 }
 
-TEST_F(TovikSpecialCaseTest, StartingAnyStateStopsABlink) {
+TEST_F(TovikTimedStatesTest, StartingAnyStateStopsABlink) {
     for (SC::type t : {SC::SC_BOOST, SC::SC_SHIELD, SC::SC_SUPERSTAR, SC::SC_SHRINK}) {
         fish->request_blink_for_a_while(240);
         frames(10);
@@ -130,7 +130,7 @@ TEST_F(TovikSpecialCaseTest, StartingAnyStateStopsABlink) {
     }
 }
 
-TEST_F(TovikSpecialCaseTest, EndsUndoTheirStarts) {
+TEST_F(TovikTimedStatesTest, EndsUndoTheirStarts) {
     facade->requst_specialcase_begin(SC::SC_DESTRUCTIVE);
     facade->update_beforeCollision();
     EXPECT_FLOAT_EQ(fish->getSphere()->getAnchorPos().y - fish->getPos().y, 75.f);
@@ -146,7 +146,7 @@ TEST_F(TovikSpecialCaseTest, EndsUndoTheirStarts) {
     EXPECT_FALSE(facade->isShrinked());
 }
 
-TEST_F(TovikSpecialCaseTest, UnknownTypesWarn) {
+TEST_F(TovikTimedStatesTest, UnknownTypesWarn) {
     LogCapture log;
     facade->requst_specialcase_begin(SC::SC_NONE);
     EXPECT_TRUE(log.texts().empty());
