@@ -49,8 +49,7 @@ enum SEQUENCE {
 };
 } // namespace
 
-MenuScore::MenuScore(MENU_TYPE type) : holder(new GUIControl()) {
-    mMenuType = type;
+MenuScore::MenuScore(MENU_TYPE type) : MenuPage(type), holder(new GUIControl()) {
     store.setPrefix("MenuScore");
     init();
     state = WAIT_FOR_MISSIONS;

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/Divoduviv.h"
-#include "game/menus/MenuItem.h"
+#include "game/menus/MenuPage.h"
 #include "game/platform/GameServiceManager.h"
 
 class BigNumberPanel;
@@ -10,16 +10,12 @@ class UpdateMissionsAndCheckpoints;
 // The score page. Built in the game-over menu it evaluates the run at once (points, banked stars,
 // records); then, page after page, it waits for the missions page, shows the exchange of missions and
 // medals, counts the points up, and hands the menu back to the player.
-class MenuScore : public MenuItem {
+class MenuScore : public MenuPage {
 public:
     explicit MenuScore(MENU_TYPE type);
     ~MenuScore() override;
 
-    void onDestroy() override {}
     void update() override;
-    void setPos(eng::Point) override {}
-    bool readyToDie() override { return false; }
-    void writeDbg() override {}
     GUIControl* getHolder() override { return holder; }
     void activate() override;
     void deActivate() override;

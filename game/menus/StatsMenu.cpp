@@ -40,8 +40,7 @@ const RowDef kRows[StatsMenu::kNumValues] = {
 std::string number(int n) { return UtilityController::I()->intToString(n, true); }
 } // namespace
 
-StatsMenu::StatsMenu(MENU_TYPE type) : mHolder(new GUIControl()) {
-    mMenuType = type;
+StatsMenu::StatsMenu(MENU_TYPE type) : MenuPage(type), mHolder(new GUIControl()) {
     init();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/menus/MenuItem.h"
+#include "game/menus/MenuPage.h"
 #include "game/platform/GameServiceManager.h"
 #include "libs/GuiSystem2/GUIControl.h"
 
@@ -10,16 +10,12 @@ class VXGuiLabel;
 
 // The statistics page: the single-run records, the lifetime totals and the rank with its multiplier and
 // medals, in one frame of three boxes, with the wallet on top and a button to the weekly leaderboard.
-class StatsMenu : public MenuItem {
+class StatsMenu : public MenuPage {
 public:
     explicit StatsMenu(MENU_TYPE type);
     ~StatsMenu() override;
 
-    void onDestroy() override {}
     void update() override;
-    void setPos(eng::Point) override {}
-    bool readyToDie() override { return false; }
-    void writeDbg() override {}
     GUIControl* getHolder() override { return mHolder; }
     void activate() override;
     void deActivate() override;

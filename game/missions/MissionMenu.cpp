@@ -30,8 +30,7 @@ const char* const kNotCreated[MissionController::NUM_MISSIONS] = {
     "mMissionPanel_u not created", "mMissionPanel_c not created", "mMissionPanel_l not created"};
 } // namespace
 
-MissionMenu::MissionMenu(MENU_TYPE type) : holder(new GUIControl()) {
-    mMenuType = type;
+MissionMenu::MissionMenu(MENU_TYPE type) : MenuPage(type), holder(new GUIControl()) {
     if (SessionController::I()->getTutorialActive()) {
         tutorialHint = new TutorialMenu(false);
         tutorialHint->getHolder()->Parent = holder;

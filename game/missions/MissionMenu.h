@@ -1,10 +1,9 @@
 #pragma once
 #include <array>
 
-
-#include "game/menus/MenuItem.h"
-#include "libs/GuiSystem2/Vector2.h"
+#include "game/menus/MenuPage.h"
 #include "game/missions/MissionController.h"
+#include "libs/GuiSystem2/Vector2.h"
 
 class MenuAnimation;
 class MissionPanel;
@@ -14,7 +13,7 @@ class TutorialMenu;
 // The goals page of the in-game strip: the three missions as panels, each skippable for stars. After a
 // game over it exchanges the accomplished missions' panels for their successors, turns to the score
 // page and reports the evaluation done.
-class MissionMenu : public MenuItem {
+class MissionMenu : public MenuPage {
 public:
     enum PAGE_STATE : int { START = 0, IDLE = 1, EVALUATE = 2, EXCHANGE = 3, SWIPE = 4, SWIPING = 5, REPORT = 6 };
     enum EXCHANGE_STATE : int { EXCHANGE_START = 0, NEXT_SLOT = 1, SLOT_RUNNING = 2, EXCHANGE_DONE = 3 };
@@ -22,11 +21,7 @@ public:
     explicit MissionMenu(MENU_TYPE type = MENU_MISSIONS);
     ~MissionMenu() override;
 
-    void onDestroy() override {}
     void update() override;
-    void setPos(eng::Point) override {}
-    bool readyToDie() override { return false; }
-    void writeDbg() override {}
     GUIControl* getHolder() override { return holder; }
     void activate() override;
     void deActivate() override;

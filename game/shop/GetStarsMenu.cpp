@@ -61,10 +61,9 @@ void showNeedInternet() {
 }
 } // namespace
 
-GetStarsMenu::GetStarsMenu(MENU_TYPE type) : mHolder(new GUIControl()) {
+GetStarsMenu::GetStarsMenu(MENU_TYPE type) : MenuPage(type), mHolder(new GUIControl()) {
     mVideoReady = AdController::I()->is_video_ready();
     for (const Offer& o : kOffers) mItems.AddItem({o.productId, o.amountLabel, o.description, o.stars, o.icon});
-    mMenuType = type;
     layout();
     initBuyStarsItem();
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "game/menus/MenuItem.h"
+#include "game/menus/MenuPage.h"
 #include "game/platform/GameServiceManager.h"
 #include "game/shop/StoreItemManager.h"
 #include "libs/GuiSystem2/GUIControl.h"
@@ -17,16 +17,12 @@ class VXGuiLabel;
 // The get-stars page: the free ways to stars (a like, a follow, a video, the offer wall) and the
 // star packs of the platform store. It credits a pack only for the purchase it started itself,
 // at its own amount, and a free reward only when the service reports it granted.
-class GetStarsMenu : public MenuItem {
+class GetStarsMenu : public MenuPage {
 public:
     explicit GetStarsMenu(MENU_TYPE type);
     ~GetStarsMenu() override;
 
-    void onDestroy() override {}
     void update() override;
-    void setPos(eng::Point) override {}
-    bool readyToDie() override { return false; }
-    void writeDbg() override {}
     GUIControl* getHolder() override { return mHolder; }
     void activate() override;
     void deActivate() override;

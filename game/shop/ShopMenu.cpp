@@ -70,8 +70,7 @@ void refresh(const Selection* selection, int& lastCode, std::initializer_list<S:
 }
 } // namespace
 
-ShopMenu::ShopMenu(MENU_TYPE type) : mHolder(new GUIControl()) {
-    mMenuType = type;
+ShopMenu::ShopMenu(MENU_TYPE type) : MenuPage(type), mHolder(new GUIControl()) {
     Inventory::I()->GotPresentAutomn += event_handler(this, &ShopMenu::callback_got_present_automn);
     Inventory::I()->GotPresentWinter += event_handler(this, &ShopMenu::callback_got_present_winter);
     layout();

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/menus/MenuItem.h"
+#include "game/menus/MenuPage.h"
 #include "game/platform/GameServiceManager.h"
 #include "game/shop/ShopDef.h"
 #include "libs/GuiSystem2/GUIControl.h"
@@ -18,16 +18,12 @@ class VXButton;
 // scrolling list, the get-stars button and the wallet above it. It sells power-ups and abilities
 // itself; characters and utilities are chosen through their selections, and their rows follow the
 // selections' codes from frame to frame.
-class ShopMenu : public MenuItem {
+class ShopMenu : public MenuPage {
 public:
     explicit ShopMenu(MENU_TYPE type);
     ~ShopMenu() override;
 
-    void onDestroy() override {}
     void update() override;
-    void setPos(eng::Point) override {}
-    bool readyToDie() override { return false; }
-    void writeDbg() override {}
     GUIControl* getHolder() override { return mHolder; }
     void activate() override;
     void deActivate() override;
