@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/level/TextureSheet_obstacles.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
@@ -18,10 +19,35 @@ const char* const kRiverAtlases[] = {
     "Atlas_obstacles_fall.png",      "Atlas_obstacles_winter_HD.png", "Atlas_obstacles_winter.png",
 };
 
+// The river's pictures a player has learnt, by their frame in the obstacle atlas; any other is harmless.
+struct Picture {
+    int first, last;
+    Autoplay::Kind kind;
+};
+const Picture kPictures[] = {
+    {0, 8, Autoplay::Pickup},    // power-ups and the boost
+    {9, 16, Autoplay::Fire},     // flames
+    {17, 19, Autoplay::Overhead}, // bridges
+    {21, 21, Autoplay::Wall},    // cliffs
+    {22, 54, Autoplay::Solid},   // long logs and piranhas
+    {56, 57, Autoplay::Solid},   // rocks
+    {66, 67, Autoplay::Solid},   // short logs
+    {83, 125, Autoplay::Pickup}, // stars
+};
+const int kAtlasFrames = 128;
+
+bool blocks(Autoplay::Kind k) { return k == Autoplay::Solid || k == Autoplay::Fire || k == Autoplay::Wall; }
+
 // How far ahead of the fish a player looks, and how close an object must be to swipe over it, in
 // screen heights.
 const float kLookAhead = 0.45f;
 const float kSwipeReach = 0.16f;
+// What is nearer ahead than this, in screen heights, is level with the fish.
+const float kBeside = 0.05f;
+// How far flames rise above what burns, in screen heights.
+const float kFlameHeight = 0.12f;
+// How far a jump carries the fish, in screen heights: a bridge that near forbids one.
+const float kJumpLength = 0.3f;
 // Frames between swipes, and between taps while no fish is on the screen.
 const long kSwipePause = 40;
 const long kMenuPause = 75;
@@ -53,9 +79,13 @@ const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f},
 
 const char* const kQuitCancel = "android_quit_btn_cancel.png";
 
-const eng::Texture* firstLoaded(const char* const* files, size_t count) {
+// The first of the files in the cache, and which of them it is.
+const eng::Texture* firstLoaded(const char* const* files, size_t count, size_t* which = nullptr) {
     for (size_t i = 0; i < count; ++i)
-        if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) return t;
+        if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) {
+            if (which) *which = i;
+            return t;
+        }
     return nullptr;
 }
 
@@ -79,6 +109,27 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
         box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
     return box;
+}
+
+Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
+    const eng::Rect& r = sprite->getTextureRect();
+    // Places in the small atlas fall on half pixels.
+    const auto half = [](float v) { return static_cast<uint64_t>(v * 2.f); };
+    const uint64_t key = half(r.origin.x) << 42 ^ half(r.origin.y) << 21 ^ half(r.size.width) ^ (hd ? 1ull << 63 : 0);
+    const auto known = kinds.find(key);
+    if (known != kinds.end()) return known->second;
+    Kind kind = Harmless;
+    // The frame whose place in the large atlas holds the picture's middle; a frame of a pixel is none.
+    const float toHd = hd ? 1.f : 2.f;
+    const eng::Point middle((r.origin.x + r.size.width / 2) * toHd, (r.origin.y + r.size.height / 2) * toHd);
+    for (int frame = 0; frame < kAtlasFrames && r.size.width > 1.f; ++frame) {
+        if (!TextureSheet_obstacles::getRectHD(frame).contains(middle)) continue;
+        for (const Picture& p : kPictures)
+            if (frame >= p.first && frame <= p.last) kind = p.kind;
+        break;
+    }
+    kinds.emplace(key, kind);
+    return kind;
 }
 
 // `parent` takes the parent's points to the screen's, `batch` those of the batch the node is drawn in.
@@ -113,7 +164,8 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             sight->riverX = c.x;
             sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
         } else if (shown && t == atlases.river) {
-            sight->objects.push_back(box);
+            const Kind kind = kindOf(sprite, atlases.riverHd);
+            if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
     const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
@@ -124,8 +176,9 @@ Autoplay::Sight Autoplay::look() const {
     Sight sight;
     const eng::Scene* scene = eng::Director::get()->getRunningScene();
     if (!scene) return sight;
+    size_t river = 0;
     const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
-                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases)),
+                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river), river % 2 == 0,
                           eng::TextureCache::get()->find(kQuitCancel)};
     const eng::Transform none = eng::Transform::identity();
     if (atlases.fish || atlases.river || atlases.quitCancel) collect(scene, none, none, atlases, &sight);
@@ -135,11 +188,17 @@ Autoplay::Sight Autoplay::look() const {
 float Autoplay::danger(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f;
     float total = 0.f;
-    for (const Box& o : sight.objects) {
-        if (o.right < x - half || o.left > x + half) continue;
-        const float ahead = sight.fish.top - o.bottom;
-        if (o.top > sight.fish.bottom || ahead > kLookAhead * height) continue;
-        total += 1.f + (1.f - std::max(0.f, ahead) / (kLookAhead * height)) * 3.f;
+    for (const Object& o : sight.objects) {
+        if (o.box.right < x - half || o.box.left > x + half) continue;
+        const float ahead = sight.fish.top - o.box.bottom;
+        if (o.box.top > sight.fish.bottom || ahead > kLookAhead * height) continue;
+        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / (kLookAhead * height)) * 3.f;
+        // What is level with the fish is not to be swum into; what lies ahead is jumped or dived,
+        // except a cliff.
+        if (o.kind == Pickup) total -= 0.1f * nearness;
+        else if (blocks(o.kind) && ahead < kBeside * height) total += 10.f;
+        else if (o.kind == Wall) total += 4.f * nearness;
+        else if (blocks(o.kind)) total += 0.3f * nearness;
     }
     return total;
 }
@@ -205,22 +264,26 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
     if (frame - lastSwipe < kSwipePause) return;
-    // An object close ahead in the fish's lane: a sidestep where the way is clear, a jump where it is not.
-    const float close = danger(sight, fishX);
-    bool near = false;
-    for (const Box& o : sight.objects) {
-        const float ahead = sight.fish.top - o.bottom;
-        near = near || (ahead > -0.02f * height && ahead < kSwipeReach * height && o.right > sight.fish.left &&
-                        o.left < sight.fish.right);
+    // What lies close ahead in the fish's lane, flames standing above what burns: a dive under flames, a
+    // jump over the rest, never a jump into a bridge. Sideways the tilt steers: a sidestep needs an ability
+    // from the shop.
+    bool near[Wall + 1] = {};
+    const float margin = 0.5f * (sight.fish.right - sight.fish.left);
+    for (const Object& o : sight.objects) {
+        const float ahead = sight.fish.top - o.box.bottom;
+        const float above = o.kind == Fire ? kFlameHeight : o.kind == Overhead ? kJumpLength : 0.f;
+        const float reach = (kSwipeReach + above) * height;
+        // Till the fish is past it: a bridge forbids a jump, and a log drifting in from the side asks for one.
+        const bool passed = o.box.top > sight.fish.bottom;
+        const bool inLane = o.box.right > sight.fish.left - margin && o.box.left < sight.fish.right + margin;
+        near[o.kind] = near[o.kind] || (!passed && ahead < reach && inLane);
     }
-    if (!near || close <= 0.f) return;
-    const float reach = 0.12f * height;
-    const float sideways = bestX - fishX;
-    const bool dodge = bestCost < close && std::fabs(sideways) > 0.05f * width;
+    if (!near[Solid]) return;
+    const float x = width * 0.5f, y = height * 0.75f, reach = 0.12f * height;
+    if (near[Fire]) swipe(frame, x, y - reach, 0.f, reach);
+    else if (!near[Overhead]) swipe(frame, x, y, 0.f, -reach);
+    else return;
     lastSwipe = frame;
-    const float y = height * 0.75f;
-    if (dodge) swipe(frame, fishX, y, sideways > 0 ? reach : -reach, 0.f);
-    else swipe(frame, width * 0.5f, y, 0.f, -reach);
 }
 
 void Autoplay::leaveMenus(long frame) {

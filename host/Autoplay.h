@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "host/InputScript.h"
@@ -9,6 +10,7 @@
 
 namespace eng {
 class Node;
+class Sprite;
 class Texture;
 } // namespace eng
 
@@ -32,7 +34,21 @@ public:
         float centreY() const { return (top + bottom) * 0.5f; }
     };
 
+    // What a picture on the river asks of a player, told by the picture alone.
+    enum Kind {
+        Harmless,
+        Pickup,   // stars, power-ups, the boost: worth swimming through
+        Solid,    // rocks, logs, piranhas: jump over or pass beside
+        Fire,     // flames: dive under or pass beside
+        Overhead, // bridges: swim under, never jump into
+        Wall,     // cliffs: only passing beside helps
+    };
+
 private:
+    struct Object {
+        Box box;
+        Kind kind;
+    };
     struct Sight {
         bool fishSeen = false;
         Box fish{};
@@ -41,7 +57,7 @@ private:
         // the fish, so the river moves sideways under it as it swims, and the view zooms.
         float riverX = 0.f;
         float riverPerPixel = 1.f;
-        std::vector<Box> objects;
+        std::vector<Object> objects;
         // Where each picture stands, in the order drawn: a still river means a paused or ended run.
         std::vector<float> places;
         // The quit dialog's cancel button, when the dialog shows.
@@ -53,6 +69,7 @@ private:
     struct Atlases {
         const eng::Texture* fish;
         const eng::Texture* river;
+        bool riverHd;
         const eng::Texture* quitCancel;
     };
 
@@ -60,6 +77,7 @@ private:
     void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                  const Atlases& atlases, Sight* sight) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
+    Kind kindOf(const eng::Sprite* sprite, bool hd) const;
 
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
     void leaveMenus(long frame);
@@ -71,7 +89,8 @@ private:
 
     void learnBanks(long frame, float riverX);
     bool blocked(long frame, float riverX) const;
-    // What lies in the fish's width at `x` over the stretch ahead of it, nearer counting more.
+    // What lies in the fish's width at `x` over the stretch ahead of it, nearer counting more; pickups
+    // count against it.
     float danger(const Sight& sight, float x) const;
 
     std::mt19937_64 random;
@@ -86,6 +105,8 @@ private:
     int menuStep = 0;
     float lastTilt = 0.f;
     std::vector<float> lastPlaces;
+    // Pictures already told apart, by their place in the atlas.
+    mutable std::unordered_map<uint64_t, Kind> kinds;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.
     // Lanes beyond them count as blocked for a while.
     float pushFrom = 0.f;

@@ -18,6 +18,17 @@ TEST(AutoplayTest, StartsARunFromTheStartScreen) {
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
 }
 
+// A first launch played by itself: the tutorial's jumps, dives and tilts end in the real game, which then
+// counts its metres.
+TEST(AutoplayTest, PlaysThroughTheTutorialIntoTheRealGame) {
+    TempDir dir;
+    const Launch run = launch("--data " + dir.file("data") + " --frames 6000 --no-draw --autoplay");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(" time to run the real game "), std::string::npos);
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
+}
+
 // After the tutorial: runs end at an obstacle, the continue offer is let go, and the play button starts
 // the next run, all by touches, tilt and the back key.
 TEST(AutoplayTest, PlaysRunAfterRunThroughTheGameOverPages) {
