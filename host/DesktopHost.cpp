@@ -51,6 +51,10 @@ bool DesktopHost::prepareFolders() {
                      options.data.c_str());
         return false;
     }
+    if (!options.sounds.empty() && !sounds.open(options.sounds)) {
+        std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s\n", options.sounds.c_str());
+        return false;
+    }
     if (!options.shots.empty()) {
         fs::create_directories(options.shots, error);
         if (error) {
@@ -177,6 +181,7 @@ int DesktopHost::run() {
             for (const InputScript::Event& e : player->decide(frame)) deliver(e);
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
+        sounds.take(frame);
         ++frame;
         reportMemory();
         if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot();

@@ -5,6 +5,7 @@
 #include "host/Autoplay.h"
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
+#include "host/SoundLog.h"
 #include "runtime/gles/HeadlessContext.h"
 
 class JavaActivity;
@@ -32,6 +33,7 @@ private:
     gles::HeadlessContext gl;
     InputScript input;
     std::unique_ptr<Autoplay> player;
+    SoundLog sounds;
     // Only with --jvm.
     std::unique_ptr<JavaActivity> java;
     // In the background the activity draws no frames.

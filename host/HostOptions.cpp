@@ -59,6 +59,7 @@ const char* HostOptions::usage() {
     return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
            "                     [--shots DIR] [--shot-every N] [--input FILE | --autoplay [--random-input N]]\n"
            "                     [--no-draw] [--rss-at N,N...] [--timing] [--jvm [--java-calls FILE]]\n"
+           "                     [--sounds FILE]\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
@@ -80,7 +81,8 @@ const char* HostOptions::usage() {
            "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
            "                   FRAME offerwall STARS (answers in a script need --jvm)\n"
            "  --java-calls FILE  with --jvm: the activity writes each call it receives and each answer it\n"
-           "                   gives to FILE, one a line\n";
+           "                   gives to FILE, one a line\n"
+           "  --sounds FILE    write each sound the game starts to FILE, one a line: FRAME effect|music NAME\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string* error) {
@@ -114,6 +116,8 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             input = value;
         else if (flag == "--java-calls")
             javaCalls = value;
+        else if (flag == "--sounds")
+            sounds = value;
         else if (flag == "--size")
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")

@@ -26,6 +26,8 @@ struct HostOptions {
     // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
     bool jvm = false;
     std::string javaCalls;
+    // Where each sound the game starts is written, with its frame; none when empty.
+    std::string sounds;
     // Only the usage was asked for.
     bool help = false;
 

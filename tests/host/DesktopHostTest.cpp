@@ -244,6 +244,9 @@ TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {
     HostOptions noAssets = options();
     noAssets.assets = dir.file("nowhere");
     EXPECT_NE(DesktopHost(noAssets).run(), 0);
+    HostOptions noSoundLog = options();
+    noSoundLog.sounds = dir.file("plain-file") + "/sounds.txt";
+    EXPECT_NE(DesktopHost(noSoundLog).run(), 0);
 }
 
 TEST_F(DesktopHostTest, ReplaysInputAndDrawsNoFramesInTheBackground) {

@@ -38,7 +38,8 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     setenv("ASAN_OPTIONS", asan.c_str(), 1);
     const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
                               dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
-                              " --input tests/playthroughs/" + script + " " + extra);
+                              (script.empty() ? " --autoplay " : " --input tests/playthroughs/" + script + " ") +
+                              extra);
     if (inherited)
         setenv("ASAN_OPTIONS", kept.c_str(), 1);
     else
@@ -73,6 +74,15 @@ std::vector<std::string> Playthrough::javaCalls() const {
     std::vector<std::string> calls;
     for (std::string line; std::getline(lines, line);) calls.push_back(line);
     return calls;
+}
+
+long Playthrough::soundAfter(long frame, const std::string& name) const {
+    std::istringstream lines(readFile(dir.file("sounds.txt")));
+    long at = 0;
+    std::string kind, file;
+    while (lines >> at >> kind >> file)
+        if (at > frame && file == name) return at;
+    return -1;
 }
 
 long Playthrough::count(const std::vector<std::string>& lines, const std::string& prefix) {

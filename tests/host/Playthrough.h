@@ -29,7 +29,8 @@ protected:
     // A first launch that has seen the tutorial and holds the stars.
     void seedPlayer(int stars);
 
-    // Runs the script for the frames, screenshots every shotEvery frames; the extra arguments go last.
+    // Runs the script for the frames, screenshots every shotEvery frames; the extra arguments go last. With
+    // no script the host plays by itself.
     // False when the program did not end with code 0 and a summary line.
     bool play(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
     // With the stand-in activity in a Java VM, its calls logged.
@@ -40,6 +41,9 @@ protected:
     // The activity's log: each call it received and each answer it gave, in order.
     std::vector<std::string> javaCalls() const;
     static long count(const std::vector<std::string>& lines, const std::string& prefix);
+    // The first frame after `frame` at which the sound started, in a run with "--sounds" to the folder's
+    // sounds.txt; -1 when it never did.
+    long soundAfter(long frame, const std::string& name) const;
     // The pixel of the screenshot taken after that frame.
     Pixel pixel(long frame, int x, int y);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when

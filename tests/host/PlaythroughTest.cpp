@@ -67,6 +67,18 @@ TEST_F(Playthrough, AFirstLaunchGoesThroughTheSplashAndTheStartScreenIntoTheTuto
     EXPECT_EQ(errorLines("Failed to"), 0);
 }
 
+TEST_F(Playthrough, TheTutorialPlayedToItsEndLeadsIntoTheRealGameAndStaysDone) {
+    ASSERT_TRUE(play("", 6000, 6000)) << err;
+    EXPECT_NE(out.find(" time to run the real game "), std::string::npos);
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_GT(summary.metres, 0); // the tutorial's river counts none
+    EXPECT_FALSE(storedBool("GameSettingsTutorialEnabled", true));
+    // The next launch swims the real river at once: no tilt prompt, and metres counted.
+    ASSERT_TRUE(play("first-launch.txt", 900, 900)) << err;
+    EXPECT_FALSE(looksLike(pixel(900, 200, 170), kTiltPrompt));
+    EXPECT_GT(summary.metres, 0);
+}
+
 TEST_F(Playthrough, TheBackKeyOpensTheQuitDialogPausesTheRunAndQuitsOnYes) {
     seedPlayer(0);
     ASSERT_TRUE(playWithJava("back-key.txt", 1050, 10)) << err;
@@ -175,17 +187,21 @@ TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     EXPECT_LT(summary.metres, 40);
 }
 
-TEST_F(Playthrough, AnUpgradeBoughtInTheShopIsPaidOnceAndKeptForTheNextRun) {
+TEST_F(Playthrough, AnUpgradeBoughtInTheShopIsPaidOnceAndLengthensThePowerUpInTheNextRun) {
     seedPlayer(1000);
-    ASSERT_TRUE(play("shop-upgrade.txt", 3500, 50)) << err;
-    // Its level's cell lights up once bought.
-    EXPECT_GT(differingPixels(3250, 3300, 210, 510, 275, 545), 0);
-    EXPECT_EQ(storedInt(kStarsKey, -1), 1000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 250);
-    EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_17", -1), 1);
-    // The next run, from the river's start.
+    seedInt("InventoryDIVODUVIV_INVENTORYSIT_17", 1); // the smashing power-up at its first level
+    ASSERT_TRUE(play("shop-upgrade.txt", 4700, 50, "--sounds " + dir.file("sounds.txt"))) << err;
+    // Its second level's cell lights up once bought.
+    EXPECT_GT(differingPixels(3250, 3300, 280, 510, 345, 545), 0);
+    EXPECT_EQ(storedInt(kStarsKey, -1), 1000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 1000);
+    EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_17", -1), 2);
+    // In the next run the power-up, picked up with its sound, lasts its second level's 900 frames (600 at
+    // the first), then ends with its own.
+    const long picked = soundAfter(3320, "use_superstar.OGG");
+    ASSERT_GT(picked, 0);
+    EXPECT_NEAR(soundAfter(picked, "powerup_boost.OGG") - picked, 900, 5);
     EXPECT_EQ(summary.scene, "game");
-    EXPECT_GE(summary.metres, 0);
-    EXPECT_LT(summary.metres, 20);
+    EXPECT_GT(summary.metres, 0);
 }
 
 TEST_F(Playthrough, TheOfferWallGrantsStarsThroughTheActivity) {
