@@ -56,8 +56,6 @@ protected:
 };
 
 const std::string kSwipeScript = TOVIK_SOURCE_DIR "/scripts/input/swipe-up.txt";
-// Enough for the run to end and both pages' exchanges to finish.
-const int kExchangeFrames = 3700;
 
 // The host's arguments as the play command gives them, without the user's own.
 std::string playCommandArguments() {
@@ -146,26 +144,6 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
-}
-
-// Ten jumps complete the first checkpoint's jumping goal; after the death the goals page exchanges it and
-// the score page flies its medal into the rank panel, which stores it. The shots stay in the build tree.
-TEST_F(DesktopHostTest, AGoalDoneInARunIsExchangedAndItsMedalStored) {
-    const std::string data = dir.file("data");
-    storeTutorialDone(data);
-    const std::string shots = std::string(TOVIK_ASSETS_DIR) + "/../screens/host-mission-exchange";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
-    const Launch run = launch("--data " + data + " --frames " + std::to_string(kExchangeFrames) + " --input " +
-                              TOVIK_SOURCE_DIR "/scripts/input/mission-60-jumps.txt --shots " + shots +
-                              " --shot-every 30");
-    ASSERT_EQ(run.code, 0) << run.out;
-    ASSERT_TRUE(eng::Store::get()->open(data));
-    EXPECT_TRUE(eng::Store::get()->getBool("MissionControllerMISSIONKEY_60", false)) << run.out;
-    EXPECT_EQ(eng::Store::get()->getInt("CheckpointControllerDIVODUVIV_STARS", 0), 1) << run.out;
-    eng::Store::get()->close();
-    const auto count = std::distance(std::filesystem::directory_iterator(shots), std::filesystem::directory_iterator());
-    EXPECT_GT(count, 100) << "one shot every 30 frames";
 }
 
 // With the tutorial done, the fish left alone dies on the first checkpoint's river, the continue offer runs

@@ -26,6 +26,8 @@ const Colour kStartScreenBackdrop{186, 136, 95};
 const Colour kTiltPrompt{130, 77, 208};
 const Colour kContinueRibbon{120, 190, 125};
 const Colour kScorePageTab{107, 184, 203};
+const Colour kGoalsTab{121, 93, 70};
+const Colour kPostSuccess{100, 176, 119};
 const Colour kCalendarTab{208, 211, 197};
 const Colour kDayPlayButton{169, 85, 106};
 const Colour kDayStartButton{86, 96, 128};
@@ -169,6 +171,35 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
     EXPECT_EQ(storedInt(kStarsKey, -1), runStars);
     EXPECT_GT(summary.points, 0);
     EXPECT_EQ(count(javaCalls(), "invokeScore(" + std::to_string(summary.points) + ")"), 1);
+}
+
+TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored) {
+    seedPlayer(0);
+    ASSERT_TRUE(playWithJava("goal-done-in-a-run.txt", 3700, 30)) << err;
+    // The goals page after the continue offer: the ten jumps' goal, done, leaves the middle slot and a new
+    // one takes its place, while the first slot's goal stays.
+    EXPECT_TRUE(looksLike(pixel(3300, 320, 45), kGoalsTab));
+    EXPECT_GT(differingPixels(3300, 3330, 100, 370, 600, 540), 1000); // the middle slot
+    EXPECT_GT(differingPixels(3330, 3360, 100, 370, 600, 540), 1000);
+    EXPECT_EQ(differingPixels(3300, 3330, 100, 150, 560, 320), 0); // the first slot
+    // Its medal flew into the rank panel on the score page, and both stay.
+    EXPECT_TRUE(looksLike(pixel(3420, 320, 45), kScorePageTab));
+    EXPECT_TRUE(storedBool("MissionControllerMISSIONKEY_60", false));
+    EXPECT_EQ(storedInt("CheckpointControllerDIVODUVIV_STARS", -1), 1);
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_GT(summary.points, 0);
+}
+
+TEST_F(Playthrough, APostAndATweetOfTheScoreEarnStarsOnceEachWhenTheActivitySaysDone) {
+    seedPlayer(0);
+    ASSERT_TRUE(playWithJava("score-posts.txt", 3500, 30)) << err;
+    const std::vector<std::string> calls = javaCalls();
+    EXPECT_EQ(count(calls, "postOnTwitter("), 1);
+    EXPECT_EQ(count(calls, "postOnFacebook("), 1);
+    EXPECT_EQ(count(calls, "answer nativeFacebookSucces()"), 2);
+    EXPECT_TRUE(looksLike(pixel(3270, 314, 236), kPostSuccess)); // the message after the tweet
+    // 100 stars for each post asked for and done; the last answer found none pending.
+    EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) + 200);
 }
 
 TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
