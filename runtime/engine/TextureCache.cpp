@@ -1,5 +1,9 @@
 #include "runtime/engine/TextureCache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/View.h"
@@ -30,11 +34,19 @@ bool TextureCache::decode(const std::string& file, int colourKey, Image* image) 
 }
 
 Texture* TextureCache::decoded(const std::string& file, int colourKey) const {
-    Image image;
-    if (!decode(file, colourKey, &image)) return nullptr;
-    // Images without alpha keep full colour; the switch governs the ones with alpha.
-    const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
-    return new Texture(image, format, file);
+    Texture* texture = nullptr;
+    {
+        Image image;
+        if (!decode(file, colourKey, &image)) return nullptr;
+        // Images without alpha keep full colour; the switch governs the ones with alpha.
+        const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
+        texture = new Texture(image, format, file);
+    }
+#ifdef __GLIBC__
+    // The decoded pixels now live in GL: the allocator gives their pages back instead of keeping them.
+    malloc_trim(0);
+#endif
+    return texture;
 }
 
 // Without a GL context a texture keeps only its size, so the header is all there is to read; the pixels are
