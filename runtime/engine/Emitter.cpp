@@ -3,9 +3,11 @@
 #include <GLES/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/EngineLog.h"
+#include "runtime/engine/Files.h"
 #include "runtime/engine/PlistReader.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/Texture.h"
@@ -30,13 +32,20 @@ unsigned char toByte(float v) { return static_cast<unsigned char>(clamp01(v) * 2
 
 } // namespace
 
+// Each file is read once: a run starts the same few effects again and again.
 Emitter* Emitter::create(const std::string& file) {
-    PlistDictionary dict;
-    if (!PlistReader::readFile(file, &dict)) {
-        EngineLog::warn("no particle emitter from \"" + file + "\"");
-        return nullptr;
+    static std::unordered_map<std::string, EmitterSettings> read;
+    const std::string path = Files::get()->fullPath(file);
+    auto known = read.find(path);
+    if (known == read.end()) {
+        PlistDictionary dict;
+        if (!PlistReader::readFile(file, &dict)) {
+            EngineLog::warn("no particle emitter from \"" + file + "\"");
+            return nullptr;
+        }
+        known = read.emplace(path, EmitterSettings::fromDictionary(dict, file)).first;
     }
-    Emitter* emitter = new Emitter(EmitterSettings::fromDictionary(dict, file));
+    Emitter* emitter = new Emitter(known->second);
     emitter->autorelease();
     return emitter;
 }
