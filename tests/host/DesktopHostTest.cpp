@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -124,6 +125,26 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
     }
     EXPECT_GE(leapAt, 420) << "the leap";
     EXPECT_GT(waterAt, leapAt) << "the river after the leap";
+}
+
+// Played whole, as the README gives it, on a fresh data folder: through the tutorial to a run that ends, the
+// score page after it, and the next run on the river.
+TEST_F(DesktopHostTest, ThePlayCommandPlaysOnToTheScorePageAndASecondRun) {
+    const std::string shots = dir.file("shots");
+    const Launch run = launch(playCommandArguments() + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
+                              " --shots " + shots);
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::vector<std::string> files = fileNames(shots);
+    const auto scorePage = [&](const std::string& file) {
+        eng::Image image;
+        return loadShot(image, shots + "/" + file) && near(pixelAt(image, 320, 45), Rgb{107, 184, 203}, 4);
+    };
+    EXPECT_NE(std::find_if(files.begin(), files.end(), scorePage), files.end()) << "no score page";
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+    EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out; // swimming again, outside the tutorial
+    ASSERT_TRUE(eng::Store::get()->open(dir.file("data")));
+    EXPECT_GE(eng::Store::get()->getInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", 0), 1);
+    eng::Store::get()->close();
 }
 
 TEST_F(DesktopHostTest, WithoutASwipeTheLaunchWaitsOnTheStartScreen) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,15 @@ void storeTutorialDone(const std::string& dataDir) {
 }
 
 std::string inputScript(const std::string& name) { return TOVIK_SOURCE_DIR "/tests/host/input/" + name; }
+
+std::vector<std::string> fileNames(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

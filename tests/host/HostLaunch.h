@@ -39,6 +39,9 @@ void storeTutorialDone(const std::string& dataDir);
 // call from several threads.
 std::map<std::string, int> storedInts(const std::string& data, const std::vector<std::string>& keys);
 
+// The names of the folder's files, sorted (screenshots in frame order).
+std::vector<std::string> fileNames(const std::string& dir);
+
 // The file's whole text; empty when it cannot be read.
 std::string readFile(const std::string& path);
 

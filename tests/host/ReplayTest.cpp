@@ -19,13 +19,6 @@ std::vector<char> bytesOf(const fs::path& file) {
     return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Two launches after the tutorial with the same seed and the same input, side by side: the same summary and the same
 // pictures, byte for byte, however the machine's load times the two.
 TEST(ReplayTest, TheSameSeedAndInputReplayTheSameRun) {
@@ -44,9 +37,9 @@ TEST(ReplayTest, TheSameSeedAndInputReplayTheSameRun) {
     EXPECT_NE(summaryLine(runs[0].out), "");
     EXPECT_EQ(summaryLine(runs[0].out), summaryLine(runs[1].out));
     EXPECT_GT(summaryValue(runs[0].out, "metres"), 0) << runs[0].out;
-    const std::vector<std::string> shots = namesIn(dir.file("a/shots"));
+    const std::vector<std::string> shots = fileNames(dir.file("a/shots"));
     ASSERT_EQ(shots.size(), 5u);
-    EXPECT_EQ(namesIn(dir.file("b/shots")), shots);
+    EXPECT_EQ(fileNames(dir.file("b/shots")), shots);
     for (const std::string& shot : shots)
         EXPECT_TRUE(bytesOf(dir.file("a/shots/" + shot)) == bytesOf(dir.file("b/shots/" + shot))) << shot;
 }
