@@ -1,0 +1,94 @@
+#include "host/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/level/TextureSheet_obstacles.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
+#include "runtime/engine/TextureCache.h"
+#include "tests/support/EngineFixture.h"
+
+// What the self-playing host does about what lies ahead of the fish, one still screen at a time: the
+// river's pictures are frames of the obstacle atlas placed above the fish.
+namespace {
+
+const float kWidth = 640, kHeight = 960;
+
+struct Ahead {
+    int frame;   // of the obstacle atlas
+    float ahead; // view pixels between its bottom and the fish's top
+};
+
+class AutoplayDecisionTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        setViewSize(kWidth, kHeight);
+        scene = eng::Scene::create();
+        eng::Director::get()->runWithScene(scene);
+        eng::Texture* fishAtlas = eng::TextureCache::get()->load("Atlas_tovik_HD.png");
+        river = eng::TextureCache::get()->load("Atlas_obstacles_summer_HD.png");
+        ASSERT_NE(fishAtlas, nullptr);
+        ASSERT_NE(river, nullptr);
+        eng::Sprite* fish = eng::Sprite::createWithTexture(fishAtlas, eng::Rect(0, 0, 140, 320));
+        fish->setPosition(kWidth / 2, kFishTop - 160); // y up: its top 320 px above the screen's bottom
+        scene->addChild(fish);
+        runFrames(1); // the scene takes over
+    }
+
+    void show(const std::vector<Ahead>& pictures) {
+        for (eng::Sprite* s : placed) s->removeFromParentAndCleanup(true);
+        placed.clear();
+        for (const Ahead& a : pictures) {
+            const eng::Rect rect = TextureSheet_obstacles::getRectHD(a.frame);
+            eng::Sprite* s = eng::Sprite::createWithTexture(river, rect);
+            s->setPosition(kWidth / 2, kFishTop + a.ahead + rect.size.height / 2);
+            scene->addChild(s);
+            placed.push_back(s);
+        }
+    }
+
+    // The vertical way of the first swipe over a few frames: -1 up, 1 down, 0 none.
+    int swipe() {
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        float downY = 0;
+        for (long frame = 0; frame < 10; ++frame)
+            for (const InputScript::Event& e : player.decide(frame)) {
+                if (e.kind == InputScript::Down) downY = e.y;
+                if (e.kind == InputScript::Up) return e.y < downY ? -1 : 1;
+            }
+        return 0;
+    }
+
+    static constexpr float kFishTop = 320;
+    eng::Scene* scene = nullptr;
+    eng::Texture* river = nullptr;
+    std::vector<eng::Sprite*> placed;
+};
+
+TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABridge) {
+    const struct Case {
+        const char* what;
+        std::vector<Ahead> ahead;
+        int swipe;
+    } cases[] = {
+        {"a rock", {{56, 100}}, -1},
+        {"a short log", {{66, 100}}, -1},
+        {"a piranha", {{45, 100}}, -1},
+        {"a burning log", {{22, 100}, {9, 180}}, 1},
+        {"a rock before a bridge", {{56, 100}, {17, 250}}, 0},
+        {"a star", {{112, 100}}, 0},
+        {"a rock still far", {{56, 400}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.ahead);
+        EXPECT_EQ(swipe(), c.swipe);
+    }
+}
+
+} // namespace
