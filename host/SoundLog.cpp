@@ -10,11 +10,14 @@ bool SoundLog::open(const std::string& file) {
 
 void SoundLog::take(long frame) {
     snd::Recorder* recorder = snd::Mixer::get()->getRecorder();
-    if (!out.is_open() || !recorder) return;
-    for (const snd::Recorder::Call& call : recorder->calls()) {
-        if (call.kind == snd::Recorder::Call::StartEffect) out << frame << " effect " << call.fileName() << '\n';
-        if (call.kind == snd::Recorder::Call::StartMusic) out << frame << " music " << call.fileName() << '\n';
+    if (!recorder) return;
+    if (out.is_open()) {
+        for (const snd::Recorder::Call& call : recorder->calls()) {
+            if (call.kind == snd::Recorder::Call::StartEffect) out << frame << " effect " << call.fileName() << '\n';
+            if (call.kind == snd::Recorder::Call::StartMusic) out << frame << " music " << call.fileName() << '\n';
+        }
+        out.flush();
     }
-    out.flush();
+    // Nothing else in the host listens to the silent output, so an endless run keeps none of it.
     recorder->clear();
 }

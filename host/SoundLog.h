@@ -8,7 +8,7 @@ class SoundLog {
 public:
     // False when the file cannot be written.
     bool open(const std::string& file);
-    // Writes what started during the frame and lets the recorder forget it.
+    // Writes what started during the frame, when open, and lets the recorder forget it either way.
     void take(long frame);
 
 private:
