@@ -16,7 +16,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(parse({"--assets", "a", "--data", "d", "--size", "480x320", "--frames", "120", "--seed", "9",
-                       "--shots", "s", "--shot-every", "30"},
+                       "--shots", "s", "--shot-every", "30", "--sounds", "sounds.txt"},
                       &o, &error));
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.data, "d");
@@ -26,6 +26,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.shots, "s");
     EXPECT_EQ(o.shotEvery, 30);
+    EXPECT_EQ(o.sounds, "sounds.txt");
     EXPECT_FALSE(o.jvm);
     HostOptions java;
     ASSERT_TRUE(parse({"--jvm", "--frames", "5", "--java-calls", "calls.txt"}, &java, &error)) << error;
