@@ -36,8 +36,8 @@ void person(Pen& pen, const Dress& dress, Pen::Pt leftHand, Pen::Pt rightHand) {
     pen.circle(0, -2, 17, kHair);
     pen.circle(0, -8, 13, kSkin);
     if (dress.hat.a) {
-        pen.circle(0, 0, 15, dress.hat);
-        pen.circle(0, 6, 5, {255, 255, 255, 255});
+        pen.ellipse(0, 4, 16, 11, dress.hat); // a bobble hat on the back of the head
+        pen.circle(0, 12, 5, {255, 255, 255, 255});
     }
 }
 
