@@ -63,8 +63,8 @@ void overlay(Pen& pen, const L::Look& look) {
             pen.ring(0, 0, 8.f + 4.f * static_cast<float>(look.phase) + 7.f * static_cast<float>(k), 2.5f,
                      {210, 70, 210, 190});
         break;
-    case L::ShieldOverlay: // a bubble
-        pen.circle(0, 0, 29, {120, 220, 255, 60});
+    case L::ShieldOverlay: // a bubble that covers the fish
+        pen.circle(0, 0, 29, {150, 220, 250, 255});
         pen.ring(0, 0, 28, 3, {150, 230, 255, 220});
         pen.ellipse(-11, -13, 7, 4, {255, 255, 255, 200});
         break;

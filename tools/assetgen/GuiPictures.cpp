@@ -172,6 +172,12 @@ void panel(Canvas& canvas, Pen& pen, int x, int y, int w, int h, Rgba c) {
     canvas.fillRect(x + inX, y + inY, w - 2 * inX, h - 2 * inY, Pen::withAlpha(lighter(c, 0.35f), 150));
 }
 
+void tile(Pen& pen, float w, float h, Rgba c) {
+    const float r = std::min(16.f, std::min(w, h) * 0.12f), edge = std::max(2.f, std::min(w, h) * 0.04f);
+    pen.roundRect(0, 0, w, h, r, darker(c, 0.4f));
+    pen.roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - edge, c);
+}
+
 void tick(Pen& pen, float s, Rgba c) {
     pen.line({-0.55f * s, 0.f}, {-0.15f * s, 0.4f * s}, 0.22f * s, c);
     pen.line({-0.15f * s, 0.4f * s}, {0.6f * s, -0.45f * s}, 0.22f * s, c);
@@ -268,13 +274,10 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
     case Button: button(canvas, font, pen, caption(name), x, y, w, h, colour); return;
     case Panel: panel(canvas, pen, x, y, w, h, colour); return;
     case Tile:
-    case Label: {
-        pen.roundRect(0, 0, fw, fh, std::min(16.f, side * 0.12f), darker(colour, 0.4f));
-        const float edge = std::max(2.f, side * 0.04f);
-        pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, std::min(16.f, side * 0.12f) - edge, colour);
+    case Label:
+        tile(pen, fw, fh, colour);
         if (style == Label) inscribe(canvas, font, caption(name), x + w / 12, y + h / 8, w - w / 6, h * 5 / 8);
         return;
-    }
     case Fish: {
         // The fish lies across a wide picture and stands in a tall one.
         const bool across = w > h;
@@ -287,7 +290,8 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
         return;
     }
     case Badge: {
-        pen.move(fw / 2, fh / 2, 0, side / 112.f);
+        tile(pen, fw, fh, colour);
+        pen.move(fw / 2, fh / 2, 0, side / 120.f);
         RiverLooks::Look look;
         look.subject = RiverLooks::PowerupIcon;
         look.variant = badgeOf(name);
@@ -295,8 +299,10 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
         return;
     }
     default:
+        // The symbol on a tile of the sprite's colour.
+        tile(pen, fw, fh, colour);
         pen.move(fw / 2, fh / 2);
-        icon(pen, style, side * 0.45f, colour, name);
+        icon(pen, style, side * 0.36f, lighter(colour, 0.5f), name);
         return;
     }
 }

@@ -54,9 +54,9 @@ void stone(Pen& pen, float rx, float ry, unsigned seed, int season, const L::Loo
     pen.polygon(scaled(outline, 1.f, 6, 8), kShadow);
     pen.polygon(outline, Pen::mix(kStone, kInk, 0.3f));
     pen.polygon(scaled(outline, 0.86f, -4, -5), kStone);
-    pen.polygon(scaled(lumpy(rx * 0.4f, ry * 0.3f, 7, seed + 7), 1.f, -rx * 0.25f, -ry * 0.3f),
+    pen.polygon(scaled(lumpy(rx * 0.35f, ry * 0.22f, 7, seed + 7), 1.f, -rx * 0.3f, -ry * 0.5f),
                 Pen::mix(kStone, kWhite, 0.3f));
-    if (season == 2) pen.polygon(scaled(lumpy(rx * 0.6f, ry * 0.4f, 9, seed + 3), 1.f, -rx * 0.1f, -ry * 0.3f), kSnow);
+    if (season == 2) pen.polygon(scaled(lumpy(rx * 0.55f, ry * 0.3f, 9, seed + 3), 1.f, -rx * 0.1f, -ry * 0.5f), kSnow);
     if (season == 1) pen.ellipse(rx * 0.3f, ry * 0.1f, 9, 5, kLeaves[1]);
 }
 
@@ -110,10 +110,8 @@ void bridge(Pen& pen, const L::Look& look, float w, float h) {
     const float right = look.subject == L::BridgeRight ? w / 2 - 24 : w / 2 + 1;
     const float deck = h * 0.36f;
     pen.roundRect(left, -deck + 14, right - left, 2 * deck, 0, kShadow);
-    int plank = 0;
-    for (float x = left; x < right; x += 17.f, ++plank)
-        pen.roundRect(x + 1, -deck, std::min(15.f, right - x - 1), 2 * deck, 2,
-                      plank % 2 ? Rgba{170, 115, 60, 255} : Rgba{155, 100, 50, 255});
+    pen.roundRect(left, -deck, right - left, 2 * deck, 0, {165, 110, 55, 255});
+    for (float x = left + 17.f; x < right; x += 17.f) pen.line({x, -deck}, {x, deck}, 2, {120, 75, 35, 255});
     pen.roundRect(left, -deck - 6, right - left, 12, 3, {95, 58, 28, 255});
     pen.roundRect(left, deck - 6, right - left, 12, 3, {95, 58, 28, 255});
     for (float post : {left, right})
