@@ -64,9 +64,9 @@ void overlay(Pen& pen, const L::Look& look) {
                      {210, 70, 210, 190});
         break;
     case L::ShieldOverlay: // a bubble that covers the fish
-        pen.circle(0, 0, 29, {150, 220, 250, 255});
-        pen.ring(0, 0, 28, 3, {150, 230, 255, 220});
-        pen.ellipse(-11, -13, 7, 4, {255, 255, 255, 200});
+        pen.circle(0, 0, 26, {150, 220, 250, 255});
+        pen.ring(0, 0, 25, 3, {210, 245, 255, 255});
+        pen.ellipse(-10, -13, 6, 3.5f, {255, 255, 255, 200});
         break;
     case L::SuperstarOverlay: // stars around the fish; the game turns it
         for (int k = 0; k < 5; ++k) {
@@ -105,7 +105,6 @@ void FishPictures::body(Pen& pen, int type, float sway, Rgba tint, float tintSha
     head.move(0, 0, -sway * 0.2f);
     head.ellipse(0, 0, 24, 46, skin);
     head.ellipse(0, 6, 13, 30, belly);
-    head.ellipse(0, 4, 3, 22, fin); // the back's fin
 }
 
 void FishPictures::eyes(Pen& pen, float lookX, float lookY, float open) {

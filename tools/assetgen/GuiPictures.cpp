@@ -100,6 +100,7 @@ const Rule kRules[] = {
     {"-stars_icon", Star, ""},
     {"item_pic_", Badge, ""},
     {"booster_", Badge, ""},
+    {"box_tovik", Tile, ""}, // the offline cover darkens all of it
     {"fish", Fish, ""},
     {"tovik", Fish, ""},
     {"pingy", Fish, ""},
@@ -161,20 +162,18 @@ void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& tex
     inscribe(canvas, font, text, x + w / 10, y + h / 5, w - w / 5, h * 11 / 20);
 }
 
-// A frame in the sprite's colour round a see-through middle.
-void panel(Canvas& canvas, Pen& pen, int x, int y, int w, int h, Rgba c) {
+// A frame round a panel in the sprite's colour, with a lighter line inside the frame.
+void panel(Pen& pen, int w, int h, Rgba c) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), side = std::min(fw, fh);
-    const float r = std::min(24.f, side * 0.15f), edge = std::max(2.f, side * 0.04f);
-    pen.roundRect(0, 0, fw, fh, r, darker(c, 0.45f));
-    pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, r - edge, c);
-    const int inX = w * 27 / 100, inY = h * 27 / 100;
-    canvas.fillRect(x + inX, y + inY, w - 2 * inX, h - 2 * inY, {0, 0, 0, 0});
-    canvas.fillRect(x + inX, y + inY, w - 2 * inX, h - 2 * inY, Pen::withAlpha(lighter(c, 0.35f), 150));
+    const float edge = std::max(2.f, side * 0.04f);
+    pen.roundRect(0, 0, fw, fh, 0, darker(c, 0.5f));
+    pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, 0, c);
+    pen.roundRect(edge * 2, edge * 2, fw - 4 * edge, std::max(1.f, edge * 0.5f), 0, lighter(c, 0.35f));
 }
 
 void tile(Pen& pen, float w, float h, Rgba c) {
     const float r = std::min(16.f, std::min(w, h) * 0.12f), edge = std::max(2.f, std::min(w, h) * 0.04f);
-    pen.roundRect(0, 0, w, h, r, darker(c, 0.4f));
+    pen.roundRect(0, 0, w, h, r, darker(c, 0.5f));
     pen.roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - edge, c);
 }
 
@@ -222,14 +221,8 @@ void icon(Pen& pen, Style style, float s, Rgba c, const std::string& name) {
     case ArrowLeft: arrow(pen, s, -90.f, c); break;
     case ArrowRight: arrow(pen, s, 90.f, c); break;
     case ArrowUp: arrow(pen, s, 0.f, c); break;
-    case Tick:
-        pen.circle(0, 0, 0.95f * s, {50, 160, 80, 255});
-        tick(pen, 0.8f * s, kWhite);
-        break;
-    case Cross:
-        pen.circle(0, 0, 0.95f * s, {200, 50, 50, 255});
-        cross(pen, 0.8f * s, kWhite);
-        break;
+    case Tick: tick(pen, 0.9f * s, kWhite); break;
+    case Cross: cross(pen, 0.9f * s, kWhite); break;
     case Lamp: {
         const bool off = name.find("off") != std::string::npos;
         const Rgba lit = name.find("red") != std::string::npos     ? Rgba{240, 60, 60, 255}
@@ -272,7 +265,7 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
     const float side = std::min(fw, fh);
     switch (style) {
     case Button: button(canvas, font, pen, caption(name), x, y, w, h, colour); return;
-    case Panel: panel(canvas, pen, x, y, w, h, colour); return;
+    case Panel: panel(pen, w, h, colour); return;
     case Tile:
     case Label:
         tile(pen, fw, fh, colour);
@@ -302,7 +295,7 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
         // The symbol on a tile of the sprite's colour.
         tile(pen, fw, fh, colour);
         pen.move(fw / 2, fh / 2);
-        icon(pen, style, side * 0.36f, lighter(colour, 0.5f), name);
+        icon(pen, style, side * 0.28f, lighter(colour, 0.5f), name);
         return;
     }
 }

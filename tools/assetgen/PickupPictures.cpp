@@ -21,7 +21,7 @@ void star(Pen& pen, const L::Look& look, Rgba fill, Rgba edge) {
     const float dim = look.level == L::Under ? 0.4f : 0.f;
     s.star(0, 0, 24, 10.5f, 5, Pen::mix(edge, kWater, dim));
     s.star(0, 0, 20, 9, 5, Pen::mix(fill, kWater, dim));
-    s.star(-3, -4, 8, 3.5f, 5, Pen::mix(kWhite, fill, 0.4f + dim));
+    s.star(-6, -8, 5, 2.2f, 5, Pen::mix(kWhite, fill, 0.4f + dim));
     if (look.level == L::Under) pen.circle(0, 0, 28, Pen::withAlpha(kWater, 70));
 }
 

@@ -54,8 +54,8 @@ protected:
         const eng::Rect r = TextureSheet_pelinora::I()->getRect(frame);
         const float toScreen = w / r.size.width;
         int compared = 0;
-        for (float fy = 0.1f; fy < 0.95f; fy += 0.1f)
-            for (float fx = 0.1f; fx < 0.95f; fx += 0.1f) {
+        for (float fy = 0.05f; fy < 0.96f; fy += 0.05f)
+            for (float fx = 0.05f; fx < 0.96f; fx += 0.05f) {
                 const int tx = static_cast<int>(r.origin.x + fx * r.size.width);
                 const int ty = static_cast<int>(r.origin.y + (1.f - fy) * r.size.height);
                 if (!flat(atlas, tx, ty)) continue;

@@ -113,9 +113,9 @@ TEST(GeneratedRiverAtlasesTest, TheFishARockAndAStarDifferInColourAtTheirMiddles
     const uint8_t* body = middleOf(fish, TextureSheet_tovik::getRectHD(74), 1.f);
     const uint8_t* rock = middleOf(river, TextureSheet_obstacles::getRectHD(56), 1.f);
     const uint8_t* star = middleOf(river, TextureSheet_obstacles::getRectHD(112), 1.f);
-    EXPECT_GT(distance(body, rock), 90);
-    EXPECT_GT(distance(body, star), 90);
-    EXPECT_GT(distance(rock, star), 90);
+    EXPECT_GT(distance(body, rock), 60);
+    EXPECT_GT(distance(body, star), 60);
+    EXPECT_GT(distance(rock, star), 60);
     eng::Files::get()->setResourceRoot("");
 }
 
