@@ -178,7 +178,7 @@ TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored)
     ASSERT_TRUE(playWithJava("goal-done-in-a-run.txt", 3700, 30)) << err;
     // The goals page after the continue offer: the ten jumps' goal, done, leaves the middle slot and a new
     // one takes its place, while the first slot's goal stays.
-    EXPECT_TRUE(looksLike(pixel(3300, 320, 45), kGoalsTab));
+    EXPECT_TRUE(looksLike(pixel(3300, 320, 85), kGoalsTab)); // under its caption
     EXPECT_GT(differingPixels(3300, 3330, 100, 370, 600, 540), 1000); // the middle slot
     EXPECT_GT(differingPixels(3330, 3360, 100, 370, 600, 540), 1000);
     EXPECT_EQ(differingPixels(3300, 3330, 100, 150, 560, 320), 0); // the first slot
@@ -206,8 +206,8 @@ TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     seedPlayer(0);
     ASSERT_TRUE(play("advent-day-one.txt", 3800, 25)) << err;
     EXPECT_TRUE(looksLike(pixel(3100, 320, 45), kScorePageTab));
-    EXPECT_TRUE(looksLike(pixel(3450, 320, 45), kCalendarTab));
-    EXPECT_TRUE(looksLike(pixel(3450, 513, 342), kDayPlayButton)); // day 1's row
+    EXPECT_TRUE(looksLike(pixel(3450, 320, 85), kCalendarTab)); // under the tab's caption
+    EXPECT_TRUE(looksLike(pixel(3450, 513, 380), kDayPlayButton)); // day 1's row, under its caption
     EXPECT_TRUE(looksLike(pixel(3600, 180, 940), kDayStartButton)); // day 1's page
     EXPECT_TRUE(looksLike(pixel(3600, 100, 530), kDayBoosters));
     // The day's own run, with its title banner, from the river's start.

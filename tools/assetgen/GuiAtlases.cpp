@@ -46,7 +46,8 @@ const AtlasFile kAtlases[] = {
 const BitmapFontMaker::Style kFonts[] = {
     {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3},
     {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0},
-    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 48, 3},
+    // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.
+    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2},
 };
 
 struct Item {

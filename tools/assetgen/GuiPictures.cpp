@@ -162,13 +162,12 @@ void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& tex
     inscribe(canvas, font, text, x + w / 10, y + h / 5, w - w / 5, h * 11 / 20);
 }
 
-// A frame round a panel in the sprite's colour, with a lighter line inside the frame.
+// A frame round a panel in the sprite's colour.
 void panel(Pen& pen, int w, int h, Rgba c) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), side = std::min(fw, fh);
     const float edge = std::max(2.f, side * 0.04f);
     pen.roundRect(0, 0, fw, fh, 0, darker(c, 0.5f));
     pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, 0, c);
-    pen.roundRect(edge * 2, edge * 2, fw - 4 * edge, std::max(1.f, edge * 0.5f), 0, lighter(c, 0.35f));
 }
 
 void tile(Pen& pen, float w, float h, Rgba c) {
