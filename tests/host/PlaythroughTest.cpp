@@ -28,7 +28,7 @@ const Colour kContinueRibbon{120, 190, 125};
 const Colour kScorePageTab{107, 184, 203};
 const Colour kGoalsTab{121, 93, 70};
 const Colour kPostSuccess{100, 176, 119};
-const Colour kCalendarTab{208, 211, 197};
+const Colour kCalendarTab{201, 204, 188};
 const Colour kDayPlayButton{169, 85, 106};
 const Colour kDayStartButton{86, 96, 128};
 const Colour kDayBoosters{208, 196, 114};
