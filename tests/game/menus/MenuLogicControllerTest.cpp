@@ -21,6 +21,8 @@
 #include "game/platform/GameServiceManager.h"
 #include "game/run/EntityController.h"
 #include "game/services/AdController.h"
+#include "game/shop/ContinueController.h"
+#include "game/shop/IngameValutaController.h"
 #include "game/shop/ShopDef.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
@@ -420,6 +422,22 @@ TEST_F(MenuLogicControllerTest, TheDeviceGoingAwayPausesOnlyARun) {
         menuState->update();
         EXPECT_EQ(menuState->state(), s == M::GAME ? M::GAME_PAUSED : s);
     }
+}
+
+TEST_F(MenuLogicControllerTest, TheDeviceGoingAwayLeavesAnOpenContinueOfferInCharge) {
+    IngameValutaController::I()->ntf_earned(1000);
+    menuState->set(M::GAME);
+    ContinueController::I()->askUserToBuy();
+    ASSERT_TRUE(ContinueController::I()->active());
+    menuState->ntf_android_device_go_pause();
+    menuState->update();
+    EXPECT_EQ(menuState->state(), M::GAME);
+    EXPECT_FALSE(log.contains("activate pause menu"));
+    EXPECT_EQ(modalType(), ModalViewMessageController::CONTINUE);
+    ContinueController::I()->ntf_messageCountdownDone();
+    menuState->ntf_android_device_go_pause();
+    menuState->update();
+    EXPECT_EQ(menuState->state(), M::GAME_PAUSED);
 }
 
 TEST_F(MenuLogicControllerTest, TheFrozenRunPausesTheAnimationsOutsideInitAndLoad) {
