@@ -53,7 +53,9 @@ MissionMenu::~MissionMenu() {
     // The skip offer may outlive the page; its answer must not reach a deleted page.
     ModalViewMessageController* modal = ModalViewMessageController::existing();
     if (modal && modal->getMissionMenu() == this) modal->ntf_mission_menu(nullptr);
-    if (slideAnimation) MenuAnimationController::I()->removeAnimation(slideAnimation);
+    // The teardown may have deleted the moves, and the slide with them, already.
+    MenuAnimationController* moves = MenuAnimationController::existing();
+    if (slideAnimation && moves) moves->removeAnimation(slideAnimation);
     for (MissionPanel* panel : panels) delete panel;
     delete exchangedPanel;
     delete tutorialHint;

@@ -240,6 +240,19 @@ TEST_F(MissionMenuTest, ARefillElsewhereIsShownAndASkipOfferedBeforeItPaysNothin
     EXPECT_TRUE(slot(0)->isAccomplished());
 }
 
+// The running game's teardown deletes the menu moves before the menu host and its pages.
+TEST_F(MissionMenuTest, ATeardownDuringASlideBringsNoMoveControllerBack) {
+    progress(0, 0);
+    accomplish({0});
+    MissionMenu* page = openPage(MenuLogicController::GAMEOVER);
+    for (int frame = 0; frame < 400 && page->getSlotStep() != 4; ++frame) step();
+    ASSERT_EQ(page->getSlotStep(), 4);
+    delete MenuAnimationController::existing();
+    delete MenuViewController::existing();
+    EXPECT_EQ(MenuAnimationController::existing(), nullptr);
+    EXPECT_EQ(warnings("MenuAnimationController::", "removeAnimation", "ANIM WAS NOT FOUND"), 0);
+}
+
 TEST_F(MissionMenuTest, DuringTheTutorialOnlyTheHintIsShown) {
     SessionController::I()->setTutorialActive(true);
     MissionMenu page;
