@@ -376,6 +376,8 @@ void MenuLogicController::goToGameFromPauseMenu() {
     }
     SeasonAndTovikLoadUnloadController::I()->ntf_did_update();
     const bool newRun = (gameover && loader->needLoadSession()) || (!gameover && reload);
+    // The pause cleared the flag; a new run from there is fresh all the same: its banner, its continue price.
+    if (newRun && !gameover) mShowStatsBanner = true;
     if (reload) {
         TileMapController::I()->reset();
         EnvironmentCtrl::hacky_unload_please_refactor();

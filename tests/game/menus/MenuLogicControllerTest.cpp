@@ -374,6 +374,22 @@ TEST_F(MenuLogicControllerTest, TheStatsBannerFlagThroughTheMenus) {
     }
 }
 
+// A reload due on the pause page (the river's art unloaded, a character changed) starts a new run.
+TEST_F(MenuLogicControllerTest, ANewRunFromThePausePageStartsWithTheBannerAndAFreshContinuePrice) {
+    menuState->set(M::GAME);
+    ContinueController::I()->ntf_continue_bought_from_normal_menu();
+    ASSERT_EQ(ContinueController::I()->getPrice(), 1600);
+    menuState->ntf_pause_but_click();
+    menuState->update();
+    UnloadLoadTextureSheetController::I()->request_unload();
+    menuState->ntf_play_but_click();
+    menuState->update();
+    ASSERT_EQ(menuState->state(), M::LOAD);
+    menuState->ntf_game_went_active();
+    EXPECT_EQ(ContinueController::I()->getPrice(), 800);
+    EXPECT_EQ(EntityController::I()->getNumberOfEntities(), 1); // the stats banner
+}
+
 TEST_F(MenuLogicControllerTest, PageTurnsOnlyInTheMenuAndFingerTurnsOnlyWhileEnabled) {
     // A real turn closes the open message: that shows whether the turn reached the strip.
     struct Row {
