@@ -930,6 +930,8 @@ void Tovik::request_revive() {
 }
 
 bool Tovik::ntf_pelinora_cannoo_attack() {
+    // A dying fish keeps its cause of death; the net would change what revives it.
+    if (deathSequenceRuns()) return false;
     if (moveState == MS_DIVE || moveState == MS_DIVE_END) return false;
     if (!ObstacleController::I()->IsCollisionWithKillingObstaclesEnabled()) return false;
     if (gotRocket()) return false;
