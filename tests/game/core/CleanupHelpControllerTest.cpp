@@ -42,9 +42,9 @@ TEST_F(CleanupHelpControllerTest, EachKindCountsItsObjectsAndDumpsThoseStillAliv
     c()->dump(C::K_SPRITE);
     c()->setDbgText("after run");
     c()->dump(C::K_OBSTACLE_SPRITE);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "NOT SET sprites: created 2, deleted 1, alive 1\n  " +
-                                                          address(&b) +
-                                                          "\nafter run obstacle sprites: created 0, deleted 0, alive 0\n");
+    const std::string expected = "NOT SET sprites: created 2, deleted 1, alive 1\n  " + address(&b) +
+                                 "\nafter run obstacle sprites: created 0, deleted 0, alive 0\n";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
 }
 
 TEST_F(CleanupHelpControllerTest, DumpingAllWritesEveryKindInOrder) {
