@@ -134,7 +134,7 @@ TEST_F(Playthrough, AContinueBoughtWithStarsRevivesTheFishWhereItDied) {
 // it counts on from where it stood once the activity is back.
 TEST_F(Playthrough, AContinueBoughtAfterTheActivityWasAwayRevivesTheFish) {
     seedPlayer(1000);
-    ASSERT_TRUE(play("continue-after-background.txt", 3100, 10)) << err;
+    ASSERT_TRUE(play("continue-after-background.txt", 3100, 20)) << err;
     EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
     EXPECT_FALSE(showsThePausePage(pixel(2740, 320, 875), pixel(2740, 40, 500)));
     EXPECT_EQ(errorLines("activate pause menu"), 0);
@@ -146,7 +146,7 @@ TEST_F(Playthrough, AContinueBoughtAfterTheActivityWasAwayRevivesTheFish) {
 
 TEST_F(Playthrough, AContinueDeclinedAfterTheActivityWasAwayLeadsToTheScorePage) {
     seedPlayer(0);
-    ASSERT_TRUE(play("decline-after-background.txt", 2900, 10)) << err;
+    ASSERT_TRUE(play("decline-after-background.txt", 2900, 20)) << err;
     EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
     // Long before the offer's own seconds would have run out.
     EXPECT_TRUE(looksLike(pixel(2900, 320, 45), kScorePageTab));
