@@ -149,7 +149,7 @@ TEST_F(Playthrough, AContinueDeclinedAfterTheActivityWasAwayLeadsToTheScorePage)
     ASSERT_TRUE(play("decline-after-background.txt", 2900, 20)) << err;
     EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
     // Long before the offer's own seconds would have run out.
-    EXPECT_TRUE(looksLike(pixel(2900, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(2900, 320, 85), kScorePageTab));
     EXPECT_EQ(summary.scene, "game");
     EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), 1);
     EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1));
@@ -183,7 +183,7 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
     EXPECT_EQ(summary.scene, "game");
     EXPECT_FALSE(looksLike(pixel(2550, 140, 385), kContinueRibbon)); // still swimming
     EXPECT_TRUE(looksLike(pixel(2650, 140, 385), kContinueRibbon));
-    EXPECT_TRUE(looksLike(pixel(3000, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3000, 320, 85), kScorePageTab));
     // The big number counts the points up.
     EXPECT_GT(differingPixels(2975, 3050, 100, 90, 540, 250), 0);
     EXPECT_TRUE(looksLike(pixel(3125, 320, 400), kQuitDialog)); // the back key on the score page
@@ -208,7 +208,7 @@ TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored)
     EXPECT_GT(differingPixels(3330, 3360, 100, 370, 600, 540), 1000);
     EXPECT_EQ(differingPixels(3300, 3330, 100, 150, 560, 320), 0); // the first slot
     // Its medal flew into the rank panel on the score page, and both stay.
-    EXPECT_TRUE(looksLike(pixel(3420, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3420, 320, 85), kScorePageTab));
     EXPECT_TRUE(storedBool("MissionControllerMISSIONKEY_60", false));
     EXPECT_EQ(storedInt("CheckpointControllerDIVODUVIV_STARS", -1), 1);
     EXPECT_EQ(summary.scene, "game");
@@ -230,7 +230,7 @@ TEST_F(Playthrough, APostAndATweetOfTheScoreEarnStarsOnceEachWhenTheActivitySays
 TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     seedPlayer(0);
     ASSERT_TRUE(play("advent-day-one.txt", 3800, 25)) << err;
-    EXPECT_TRUE(looksLike(pixel(3100, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3100, 320, 85), kScorePageTab));
     EXPECT_TRUE(looksLike(pixel(3450, 320, 85), kCalendarTab)); // under the tab's caption
     EXPECT_TRUE(looksLike(pixel(3450, 513, 380), kDayPlayButton)); // day 1's row, under its caption
     EXPECT_TRUE(looksLike(pixel(3600, 180, 940), kDayStartButton)); // day 1's page

@@ -17,7 +17,6 @@ public:
     void place(float x, float y, float scale, float degrees = 0.f);
     // Further by an offset in local units, then turned and grown about the new origin.
     void move(float dx, float dy, float degrees = 0.f, float zoom = 1.f);
-    float scale() const { return unit; }
 
     void ellipse(float cx, float cy, float rx, float ry, Rgba colour);
     void circle(float cx, float cy, float r, Rgba colour) { ellipse(cx, cy, r, r, colour); }

@@ -25,13 +25,10 @@ void star(Pen& pen, const L::Look& look, Rgba fill, Rgba edge) {
     if (look.level == L::Under) pen.circle(0, 0, 28, Pen::withAlpha(kWater, 70));
 }
 
-struct Badge {
-    Rgba colour;
-};
-// By the power-up: rocket, shield, magnet, superstar, shrink, the smashing glove.
-const Badge kBadges[] = {
-    {{220, 50, 50, 255}}, {{50, 110, 220, 255}}, {{160, 60, 200, 255}},
-    {{240, 190, 30, 255}}, {{40, 170, 90, 255}}, {{240, 120, 30, 255}},
+// The badges' colours by the power-up: rocket, shield, magnet, superstar, shrink, the smashing glove.
+const Rgba kBadges[] = {
+    {220, 50, 50, 255}, {50, 110, 220, 255}, {160, 60, 200, 255},
+    {240, 190, 30, 255}, {40, 170, 90, 255}, {240, 120, 30, 255},
 };
 
 void symbol(Pen& pen, int kind) {
@@ -44,11 +41,11 @@ void symbol(Pen& pen, int kind) {
         break;
     case 1: // shield
         pen.polygon({{0, -28}, {24, -18}, {20, 10}, {0, 28}, {-20, 10}, {-24, -18}}, kWhite);
-        pen.polygon({{0, -18}, {14, -12}, {12, 6}, {0, 18}}, kBadges[1].colour);
+        pen.polygon({{0, -18}, {14, -12}, {12, 6}, {0, 18}}, kBadges[1]);
         break;
     case 2: // magnet
         pen.ring(0, -2, 18, 11, kWhite);
-        pen.roundRect(-26, -4, 40, 36, 0, kBadges[2].colour); // the open side of the U
+        pen.roundRect(-30, -2, 60, 36, 0, kBadges[2]); // the open side of the U
         pen.roundRect(-24, -2, 11, 14, 2, kWhite);
         pen.roundRect(13, -2, 11, 14, 2, kWhite);
         pen.roundRect(-24, 12, 11, 10, 2, {230, 60, 60, 255});
@@ -71,10 +68,10 @@ void symbol(Pen& pen, int kind) {
 }
 
 void badge(Pen& pen, int kind) {
-    const Badge& b = kBadges[kind % 6];
+    const Rgba colour = kBadges[kind % 6];
     pen.circle(4, 7, 50, kShadow);
-    pen.circle(0, 0, 50, Pen::mix(b.colour, {0, 0, 0, 255}, 0.3f));
-    pen.circle(0, 0, 45, b.colour);
+    pen.circle(0, 0, 50, Pen::mix(colour, {0, 0, 0, 255}, 0.3f));
+    pen.circle(0, 0, 45, colour);
     pen.ring(0, 0, 45, 4, kWhite);
     pen.ellipse(-14, -22, 18, 9, {255, 255, 255, 70});
     symbol(pen, kind % 6);

@@ -88,7 +88,7 @@ const Shown kObstacleShown[] = {
     {A::ANI_ENTITY_7, L::PiranhaKnockedOut, L::Surface},
     {A::ANI_SPLASH, L::Splash, L::Surface},
 };
-// The power-ups' icons by the power-up's symbol (see ObstaclePictures), their turning ring, the bridge's
+// The power-ups' icons by the power-up's symbol (see PickupPictures), their turning ring, the bridge's
 // pieces, the plants, the signs, the wave, and the screen-edge warnings.
 const Still kObstacleStills[] = {
     {3, L::PowerupIcon, 0},   {4, L::PowerupIcon, 1},    {2, L::PowerupIcon, 2},  {6, L::PowerupIcon, 3},
