@@ -6,11 +6,13 @@
 namespace {
 const float kPi = 3.14159265f;
 
-float segmentDistance(float px, float py, Pen::Pt a, Pen::Pt b) {
+// Squared, so that the nearest of many edges takes one root.
+float segmentDistance2(float px, float py, Pen::Pt a, Pen::Pt b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float len2 = dx * dx + dy * dy;
     const float t = len2 > 0.f ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.f, 1.f) : 0.f;
-    return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+    const float ex = px - a.x - t * dx, ey = py - a.y - t * dy;
+    return ex * ex + ey * ey;
 }
 } // namespace
 
@@ -86,16 +88,16 @@ void Pen::polygon(const std::vector<Pt>& points, Rgba colour) {
             const Pt& a = points[i];
             const Pt& b = points[j];
             if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-            nearest = std::min(nearest, segmentDistance(x, y, a, b));
+            nearest = std::min(nearest, segmentDistance2(x, y, a, b));
         }
-        return inside ? -nearest : nearest;
+        return inside ? -std::sqrt(nearest) : std::sqrt(nearest);
     });
 }
 
 void Pen::line(Pt a, Pt b, float width, Rgba colour) {
     const float h = width / 2;
     fill(std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::max(a.x, b.x) + h, std::max(a.y, b.y) + h, colour,
-         [=](float x, float y) { return segmentDistance(x, y, a, b) - h; });
+         [=](float x, float y) { return std::sqrt(segmentDistance2(x, y, a, b)) - h; });
 }
 
 void Pen::roundRect(float x, float y, float w, float h, float radius, Rgba colour) {
