@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,12 +21,25 @@ const auto kRefillEvery = std::chrono::milliseconds(20);
 
 ALCdevice* asDevice(void* d) { return static_cast<ALCdevice*>(d); }
 
+void quietly(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA, which OpenAL Soft may try, writes every failure of a machine with no sound card to stderr on
+// its own; the host says it once. The library stays loaded for OpenAL Soft to use.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(quietly);
+}
+
 } // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string* why) {
     // The library's own error lines would come on top of the host's one warning; ALSOFT_LOGLEVEL set
     // by hand still wins.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    quietenAlsa();
     std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
     if (!out->start(why)) return nullptr;
     return out;
