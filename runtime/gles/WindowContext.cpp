@@ -45,8 +45,10 @@ bool WindowContext::create(int width, int height) {
     ended = 0;
     // EGL as in the headless context, rather than GLX, so the same driver paths draw both.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
-    videoStarted = true;
+    // Video and the GL driver stay loaded once started: unloading the driver (eglTerminate) leaves its
+    // few process-long allocations behind with no stack, as with the headless context.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0))
+        return fail("no video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -146,12 +148,10 @@ void WindowContext::destroy() {
         SDL_GL_DeleteContext(context);
     }
     if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     presenter = context = nullptr;
     window = nullptr;
     framebuffer = texture = 0;
     factor = 1.f;
-    videoStarted = false;
 }
 
 } // namespace gles

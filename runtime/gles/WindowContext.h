@@ -42,7 +42,6 @@ private:
     int textureW = 0;
     int textureH = 0;
     float factor = 1.f;
-    bool videoStarted = false;
 };
 
 } // namespace gles
