@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "game/menus/MenuLogicController.h"
 #include "host/JavaActivity.h"
 #include "host/MemoryReport.h"
 #include "game/platform/RendererNatives.h"
@@ -177,8 +178,17 @@ int DesktopHost::run() {
     const auto started = std::chrono::steady_clock::now();
     while (frame < options.frames && !director->hasEnded()) {
         for (const InputScript::Event& e : input.take(frame)) deliver(e);
-        if (player && !suspended)
+        if (player && !suspended) {
             for (const InputScript::Event& e : player->decide(frame)) deliver(e);
+            // Only a run in play counts: the start screen and the menus draw the river's fish off the screen.
+            const MenuLogicController* menus = MenuLogicController::existing();
+            if (!menus || menus->isActive()) player->notInPlay();
+            if (player->fishLost()) {
+                std::fprintf(stderr, "tovik-desktop: fault at frame %ld: the fish has been out of sight since frame %ld\n",
+                             frame, player->fishAwaySince());
+                return 3;
+            }
+        }
         const bool drawn = !suspended && gl.isCurrent();
         if (!suspended) director->mainLoop(dt);
         sounds.take(frame);
