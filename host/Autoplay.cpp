@@ -174,11 +174,11 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    // The toolkit's controls are no nodes: its layer is looked into for the offer.
-    if (const auto* gui = dynamic_cast<const GUISystem*>(node)) {
-        const ::Box offer = GUISkin::Skin()->Rect(kContinueBox);
-        if (offer.right > offer.left) lookAtGui(const_cast<GUISystem*>(gui)->Root(), offer, sight);
-    }
+    // The toolkit's controls are no nodes: its layer is looked into for the offer, while the run's atlas with
+    // the offer's box is the one loaded.
+    GUISkin* skin = GUISkin::Skin();
+    if (const auto* gui = dynamic_cast<const GUISystem*>(node); gui && skin->Atlas()->Has(kContinueBox))
+        lookAtGui(const_cast<GUISystem*>(gui)->Root(), skin->Rect(kContinueBox), sight);
     const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
 }
