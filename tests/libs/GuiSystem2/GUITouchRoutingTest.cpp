@@ -228,17 +228,19 @@ TEST_F(GUITouchRoutingTest, AControlItsOwnDownHandlerMovesStillGetsUp) {
     }
 }
 
-// A control that detaches itself in its own Down handler and is deleted while detached, touch 0 still down.
-// The allocator usually hands the freed block to the next control of the same size, so a slot still
-// holding the deleted one reaches the newcomer instead; under the sanitizers the read itself is reported.
+// A control that detaches itself in its own Down handler and is deleted while detached, the finger on it still
+// down or lifted. The allocator usually hands the freed block to the next control of the same size, so a slot
+// still holding the deleted one reaches the newcomer instead; under the sanitizers the read itself is reported.
 class GUITouchDeletionTest : public GUITouchRoutingTest {
 protected:
-    void pressAndDeleteWhileDetached() {
+    enum Finger { StillDown, Lifted };
+    void pressAndDeleteWhileDetached(Finger finger) {
         auto* gone = new Probe(&log, "gone");
         gone->Size = Vector2(100, 100);
         gone->Parent = gui->Root();
         gone->onDownDo = [gone] { gone->Parent = nullptr; };
         down(0, 50, 50);
+        if (finger == Lifted) up(0, 50, 50);
         delete gone;
         newcomer = probe("newcomer", Box(200, 200, 210, 210));
         log.clear();
@@ -247,13 +249,13 @@ protected:
 };
 
 TEST_F(GUITouchDeletionTest, TheFingerLifting) {
-    pressAndDeleteWhileDetached();
+    pressAndDeleteWhileDetached(StillDown);
     up(0, 50, 50);
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
 TEST_F(GUITouchDeletionTest, TheSlotsNextTouch) {
-    pressAndDeleteWhileDetached();
+    pressAndDeleteWhileDetached(Lifted);
     const int unwatched = newcomer->Deleting.Count();
     tap(205, 205);
     EXPECT_EQ(log, (std::vector<std::string>{"newcomer down", "newcomer up", "newcomer click"}));
@@ -262,7 +264,7 @@ TEST_F(GUITouchDeletionTest, TheSlotsNextTouch) {
 }
 
 TEST_F(GUITouchDeletionTest, TheLayerGoing) {
-    pressAndDeleteWhileDetached();
+    pressAndDeleteWhileDetached(Lifted);
     scene->removeChild(gui, true);
     gui->release(); // the layer and its slots go here, before the fixture's controls
     gui = nullptr;
