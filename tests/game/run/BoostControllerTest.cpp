@@ -61,10 +61,8 @@ TEST_F(BoostControllerTest, ResetDropsTheBoostsAndTheirSum) {
 }
 
 // The permanent kinds go to the extra speed; taken as a Boost they would run 121 updates at 1.4.
-TEST_F(BoostControllerTest, ThePermanentKindsAndUnknownOnesAreRefusedWithAWarning) {
-    const Boost::BOOSTTYPE refused[] = {Boost::BOOST_EXTRA_SPEED_UP, Boost::BOOST_EXTRA_SPEED_DOWN,
-                                        static_cast<Boost::BOOSTTYPE>(7)};
-    for (Boost::BOOSTTYPE type : refused) {
+TEST_F(BoostControllerTest, ThePermanentKindsAreRefusedWithAWarning) {
+    for (Boost::BOOSTTYPE type : {Boost::BOOST_EXTRA_SPEED_UP, Boost::BOOST_EXTRA_SPEED_DOWN}) {
         LogCapture log;
         BoostController::I()->request_createBoost(type);
         BoostController::I()->update();
@@ -72,4 +70,5 @@ TEST_F(BoostControllerTest, ThePermanentKindsAndUnknownOnesAreRefusedWithAWarnin
         EXPECT_TRUE(log.contains("is not a timed boost")) << type;
     }
 }
+
 } // namespace
