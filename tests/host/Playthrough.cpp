@@ -8,7 +8,6 @@
 
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Store.h"
-#include "tests/host/HostLaunch.h"
 
 void Playthrough::TearDown() { eng::Store::get()->close(); }
 
@@ -85,6 +84,14 @@ long Playthrough::soundAfter(long frame, const std::string& name) const {
     return -1;
 }
 
+long Playthrough::musicAfter(long frame) const {
+    std::istringstream lines(readFile(dir.file("sounds.txt")));
+    long at = 0, tracks = 0;
+    std::string kind, file;
+    while (lines >> at >> kind >> file) tracks += at > frame && kind == "music";
+    return tracks;
+}
+
 long Playthrough::count(const std::vector<std::string>& lines, const std::string& prefix) {
     long n = 0;
     for (const std::string& line : lines) n += line.compare(0, prefix.size(), prefix) == 0;
@@ -101,6 +108,11 @@ Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
     eng::Image shot;
     const uint8_t* rgb = pixelOf(shot, shotFile(frame), x, y);
     return rgb ? Pixel{true, rgb[0], rgb[1], rgb[2]} : Pixel();
+}
+
+bool Playthrough::shows(long frame, const Box& box, const Rgb& colour) {
+    eng::Image shot;
+    return loadShot(shot, shotFile(frame)) && showsColour(shot, box, colour);
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 
 
@@ -44,8 +45,12 @@ protected:
     // The first frame after `frame` at which the sound started, in a run with "--sounds" to the folder's
     // sounds.txt; -1 when it never did.
     long soundAfter(long frame, const std::string& name) const;
+    // How many music tracks started after `frame`, in such a run.
+    long musicAfter(long frame) const;
     // The pixel of the screenshot taken after that frame.
     Pixel pixel(long frame, int x, int y);
+    // Whether the screenshot taken after that frame shows a patch of the colour in the box.
+    bool shows(long frame, const Box& box, const Rgb& colour);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
