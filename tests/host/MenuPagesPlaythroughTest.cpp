@@ -1,0 +1,34 @@
+#include "tests/host/Playthrough.h"
+
+// Playthroughs of the in-game menu's pages after a run: what a player sees turning them.
+namespace {
+
+Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
+
+// The tab of the shown page in the middle of the top bar, and the page arrows beside it.
+const Box kMiddleTab{200, 10, 440, 90};
+const Box kLeftArrow{125, 10, 180, 90};
+const Box kRightArrow{460, 10, 515, 90};
+
+TEST_F(Playthrough, ThePageArrowTurnsFromTheScorePageToTheGoalsAndTheStatisticsOfTheRun) {
+    seedPlayer(0);
+    ASSERT_TRUE(play("statistics-by-arrows.txt", 3550, 50, "--sounds " + dir.file("sounds.txt"))) << err;
+    EXPECT_TRUE(shows(3300, kMiddleTab, ingame("top menu/topmenu_score")));
+    // Each tap on the arrow turns one page with its sound.
+    EXPECT_TRUE(shows(3400, kMiddleTab, ingame("top menu/topmenu_goals")));
+    EXPECT_GT(soundAfter(3330, "menu_swipe.OGG"), 0);
+    EXPECT_LT(soundAfter(3330, "menu_swipe.OGG"), 3430);
+    EXPECT_GT(soundAfter(3430, "menu_swipe.OGG"), 0);
+    // The statistics page, the first: no arrow left of its tab, one right of it, and its weekly best button.
+    EXPECT_TRUE(shows(3550, kMiddleTab, ingame("top menu/topmenu_stats")));
+    EXPECT_FALSE(shows(3550, kLeftArrow, ingame("top menu/topmenu_left")));
+    EXPECT_TRUE(shows(3550, kRightArrow, ingame("top menu/topmenu_right")));
+    EXPECT_TRUE(shows(3550, Box{455, 725, 615, 790}, ingame("stats menu/weekly_hiscore_btn")));
+    // What it lists is what the run stored.
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), 1);
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_SINGLESESSION_HIGESTSCORE", -1), summary.points);
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_TOTALDIST", -1), summary.metres);
+    EXPECT_EQ(summary.scene, "game");
+}
+
+} // namespace
