@@ -4,11 +4,6 @@
 // page's main-menu button, the options panel, the credits and the next game scene.
 namespace {
 
-Rgb halved(Rgb c) {
-    for (uint8_t& v : c) v = static_cast<uint8_t>(v / 2);
-    return c;
-}
-
 Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
 Rgb start(const std::string& sprite) { return spriteColour("GuiAtlas_start_summer", sprite); }
 
