@@ -31,4 +31,29 @@ TEST_F(Playthrough, ThePageArrowTurnsFromTheScorePageToTheGoalsAndTheStatisticsO
     EXPECT_EQ(summary.scene, "game");
 }
 
+TEST_F(Playthrough, ALikeAndAFollowOnTheGetStarsPageArePaidWhenThePlayerComesBackFromTheBrowser) {
+    seedPlayer(0);
+    ASSERT_TRUE(playWithJava("likes.txt", 3800, 50, "--sounds " + dir.file("sounds.txt"))) << err;
+    const Box like{470, 290, 560, 345}, follow{470, 497, 560, 552};
+    EXPECT_TRUE(shows(3400, kMiddleTab, ingame("top menu/topmenu_getstars")));
+    EXPECT_TRUE(shows(3400, like, ingame("get stars menu/btn_get")));
+    EXPECT_TRUE(shows(3400, follow, ingame("get stars menu/btn_get")));
+    // Each opens its page in the browser; the game goes away and comes back, and pays.
+    const std::vector<std::string> calls = javaCalls();
+    const size_t opened = lineOf(calls, "invokeBrowser(https://social.example.org/tovik)");
+    const size_t followed = lineOf(calls, "invokeBrowser(https://microblog.example.org/tovik)");
+    EXPECT_LT(opened, lineOf(calls, "ntfAppEnterBackground()"));
+    EXPECT_LT(followed, calls.size());
+    EXPECT_EQ(count(calls, "ntfAppEnterForeground()"), 2);
+    EXPECT_TRUE(shows(3550, like, ingame("shop menu/btn_upgrade_complete")));
+    EXPECT_TRUE(shows(3550, follow, ingame("get stars menu/btn_get")));
+    EXPECT_TRUE(shows(3750, follow, ingame("shop menu/btn_upgrade_complete")));
+    const long paid = soundAfter(3440, "menu_powerup_on.OGG");
+    EXPECT_GE(paid, 3500);
+    EXPECT_LT(paid, 3600);
+    EXPECT_TRUE(storedBool("FaceBookControllerLiked", false));
+    EXPECT_TRUE(storedBool("FaceBookControllerLiked_twitter", false));
+    EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) + 1000);
+}
+
 } // namespace

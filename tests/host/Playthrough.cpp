@@ -50,8 +50,8 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     return run.code == 0 && summary.frames >= 0;
 }
 
-bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {
-    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt"));
+bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt") + " " + extra);
 }
 
 int Playthrough::storedInt(const std::string& key, int def) {
@@ -96,6 +96,10 @@ long Playthrough::count(const std::vector<std::string>& lines, const std::string
     long n = 0;
     for (const std::string& line : lines) n += line.compare(0, prefix.size(), prefix) == 0;
     return n;
+}
+
+size_t Playthrough::lineOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
 }
 
 std::string Playthrough::shotFile(long frame) const {

@@ -35,13 +35,15 @@ protected:
     // False when the program did not end with code 0 and a summary line.
     bool play(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
     // With the stand-in activity in a Java VM, its calls logged.
-    bool playWithJava(const std::string& script, long frames, long shotEvery);
+    bool playWithJava(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
 
     int storedInt(const std::string& key, int def);
     bool storedBool(const std::string& key, bool def);
     // The activity's log: each call it received and each answer it gave, in order.
     std::vector<std::string> javaCalls() const;
     static long count(const std::vector<std::string>& lines, const std::string& prefix);
+    // Where in the lines the line is; their number when it is missing.
+    static size_t lineOf(const std::vector<std::string>& lines, const std::string& line);
     // The first frame after `frame` at which the sound started, in a run with "--sounds" to the folder's
     // sounds.txt; -1 when it never did.
     long soundAfter(long frame, const std::string& name) const;
