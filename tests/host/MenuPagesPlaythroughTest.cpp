@@ -31,9 +31,9 @@ TEST_F(Playthrough, ThePageArrowTurnsFromTheScorePageToTheGoalsAndTheStatisticsO
     EXPECT_EQ(summary.scene, "game");
 }
 
-TEST_F(Playthrough, ALikeAndAFollowOnTheGetStarsPageArePaidWhenThePlayerComesBackFromTheBrowser) {
+TEST_F(Playthrough, TheGetStarsPagePaysALikeAFollowAndAStarPackOnceEach) {
     seedPlayer(0);
-    ASSERT_TRUE(playWithJava("likes.txt", 3800, 50, "--sounds " + dir.file("sounds.txt"))) << err;
+    ASSERT_TRUE(playWithJava("get-stars-page.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     const Box like{470, 290, 560, 345}, follow{470, 497, 560, 552};
     EXPECT_TRUE(shows(3400, kMiddleTab, ingame("top menu/topmenu_getstars")));
     EXPECT_TRUE(shows(3400, like, ingame("get stars menu/btn_get")));
@@ -47,13 +47,21 @@ TEST_F(Playthrough, ALikeAndAFollowOnTheGetStarsPageArePaidWhenThePlayerComesBac
     EXPECT_EQ(count(calls, "ntfAppEnterForeground()"), 2);
     EXPECT_TRUE(shows(3550, like, ingame("shop menu/btn_upgrade_complete")));
     EXPECT_TRUE(shows(3550, follow, ingame("get stars menu/btn_get")));
-    EXPECT_TRUE(shows(3750, follow, ingame("shop menu/btn_upgrade_complete")));
+    EXPECT_TRUE(shows(3700, follow, ingame("shop menu/btn_upgrade_complete")));
     const long paid = soundAfter(3440, "menu_powerup_on.OGG");
     EXPECT_GE(paid, 3500);
     EXPECT_LT(paid, 3600);
     EXPECT_TRUE(storedBool("FaceBookControllerLiked", false));
     EXPECT_TRUE(storedBool("FaceBookControllerLiked_twitter", false));
-    EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) + 1000);
+    const int runStars = storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1);
+    // The pack of 1,500 stars under them: the store's wait screen until it answers, then the stars.
+    const Box buy{470, 605, 560, 665};
+    EXPECT_TRUE(shows(3850, buy, ingame("get stars menu/btn_buy")));
+    EXPECT_TRUE(shows(3950, Box{260, 420, 380, 540}, ingame("top menu/loading_circle")));
+    EXPECT_EQ(count(calls, "invokeBuy(stars_2500)"), 1);
+    EXPECT_LT(lineOf(calls, "invokeBuy(stars_2500)"), lineOf(calls, "answer nativeBuyItem(stars_2500)"));
+    EXPECT_FALSE(shows(4050, Box{260, 420, 380, 540}, ingame("top menu/loading_circle")));
+    EXPECT_EQ(storedInt(kStarsKey, -1), runStars + 500 + 500 + 1500);
 }
 
 } // namespace
