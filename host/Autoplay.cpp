@@ -174,7 +174,8 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
     // The menus' controls compute their places lazily.
-    if (const auto* gui = dynamic_cast<const GUISystem*>(node)) collectButtons(const_cast<GUISystem*>(gui)->Root(), atlases, sight);
+    if (const auto* gui = dynamic_cast<const GUISystem*>(node))
+        collectButtons(const_cast<GUISystem*>(gui)->Root(), atlases, sight);
     const eng::Transform world = parent * node->nodeToParentTransform();
     const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
@@ -216,15 +217,17 @@ Autoplay::Sight Autoplay::look() const {
     const eng::Scene* scene = eng::Director::get()->getRunningScene();
     if (!scene) return sight;
     size_t river = 0;
-    GUIAtlas* menus = GUISkin::Skin()->Atlas();
-    const ::Box mainMenu = menus->GetTextureCoords(menus->Has(kMainMenuButton) ? kMainMenuButton : "");
-    const ::Box options = menus->GetTextureCoords(menus->Has(kOptionsButton) ? kOptionsButton : "");
+    // Asked for a sprite it lacks, the atlas warns.
+    const GUIAtlas* menus = GUISkin::Skin()->Atlas();
+    const bool mainMenuKnown = menus->Has(kMainMenuButton), optionsKnown = menus->Has(kOptionsButton);
+    const ::Box mainMenu = mainMenuKnown ? menus->GetTextureCoords(kMainMenuButton) : ::Box();
+    const ::Box options = optionsKnown ? menus->GetTextureCoords(kOptionsButton) : ::Box();
     const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
                           firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
                           river % 2 == 0,
                           eng::TextureCache::get()->find(kQuitCancel),
-                          menus->Has(kMainMenuButton) ? &mainMenu : nullptr,
-                          menus->Has(kOptionsButton) ? &options : nullptr};
+                          mainMenuKnown ? &mainMenu : nullptr,
+                          optionsKnown ? &options : nullptr};
     const eng::Transform none = eng::Transform::identity();
     if (atlases.fish || atlases.river || atlases.quitCancel || atlases.mainMenu || atlases.options)
         collect(scene, none, none, atlases, &sight);

@@ -20,8 +20,7 @@ class GUIControl;
 // tilt a script would give. It knows the fish and the river's objects by the atlas they are drawn
 // from, what each of the river's pictures asks for (a jump, a dive, a way round) by its place in that
 // atlas, the buttons by their place on the screen or by their picture in the menus' atlas, and nothing
-// else of the game's insides. The same
-// seed and the same screens give the same answers.
+// else of the game's insides. The same seed and the same screens give the same answers.
 class Autoplay {
 public:
     // `noise`: extra random events per thousand frames (taps, swipes, tilts) on top of

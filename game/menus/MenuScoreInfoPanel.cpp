@@ -56,9 +56,9 @@ MenuScoreInfoPanel::~MenuScoreInfoPanel() {
     for (VXGuiLabel* label : {distValue, starsValue, rankBonusValue, distTitle, starsTitle, rankBonusTitle})
         delete label;
     delete affordIndicator;
-    for (GUIControl* control : std::initializer_list<GUIControl*>{getStarsButton, shopButton, mainMenuButton, facebook.button,
-                                                                  twitter.button, postBanner, causeOfDeath, innerBox,
-                                                                  outerBox, holder})
+    for (GUIControl* control :
+         std::initializer_list<GUIControl*>{getStarsButton, shopButton, mainMenuButton, facebook.button, twitter.button,
+                                            postBanner, causeOfDeath, innerBox, outerBox, holder})
         delete control;
     for (SpringAnimator* spring : {facebook.spring, twitter.spring, rankBonusSpring}) delete spring;
     if (FacebookController* fb = FacebookController::existing()) {

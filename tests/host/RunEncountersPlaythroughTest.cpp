@@ -7,7 +7,8 @@ TEST_F(Playthrough, AHeadStartBoughtOnTheScorePageKicksTheFishFarUpTheNextRiver)
     seedPlayer(100000);
     ASSERT_TRUE(play("head-start.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     // Lit as chosen, and paid once.
-    EXPECT_TRUE(shows(3350, Box{10, 900, 190, 950}, spriteColour("GuiAtlas_ingame", "score menu/btn_headstart_state2")));
+    const Rgb chosen = spriteColour("GuiAtlas_ingame", "score menu/btn_headstart_state2");
+    EXPECT_TRUE(shows(3350, Box{10, 900, 190, 950}, chosen));
     EXPECT_GT(soundAfter(3330, "menu_powerup_on.OGG"), 0);
     EXPECT_EQ(storedInt(kStarsKey, -1), 100000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 800);
     // The kick soon after play, the splash of the fish's return a flight later.
