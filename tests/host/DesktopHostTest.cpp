@@ -137,7 +137,7 @@ TEST_F(DesktopHostTest, ThePlayCommandPlaysOnToTheScorePageAndASecondRun) {
     const std::vector<std::string> files = fileNames(shots);
     const auto scorePage = [&](const std::string& file) {
         eng::Image image;
-        return loadShot(image, shots + "/" + file) && near(pixelAt(image, 320, 45), Rgb{107, 184, 203}, 4);
+        return loadShot(image, shots + "/" + file) && near(pixelAt(image, 320, 85), Rgb{107, 184, 203}, 4);
     };
     EXPECT_NE(std::find_if(files.begin(), files.end(), scorePage), files.end()) << "no score page";
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
