@@ -80,6 +80,11 @@ const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
 const char* const kQuitCancel = "android_quit_btn_cancel.png";
+// The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
+// the start screen.
+const char* const kMainMenuButton = "score menu/btn_main_menu";
+const char* const kOptionsButton = "Start menu/btn_options";
+const int kGameOversPerVisit = 3;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
 const char* const kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
@@ -96,24 +101,55 @@ const eng::Texture* firstLoaded(const char* const* files, size_t count, size_t* 
 
 float clampUnit(float v) { return std::max(-1.f, std::min(1.f, v)); }
 
+// The box in view pixels around the corners of a `w` x `h` rectangle, each taken to the scene's points.
+template <typename ToScene>
+Autoplay::Box boxOnScreen(float w, float h, ToScene toScene) {
+    const eng::Director* director = eng::Director::get();
+    const float scale = director->getContentScaleFactor();
+    const float top = director->getWinSize().height;
+    const eng::Point corners[] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    Autoplay::Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::Point& c : corners) {
+        const eng::Point p = toScene(c);
+        const float x = p.x * scale, y = (top - p.y) * scale;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+    return box;
+}
+
 } // namespace
 
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
     : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n) {}
 
 Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
-    const eng::Director* director = eng::Director::get();
-    const float scale = director->getContentScaleFactor();
-    const float top = director->getWinSize().height;
     const eng::Size s = node->getContentSize();
-    const eng::Point corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const eng::Point& c : corners) {
-        const eng::Point p = world.apply(c);
-        const float x = p.x * scale, y = (top - p.y) * scale;
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    return boxOnScreen(s.width, s.height, [&](const eng::Point& p) { return world.apply(p); });
+}
+
+// The GUI's points are the scene's.
+void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
+    if (!control->Visible.Get()) return;
+    if (atlases.offer && control->TextureBox.Get() == *atlases.offer) sight->continueOffered = true;
+    const struct {
+        const ::Box* picture;
+        bool* shown;
+        Box* box;
+    } buttons[] = {{atlases.mainMenu, &sight->mainMenuShown, &sight->mainMenu},
+                   {atlases.options, &sight->optionsShown, &sight->options}};
+    for (const auto& b : buttons) {
+        if (!b.picture || !control->Enabled.Get() || !(control->TextureBox.Get() == *b.picture)) continue;
+        const Vector2 size = control->Size.Get();
+        const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
+            const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
+            return eng::Point(v.x, v.y);
+        });
+        if (box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height) {
+            *b.shown = true;
+            *b.box = box;
+        }
     }
-    return box;
+    for (int i = 0; i < control->Children.Count(); ++i) collectButtons(control->Children.Get(i), atlases, sight);
 }
 
 Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
@@ -141,6 +177,9 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
 void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
+    // The menus' controls compute their places lazily.
+    if (const auto* gui = dynamic_cast<const GUISystem*>(node))
+        collectButtons(const_cast<GUISystem*>(gui)->Root(), atlases, sight);
     const eng::Transform world = parent * node->nodeToParentTransform();
     const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
@@ -174,19 +213,8 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    // The toolkit's controls are no nodes: its layer is looked into for the offer, while the run's atlas with
-    // the offer's box is the one loaded.
-    GUISkin* skin = GUISkin::Skin();
-    if (const auto* gui = dynamic_cast<const GUISystem*>(node); gui && skin->Atlas()->Has(kContinueBox))
-        lookAtGui(const_cast<GUISystem*>(gui)->Root(), skin->Rect(kContinueBox), sight);
     const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
-}
-
-void Autoplay::lookAtGui(const GUIControl* control, const ::Box& offerBox, Sight* sight) const {
-    if (!control->Visible.Get()) return;
-    if (control->TextureBox.Get() == offerBox) sight->continueOffered = true;
-    for (int i = 0; i < control->Children.Count(); ++i) lookAtGui(control->Children.Get(i), offerBox, sight);
 }
 
 Autoplay::Sight Autoplay::look() const {
@@ -194,9 +222,21 @@ Autoplay::Sight Autoplay::look() const {
     const eng::Scene* scene = eng::Director::get()->getRunningScene();
     if (!scene) return sight;
     size_t river = 0;
+    // Asked for a sprite it lacks, the atlas warns.
+    const GUIAtlas* menus = GUISkin::Skin()->Atlas();
+    const bool mainMenuKnown = menus->Has(kMainMenuButton), optionsKnown = menus->Has(kOptionsButton);
+    // Only the run's atlas holds the offer's box.
+    const bool offerKnown = menus->Has(kContinueBox);
+    const ::Box mainMenu = mainMenuKnown ? menus->GetTextureCoords(kMainMenuButton) : ::Box();
+    const ::Box options = optionsKnown ? menus->GetTextureCoords(kOptionsButton) : ::Box();
+    const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
     const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
-                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river), river % 2 == 0,
-                          eng::TextureCache::get()->find(kQuitCancel)};
+                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
+                          river % 2 == 0,
+                          eng::TextureCache::get()->find(kQuitCancel),
+                          mainMenuKnown ? &mainMenu : nullptr,
+                          optionsKnown ? &options : nullptr,
+                          offerKnown ? &offer : nullptr};
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     sight.fishAway = sight.fishAway && !sight.fishSeen;
@@ -304,8 +344,27 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     lastSwipe = frame;
 }
 
-void Autoplay::leaveMenus(long frame) {
-    if (frame < kSplashFrames || frame - lastMenuAction < kMenuPause) return;
+bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
+    if (sight.mainMenuShown && !mainMenuWasShown) toStartScreen = ++gameOvers % kGameOversPerVisit == 0;
+    mainMenuWasShown = sight.mainMenuShown;
+    if (frame - lastMenuAction < kMenuPause) return false;
+    const Box* button = nullptr;
+    if (toStartScreen && sight.mainMenuShown) {
+        button = &sight.mainMenu;
+        optionTaps = 2; // open and close
+    } else if (optionTaps > 0 && sight.optionsShown) {
+        button = &sight.options;
+        toStartScreen = false;
+        --optionTaps;
+    }
+    if (!button) return false;
+    lastMenuAction = frame;
+    tap(frame, button->centreX(), button->centreY());
+    return true;
+}
+
+void Autoplay::leaveMenus(long frame, const Sight& sight) {
+    if (frame < kSplashFrames || visitStartScreen(frame, sight) || frame - lastMenuAction < kMenuPause) return;
     lastMenuAction = frame;
     const MenuTouch& m = kMenuTouches[menuStep];
     menuStep = (menuStep + 1) % static_cast<int>(std::size(kMenuTouches));
@@ -358,7 +417,7 @@ std::vector<InputScript::Event> Autoplay::decide(long frame) {
         lastFishFrame = frame;
         steer(frame, sight, &out);
     } else if (frame - lastFishFrame > kStillFrames || sight.fishSeen) {
-        leaveMenus(frame);
+        leaveMenus(frame, sight);
     }
     addNoise(frame, &out);
     std::vector<InputScript::Event> due = takeDue(frame);

@@ -8,20 +8,19 @@
 #include "runtime/engine/Geometry.h"
 #include "runtime/engine/Transform.h"
 
-class Box;
-class GUIControl;
-
 namespace eng {
 class Node;
 class Sprite;
 class Texture;
 } // namespace eng
+class Box;
+class GUIControl;
 
 // Plays as a person would: looks at the pictures on the screen and answers with the same touches and
 // tilt a script would give. It knows the fish and the river's objects by the atlas they are drawn
 // from, what each of the river's pictures asks for (a jump, a dive, a way round) by its place in that
-// atlas, the buttons by their place on the screen, and nothing else of the game's insides. The same
-// seed and the same screens give the same answers.
+// atlas, the buttons by their place on the screen or by their picture in the menus' atlas, and nothing
+// else of the game's insides. The same seed and the same screens give the same answers.
 class Autoplay {
 public:
     // `noise`: extra random events per thousand frames (taps, swipes, tilts) on top of
@@ -78,6 +77,12 @@ private:
         // The quit dialog's cancel button, when the dialog shows.
         bool quitAsked = false;
         Box quitCancel{};
+        // The score page's way to the start screen and the start screen's options button, when they
+        // show and take taps.
+        bool mainMenuShown = false;
+        Box mainMenu{};
+        bool optionsShown = false;
+        Box options{};
     };
 
     // The textures of the pictures told apart; null while not loaded.
@@ -86,18 +91,25 @@ private:
         const eng::Texture* river;
         bool riverHd;
         const eng::Texture* quitCancel;
+        // The buttons' pictures in the menus' atlas; null while it has none of them.
+        const ::Box* mainMenu;
+        const ::Box* options;
+        const ::Box* offer;
     };
 
     Sight look() const;
     void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                  const Atlases& atlases, Sight* sight) const;
+    void collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
     Kind kindOf(const eng::Sprite* sprite, bool hd) const;
 
-    void lookAtGui(const GUIControl* control, const ::Box& offerBox, Sight* sight) const;
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
     void answerDialog(long frame, float x, float y);
-    void leaveMenus(long frame);
+    void leaveMenus(long frame, const Sight& sight);
+    // Every third game over the player goes back to the start screen, looks at the options there and
+    // swipes into the next game.
+    bool visitStartScreen(long frame, const Sight& sight);
     void addNoise(long frame, std::vector<InputScript::Event>* out);
     std::vector<InputScript::Event> takeDue(long frame);
     void swipe(long frame, float x, float y, float dx, float dy);
@@ -122,6 +134,10 @@ private:
     long lastSwipe = -1000;
     long lastMenuAction = -1000;
     int menuStep = 0;
+    int gameOvers = 0;
+    bool mainMenuWasShown = false;
+    bool toStartScreen = false;
+    int optionTaps = 0;
     float lastTilt = 0.f;
     std::vector<float> lastPlaces;
     // Pictures already told apart, by their place in the atlas.

@@ -56,9 +56,9 @@ MenuScoreInfoPanel::~MenuScoreInfoPanel() {
     for (VXGuiLabel* label : {distValue, starsValue, rankBonusValue, distTitle, starsTitle, rankBonusTitle})
         delete label;
     delete affordIndicator;
-    for (GUIControl* control : std::initializer_list<GUIControl*>{getStarsButton, shopButton, facebook.button,
-                                                                  twitter.button, postBanner, causeOfDeath, innerBox,
-                                                                  outerBox, holder})
+    for (GUIControl* control :
+         std::initializer_list<GUIControl*>{getStarsButton, shopButton, mainMenuButton, facebook.button, twitter.button,
+                                            postBanner, causeOfDeath, innerBox, outerBox, holder})
         delete control;
     for (SpringAnimator* spring : {facebook.spring, twitter.spring, rankBonusSpring}) delete spring;
     if (FacebookController* fb = FacebookController::existing()) {
@@ -85,6 +85,7 @@ void MenuScoreInfoPanel::init() {
 
     getStarsButton = createButton("score menu/btn_get_stars", Vector2(0.5f, 0.5f), Vector2(0.125f, -0.1f));
     shopButton = createButton("score menu/btn_shop", Vector2(0.5f, 0.5f), Vector2(0.875f, -0.1f));
+    mainMenuButton = createButton("score menu/btn_main_menu", Vector2(0.5f, 0.5f), Vector2(0.5f, -0.1f));
 
     distTitle = createLabel(services.getLocalizedString("TXT__SCORE_MENU__DISTANCE"), 0, Vector2(0.f, 0.5f), 0.7f,
                             Vector2(0.05f, 0.75f));
@@ -199,8 +200,7 @@ void MenuScoreInfoPanel::wobble(SpringAnimator*& spring) {
 }
 
 void MenuScoreInfoPanel::activate() {
-    getStarsButton->Enabled = true;
-    shopButton->Enabled = true;
+    for (VXButton* button : {getStarsButton, shopButton, mainMenuButton}) button->Enabled = true;
     if (PointsController::I()->get() > 0) {
         if (!facebook.rewarded) facebook.button->Enabled = true;
         if (!twitter.rewarded) twitter.button->Enabled = true;
@@ -213,7 +213,8 @@ void MenuScoreInfoPanel::activate() {
 }
 
 void MenuScoreInfoPanel::deActivate() {
-    for (VXButton* button : {getStarsButton, shopButton, facebook.button, twitter.button}) button->Enabled = false;
+    for (VXButton* button : {getStarsButton, shopButton, mainMenuButton, facebook.button, twitter.button})
+        button->Enabled = false;
 }
 
 void MenuScoreInfoPanel::ntf_ingameValutaStatusChanged() { affordIndicator->needRefresh(); }
@@ -228,6 +229,8 @@ void MenuScoreInfoPanel::ButtonClicked(GUIControl::EventData* data) {
         MenuLogicController::I()->ntf_scoremenu_getStars_but_click();
     } else if (data->sender == shopButton) {
         MenuLogicController::I()->ntf_scoremenu_shop_but_click();
+    } else if (data->sender == mainMenuButton) {
+        MenuLogicController::I()->ntf_scoremenu_main_but_click();
     } else if (data->sender == facebook.button) {
         post(facebook);
     } else if (data->sender == twitter.button) {

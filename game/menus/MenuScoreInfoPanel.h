@@ -11,7 +11,7 @@ class VXButton;
 class VXGuiLabel;
 
 // The score page's result box: distance, stars and rank bonus beside how the fish was caught, with the
-// get-stars and shop buttons under it and the two post buttons at its left. A post that succeeds pays
+// get-stars, main-menu and shop buttons under it and the two post buttons at its left. A post that succeeds pays
 // 100 stars, once per network and panel.
 class MenuScoreInfoPanel {
 public:
@@ -38,6 +38,7 @@ public:
 
     VXButton* getGetStarsButton() const { return getStarsButton; }
     VXButton* getShopButton() const { return shopButton; }
+    VXButton* getMainMenuButton() const { return mainMenuButton; }
     VXButton* getFacebookButton() const { return facebook.button; }
     VXButton* getTwitterButton() const { return twitter.button; }
     GUIControl* getInnerBox() const { return innerBox; }
@@ -72,6 +73,8 @@ private:
     GUIControl* holder;
     VXButton* getStarsButton = nullptr;
     VXButton* shopButton = nullptr;
+    // The way back to the start screen.
+    VXButton* mainMenuButton = nullptr;
     GUIControl* outerBox = nullptr;
     GUIControl* innerBox = nullptr;
     VXGuiLabel* distValue = nullptr;

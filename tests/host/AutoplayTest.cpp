@@ -43,4 +43,24 @@ TEST(AutoplayTest, PlaysRunAfterRunThroughTheGameOverPages) {
     EXPECT_GT(stored.at(kBest), 0);
 }
 
+// Every third game over the player takes the score page's main-menu button, opens and closes the options on
+// the start screen and swipes into a new game scene: each scene left for the start screen is torn down.
+TEST(AutoplayTest, GoesBackToTheStartScreenEveryThirdGameOver) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    storeTutorialDone(data);
+    const Launch run = launch("--data " + data + " --frames 20000 --no-draw --autoplay");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string played = run.out.substr(0, run.out.find("tovik-desktop: frames="));
+    long leftForTheStartScreen = 0;
+    for (size_t at = played.find(" ~Scene_game "); at != std::string::npos; at = played.find(" ~Scene_game ", at + 1))
+        ++leftForTheStartScreen;
+    EXPECT_GE(leftForTheStartScreen, 3) << run.out;
+    EXPECT_EQ(run.err.find("tex was not found"), std::string::npos);
+    const long games = storedInts(data, {kGames}).at(kGames);
+    EXPECT_GE(games, 3 * leftForTheStartScreen);
+    EXPECT_LT(games, 3 * leftForTheStartScreen + 3);
+    EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+}
+
 } // namespace

@@ -165,6 +165,11 @@ Rgb imageColour(const std::string& file, int x, int y) {
     return p ? Rgb{p[0], p[1], p[2]} : Rgb{};
 }
 
+Rgb halved(Rgb colour) {
+    for (uint8_t& v : colour) v = static_cast<uint8_t>(v / 2);
+    return colour;
+}
+
 bool near(const uint8_t* pixel, const Rgb& colour, int tolerance) {
     if (!pixel) return false;
     for (int i = 0; i < 3; ++i)

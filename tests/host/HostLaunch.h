@@ -58,6 +58,9 @@ std::vector<std::string> spriteNames(const std::string& atlas, const std::string
 // The colour of a generated image of the assets at the pixel.
 Rgb imageColour(const std::string& file, int x, int y);
 
+// The colour as a greyed (disabled) button shows it.
+Rgb halved(Rgb colour);
+
 // The pixel's channels each within `tolerance` of the colour.
 bool near(const uint8_t* pixel, const Rgb& colour, int tolerance = 6);
 

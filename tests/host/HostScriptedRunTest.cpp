@@ -27,11 +27,6 @@ protected:
     TempDir dir;
 };
 
-Rgb halved(Rgb c) {
-    for (uint8_t& v : c) v = static_cast<uint8_t>(v / 2);
-    return c;
-}
-
 TEST_F(HostScriptedRunTest, ThePauseButtonShowsThePauseMenuAndPlayCountsDown) {
     const Launch run = play("pause-then-play.txt", 380);
     ASSERT_EQ(run.code, 0) << run.out;

@@ -8,7 +8,6 @@
 
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Store.h"
-#include "tests/host/HostLaunch.h"
 
 void Playthrough::TearDown() { eng::Store::get()->close(); }
 
@@ -51,8 +50,8 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     return run.code == 0 && summary.frames >= 0;
 }
 
-bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery) {
-    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt"));
+bool Playthrough::playWithJava(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    return play(script, frames, shotEvery, "--jvm --java-calls " + dir.file("calls.txt") + " " + extra);
 }
 
 int Playthrough::storedInt(const std::string& key, int def) {
@@ -85,10 +84,22 @@ long Playthrough::soundAfter(long frame, const std::string& name) const {
     return -1;
 }
 
+long Playthrough::musicAfter(long frame) const {
+    std::istringstream lines(readFile(dir.file("sounds.txt")));
+    long at = 0, tracks = 0;
+    std::string kind, file;
+    while (lines >> at >> kind >> file) tracks += at > frame && kind == "music";
+    return tracks;
+}
+
 long Playthrough::count(const std::vector<std::string>& lines, const std::string& prefix) {
     long n = 0;
     for (const std::string& line : lines) n += line.compare(0, prefix.size(), prefix) == 0;
     return n;
+}
+
+size_t Playthrough::lineOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
 }
 
 std::string Playthrough::shotFile(long frame) const {
@@ -101,6 +112,11 @@ Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
     eng::Image shot;
     const uint8_t* rgb = pixelOf(shot, shotFile(frame), x, y);
     return rgb ? Pixel{true, rgb[0], rgb[1], rgb[2]} : Pixel();
+}
+
+bool Playthrough::shows(long frame, const Box& box, const Rgb& colour) {
+    eng::Image shot;
+    return loadShot(shot, shotFile(frame)) && showsColour(shot, box, colour);
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 
 
@@ -34,18 +35,24 @@ protected:
     // False when the program did not end with code 0 and a summary line.
     bool play(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
     // With the stand-in activity in a Java VM, its calls logged.
-    bool playWithJava(const std::string& script, long frames, long shotEvery);
+    bool playWithJava(const std::string& script, long frames, long shotEvery, const std::string& extra = "");
 
     int storedInt(const std::string& key, int def);
     bool storedBool(const std::string& key, bool def);
     // The activity's log: each call it received and each answer it gave, in order.
     std::vector<std::string> javaCalls() const;
     static long count(const std::vector<std::string>& lines, const std::string& prefix);
+    // Where in the lines the line is; their number when it is missing.
+    static size_t lineOf(const std::vector<std::string>& lines, const std::string& line);
     // The first frame after `frame` at which the sound started, in a run with "--sounds" to the folder's
     // sounds.txt; -1 when it never did.
     long soundAfter(long frame, const std::string& name) const;
+    // How many music tracks started after `frame`, in such a run.
+    long musicAfter(long frame) const;
     // The pixel of the screenshot taken after that frame.
     Pixel pixel(long frame, int x, int y);
+    // Whether the screenshot taken after that frame shows a patch of the colour in the box.
+    bool shows(long frame, const Box& box, const Rgb& colour);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);

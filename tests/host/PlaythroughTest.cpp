@@ -34,11 +34,6 @@ const Colour kDayStartButton{86, 96, 128};
 const Colour kDayBoosters{208, 196, 114};
 const Colour kRunBanner{196, 87, 208};
 
-// Where in the activity's log the line is; the log's size when it is missing.
-size_t lineOf(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-}
-
 // The pause page's play button, bright over the darkened river left of the goals.
 ::testing::AssertionResult showsThePausePage(const Playthrough::Pixel& play, const Playthrough::Pixel& river) {
     if (play.shot && river.shot && play.r > 150 && play.r > play.b + 50 && river.r + river.g + river.b < 200)

@@ -95,6 +95,7 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/box_beige", 128, 128, InGame},
         {"score menu/btn_get_stars", 160, 120, InGame},
         {"score menu/btn_shop", 160, 120, InGame},
+        {"score menu/btn_main_menu", 104, 120, InGame},
         {"score menu/post_banner", 120, 60, InGame},
         {"score menu/complete_game_award", 128, 128, InGame},
         {"score menu/medal", 48, 48, InGame},

@@ -102,6 +102,8 @@ TEST_F(MenuScoreInfoPanelTest, TheBoxesAndButtonsSitAroundTheHolder) {
     const Vector2 w = inner->Size.Get();
     EXPECT_EQ(panel->getGetStarsButton()->Position.Get(), w * Vector2(0.125f, -0.1f));
     EXPECT_EQ(panel->getShopButton()->Position.Get(), w * Vector2(0.875f, -0.1f));
+    EXPECT_EQ(panel->getMainMenuButton()->Position.Get(), w * Vector2(0.5f, -0.1f));
+    EXPECT_EQ(panel->getMainMenuButton()->TextureBox.Get(), GUISkin::Skin()->Rect("score menu/btn_main_menu"));
     EXPECT_EQ(panel->getFacebookButton()->Position.Get(), w * Vector2(0.f, 0.85f));
     EXPECT_EQ(panel->getTwitterButton()->Pivot.Get(), Vector2(1.f, 0.5f));
     EXPECT_TRUE(panel->getPostBanner()->PassThrough.Get());
@@ -117,6 +119,7 @@ TEST_F(MenuScoreInfoPanelTest, ActivationOffersPostsOnlyWithPointsAndReportsTheB
     panel->activate();
     EXPECT_TRUE(panel->getGetStarsButton()->Enabled.Get());
     EXPECT_TRUE(panel->getShopButton()->Enabled.Get());
+    EXPECT_TRUE(panel->getMainMenuButton()->Enabled.Get());
     EXPECT_FALSE(panel->getFacebookButton()->Enabled.Get()) << "no points to post";
     EXPECT_FALSE(panel->getTwitterButton()->Enabled.Get());
     const Vector2 shop = modal->get_shop_button_world_pos();
@@ -125,7 +128,8 @@ TEST_F(MenuScoreInfoPanelTest, ActivationOffersPostsOnlyWithPointsAndReportsTheB
     EXPECT_LT(shop.y, 288.f);
 
     panel->deActivate();
-    for (VXButton* b : {panel->getGetStarsButton(), panel->getShopButton()}) EXPECT_FALSE(b->Enabled.Get());
+    for (VXButton* b : {panel->getGetStarsButton(), panel->getShopButton(), panel->getMainMenuButton()})
+        EXPECT_FALSE(b->Enabled.Get());
     PointsController::I()->set(1);
     panel->getHolder()->Position = Vector2(0, 0);
     panel->activate();
@@ -133,6 +137,14 @@ TEST_F(MenuScoreInfoPanelTest, ActivationOffersPostsOnlyWithPointsAndReportsTheB
     EXPECT_TRUE(panel->getTwitterButton()->Enabled.Get());
     EXPECT_EQ(modal->get_shop_button_world_pos(), shop) << "reported on the first activation only";
     delete modal;
+}
+
+TEST_F(MenuScoreInfoPanelTest, TheMainMenuButtonAsksForTheStartScreen) {
+    menuState->set(MenuLogicController::GAMEOVER);
+    make().activate();
+    tap(panel->getMainMenuButton());
+    EXPECT_EQ(menuState->request(), MenuLogicController::REQ_GO_TO_START_SCREEN);
+    EXPECT_EQ(menuState->state(), MenuLogicController::GAMEOVER) << "carried out by the next update";
 }
 
 TEST_F(MenuScoreInfoPanelTest, OfflinePostsAskForTheInternetAndNothingIsPending) {

@@ -70,10 +70,11 @@ TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
     const eng::Image frame = shoot("score_page_hiscore");
     MenuScoreInfoPanel* info = score->getInfoPanel();
     // The beige box around (0.5, 0.6) of the screen, above its titles, framed by the outer box's edge; the
-    // buttons cover its lower corners.
+    // buttons cover its lower edge, the post buttons its left one.
     expectPicture(frame, info->getInnerBox(), 0.4f, 0.08f, "inner box");
     expectPicture(frame, info->getInnerBox(), 0.6f, 0.08f, "inner box, right");
-    expectPicture(frame, info->getOuterBox(), 0.5f, 0.992f, "outer box's lower edge");
+    expectPicture(frame, info->getOuterBox(), 0.995f, 0.5f, "outer box's right edge");
+    expectPicture(frame, info->getMainMenuButton(), 0.2f, 0.85f, "main-menu button");
     // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
     EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
     EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
