@@ -54,7 +54,10 @@ TEST_F(ShareDiplomaControllerTest, AGameOverWithANewHighScoreOpensPostsAndCredit
     ShareDiplomaController* share = ShareDiplomaController::I();
     share->ntf_gameOver();
     share->update();
+    EXPECT_TRUE(share->isShowFlagSet()) << "the game over marks a diploma as due";
     share->request_show_diploma(false);
+    EXPECT_TRUE(share->isShowFlagSet()) << "nothing showed, so nothing cleared the mark";
+    EXPECT_EQ(share->getCooldown(), -1);
     EXPECT_FALSE(ModalViewMessageController::exists());
     EXPECT_FALSE(FacebookController::exists());
     EXPECT_FALSE(IngameValutaController::exists());
