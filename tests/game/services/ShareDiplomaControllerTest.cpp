@@ -12,6 +12,7 @@
 #include "game/services/FacebookController.h"
 #include "game/shop/IngameValutaController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         delete UtilityController::existing();
         delete AndroidUtility::existing();
         delete Globals::I();
+        deleteCommonSingletons();
     }
 };
 
