@@ -80,6 +80,22 @@ TEST_F(GameSceneTest, TheRunStandsStillWhilePausedOrWithoutItsArt) {
     EXPECT_FALSE(swims());
 }
 
+// What the menus sold is reported by the run's own step of the frame: not while the menus hold the run, and
+// at the first frame that runs it.
+TEST_F(GameSceneTest, PurchasesAreReportedByTheFirstFrameThatRunsTheRun) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    menu->enterLoad();
+    PostActiveMenuEvaluation::I()->ntf_shop_item_bought(ShopDef::POWERUP_MAGNET);
+    const std::vector<ShopDef::SHOP_ITEM_TYPE> pending = PostActiveMenuEvaluation::I()->getPendingItems();
+    frame();
+    EXPECT_EQ(PostActiveMenuEvaluation::I()->getPendingItems(), pending) << "the menus hold the run";
+    menu->ntf_game_went_active();
+    frame();
+    EXPECT_TRUE(PostActiveMenuEvaluation::I()->getPendingItems().empty());
+}
+
 // Leaving for the start screen tears the game down; the next game scene builds a fresh world under its own
 // layer, and the tilt sensor follows it there.
 TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
@@ -87,7 +103,7 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     const int wallet = IngameValutaController::I()->getTotal();
     Scene_game* game = runGameScene();
     for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
-    World* firstWorld = World::I();
+    ASSERT_EQ(World::I()->getScaleNode()->getParent(), game);
     const bool tutorial = SessionController::I()->getTutorialActive();
     ASSERT_TRUE(tutorial); // a fresh data folder starts in the tutorial
     MilesPanel2* distancePanel = MilesPanel2::I();
@@ -103,8 +119,8 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     ASSERT_NE(game, nullptr);
     for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
     EXPECT_FALSE(game->isLoading());
-    EXPECT_NE(World::I(), firstWorld);
-    EXPECT_EQ(World::I()->getScaleNode()->getParent() != nullptr, true);
+    // A new object may take a deleted one's address, so the world is known by the layer it hangs under.
+    EXPECT_EQ(World::I()->getScaleNode()->getParent(), game);
     EXPECT_EQ(Accelerometer::I()->getParent(), game);
     EXPECT_EQ(IngameValutaController::I()->getTotal(), wallet);
     EXPECT_EQ(SessionController::I()->getTutorialActive(), tutorial);
