@@ -4,6 +4,13 @@
 
 #include <vector>
 
+#include "game/core/CleanupHelpController.h"
+#include "game/core/SoundController.h"
+#include "game/level/ParticleController2.h"
+#include "game/level/TovikTypeController.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "game/run/BoostController.h"
+#include "game/run/SpeedController.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
@@ -94,6 +101,45 @@ TEST_F(GameSceneTest, PurchasesAreReportedByTheFirstFrameThatRunsTheRun) {
     menu->ntf_game_went_active();
     frame();
     EXPECT_TRUE(PostActiveMenuEvaluation::I()->getPendingItems().empty());
+}
+
+// The teardown deletes what belongs to the running game, commits a character chosen in the menus and marks the
+// debug dump; the launch's own singletons and the settings stay.
+TEST_F(GameSceneTest, TheTeardownDeletesTheRunningGameAndKeepsTheLaunch) {
+    SessionController::I()->setTutorialActive(false);
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    TovikTypeController::I()->setType_next(TOVIKTYPE::DAROR);
+    Cleanup::I()->cleanupRunningGame3();
+    const struct {
+        const char* name;
+        bool alive;
+    } gone[] = {{"SphereCollisionController", SphereCollisionController::exists()},
+                {"MenuAnimationController", MenuAnimationController::exists()},
+                {"LoadCheckpointController", LoadCheckpointController::exists()},
+                {"ObstaclesSpawnController", ObstaclesSpawnController::exists()},
+                {"MenuLogicController", MenuLogicController::exists()},
+                {"MenuViewController", MenuViewController::exists()},
+                {"ModalViewMessageController", ModalViewMessageController::exists()},
+                {"FishInteractive", FishInteractive::exists()},
+                {"PreloadedTileMapsController", PreloadedTileMapsController::exists()},
+                {"TileMapController", TileMapController::exists()},
+                {"SpeedController", SpeedController::exists()},
+                {"BoostController", BoostController::exists()},
+                {"StarsPanel", StarsPanel::exists()},
+                {"MilesPanel2", MilesPanel2::exists()},
+                {"World", World::exists()}};
+    for (const auto& g : gone) EXPECT_FALSE(g.alive) << g.name;
+    EXPECT_TRUE(SessionController::exists());
+    EXPECT_TRUE(SoundController::exists());
+    EXPECT_NE(GameSettings::existing(), nullptr);
+    EXPECT_EQ(TovikTypeController::I()->getType_cur(), TOVIKTYPE::DAROR);
+    EXPECT_FALSE(UnloadLoadTextureSheetController::I()->isLoaded());
+    EXPECT_TRUE(CleanupHelpController::I()->isWriteDbgEnabled());
+    EXPECT_TRUE(ParticleController2::I()->getSystems().empty());
+    TovikTypeController::I()->setType_next(TOVIKTYPE::TOVIK);
+    TovikTypeController::I()->ntf_did_update();
 }
 
 // Leaving for the start screen tears the game down; the next game scene builds a fresh world under its own
