@@ -1,16 +1,20 @@
-// Frames per second of a run the host plays by itself at 640x960, with drawing off (no GL context) and on
-// (Mesa's software GL), and the run's resident memory: at its peak, after the first minute of play and at
-// the end. Each run is a host process of its own after the tutorial, timed by the host over its frame loop.
+// Frames per second of a run the host plays by itself at 640x960, with drawing off (no GL context), on
+// (Mesa's software GL) and in a window under an X server of its own (without vsync, so the window's cost
+// shows), with the longest frame and the 99th percentile of the frames' times, and the run's resident
+// memory: at its peak, after the first minute of play and at the end. Each run is a host process of its
+// own after the tutorial, timed by the host over its frame loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "game/core/GameSettings.h"
 #include "runtime/engine/Store.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -20,14 +24,23 @@ const long kOneMinute = 3600;
 struct Measured {
     double seconds = 0;
     long peakKb = 0, minuteKb = 0, endKb = 0;
+    double worstMs = 0, p99Ms = 0;
 };
+
+enum Surface { DrawingOff, DrawingOn, Window };
+const char* const kSurfaceArguments[] = {" --no-draw", "", " --window --no-vsync --audio silent"};
 
 long reported(const std::string& err, const std::string& key) {
     const size_t at = err.find(key);
     return at == std::string::npos ? -1 : std::atol(err.c_str() + at + key.size());
 }
 
-bool playOnce(bool draw, Measured* m) {
+double reportedMs(const std::string& err, const std::string& key) {
+    const size_t at = err.find(key);
+    return at == std::string::npos ? -1 : std::atof(err.c_str() + at + key.size());
+}
+
+bool playOnce(Surface surface, Measured* m) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("tovik-run-bench-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -38,7 +51,7 @@ bool playOnce(bool draw, Measured* m) {
     const std::string command = std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " --data " +
                                 data.string() + " --size 640x960 --autoplay --timing --frames " +
                                 std::to_string(kFrames) + " --rss-at " + std::to_string(kOneMinute) + "," +
-                                std::to_string(kFrames) + (draw ? "" : " --no-draw") + " 2>&1 >/dev/null";
+                                std::to_string(kFrames) + kSurfaceArguments[surface] + " 2>&1 >/dev/null";
     std::string err;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -53,13 +66,23 @@ bool playOnce(bool draw, Measured* m) {
     m->peakKb = reported(err, "peak-kb=");
     m->minuteKb = reported(err, "rss frame=" + std::to_string(kOneMinute) + " kb=");
     m->endKb = reported(err, "rss frame=" + std::to_string(kFrames) + " kb=");
+    m->worstMs = reportedMs(err, "worst-ms=");
+    m->p99Ms = reportedMs(err, "p99-ms=");
     return m->seconds > 0;
 }
 
-void BM_AutoplayedRun(benchmark::State& state, bool draw) {
+void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     Measured m;
+    std::unique_ptr<VirtualDisplay> display;
+    if (surface == Window) {
+        display = std::make_unique<VirtualDisplay>(1280, 1100);
+        if (!display->ready()) {
+            state.SkipWithError(display->error().c_str());
+            return;
+        }
+    }
     for (auto _ : state) {
-        if (!playOnce(draw, &m)) {
+        if (!playOnce(surface, &m)) {
             state.SkipWithError("the host did not report its frame loop");
             return;
         }
@@ -72,9 +95,12 @@ void BM_AutoplayedRun(benchmark::State& state, bool draw) {
     state.counters["peak_MB"] = m.peakKb / 1024.0;
     state.counters["minute_MB"] = m.minuteKb / 1024.0;
     state.counters["end_MB"] = m.endKb / 1024.0;
+    state.counters["worst_frame_ms"] = m.worstMs;
+    state.counters["p99_frame_ms"] = m.p99Ms;
 }
 
-BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_off, false)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_on, true)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_off, DrawingOff)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_on, DrawingOn)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_AutoplayedRun, window_under_xvfb, Window)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

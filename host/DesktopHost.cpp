@@ -6,9 +6,13 @@
 #include <filesystem>
 
 #include "game/core/SceneController.h"
+#include "game/core/SoundController.h"
+#include "game/platform/AndroidCommunication.h"
+#include "game/platform/RendererNatives.h"
+#include "host/FrameClock.h"
 #include "host/JavaActivity.h"
 #include "host/MemoryReport.h"
-#include "game/platform/RendererNatives.h"
+#include "host/WindowInput.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
 #include "game/run/Stars.h"
@@ -22,6 +26,10 @@
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TouchDispatcher.h"
 #include "runtime/engine/View.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/audio/OpenAlOutput.h"
+#include "runtime/gles/HeadlessContext.h"
+#include "runtime/gles/WindowContext.h"
 #include "runtime/system/Random.h"
 #include "runtime/system/WallClock.h"
 
@@ -38,6 +46,10 @@ DesktopHost::~DesktopHost() {
     eng::View::shared()->setCanDraw(false);
     eng::Store::get()->close();
     sys::WallClock::override({});
+    windowInput.reset();
+    gl.reset();
+    // The next host in this process starts from the silent recorder again.
+    snd::Mixer::get()->setOutput(nullptr);
 }
 
 bool DesktopHost::prepareFolders() {
@@ -86,13 +98,24 @@ bool DesktopHost::startJava() {
 }
 
 bool DesktopHost::startSurface() {
-    if (options.draw && !gl.create(options.width, options.height)) {
-        std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl.error().c_str());
-        if (!options.shots.empty()) return false;
-        std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
+    if (options.window) {
+        auto window = std::make_unique<gles::WindowContext>("Tovik", options.vsync);
+        if (!window->create(options.width, options.height)) {
+            std::fprintf(stderr, "tovik-desktop: no window: %s\n", window->error().c_str());
+            return false;
+        }
+        windowInput = std::make_unique<WindowInput>(*window);
+        gl = std::move(window);
+    } else if (options.draw) {
+        gl = std::make_unique<gles::HeadlessContext>();
+        if (!gl->create(options.width, options.height)) {
+            std::fprintf(stderr, "tovik-desktop: no GL ES 1 context: %s\n", gl->error().c_str());
+            if (!options.shots.empty()) return false;
+            std::fprintf(stderr, "tovik-desktop: running with drawing off\n");
+        }
     }
     eng::View* view = eng::View::shared();
-    view->setCanDraw(gl.isCurrent());
+    view->setCanDraw(gl && gl->isCurrent());
     // The game's start-up entry takes the surface size, as the activity's renderer gives it.
     if (java)
         java->surfaceCreated(options.width, options.height);
@@ -101,10 +124,21 @@ bool DesktopHost::startSurface() {
     return true;
 }
 
+void DesktopHost::startAudio() {
+    if (!options.audible()) return;
+    std::string why;
+    std::unique_ptr<snd::Output> out = snd::OpenAlOutput::open(&why);
+    if (!out) {
+        std::fprintf(stderr, "tovik-desktop: no sound (%s): playing on silently\n", why.c_str());
+        return;
+    }
+    snd::Mixer::get()->setOutput(std::move(out));
+}
+
 void DesktopHost::shoot() {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
-    if (!gl.saveFrame(options.shots + name))
+    if (!gl->saveFrame(options.shots + name))
         std::fprintf(stderr, "tovik-desktop: cannot write the screenshot %s%s\n", options.shots.c_str(), name);
 }
 
@@ -131,6 +165,14 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         suspended = false;
         if (app) app->applicationWillEnterForeground();
         break;
+    case InputScript::Press: {
+        std::vector<InputScript::Event> back;
+        keys.press(e.id, e.frame, &back);
+        for (const InputScript::Event& b : back) deliver(b);
+        break;
+    }
+    case InputScript::Release: keys.release(e.id); break;
+    case InputScript::Close: quit(); break;
     case InputScript::JavaAnswer: {
         const InputScript::Answer& answer = input.answerOf(e);
         if (java && !java->answer(answer.name, answer.text))
@@ -139,6 +181,31 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         break;
     }
     }
+}
+
+// As the quit dialog's yes: the music stops and the game ends; everything stored was written when set.
+void DesktopHost::quit() {
+    if (eng::Director::get()->hasEnded()) return;
+    SoundController::I()->request_stopBackgroundMusic();
+    AndroidCommunication::I()->request_quit_app();
+}
+
+void DesktopHost::feed() {
+    std::vector<InputScript::Event> due = input.take(frame);
+    if (windowInput) {
+        std::vector<InputScript::Event> direct;
+        for (const InputScript::Event& e : due)
+            if (!windowInput->push(e)) direct.push_back(e);
+        due = std::move(direct);
+        windowInput->poll(frame, &due);
+    }
+    for (const InputScript::Event& e : due) deliver(e);
+    if (player && !suspended)
+        for (const InputScript::Event& e : player->decide(frame)) deliver(e);
+    if (suspended) return;
+    std::vector<InputScript::Event> tilt;
+    keys.sample(frame, &tilt);
+    for (const InputScript::Event& e : tilt) deliver(e);
 }
 
 namespace {
@@ -160,6 +227,17 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const {
+    const auto worst = std::max_element(took.begin(), took.end());
+    std::vector<float> sorted = took;
+    std::sort(sorted.begin(), sorted.end());
+    const float p99 = sorted.empty() ? 0.f : sorted[sorted.size() * 99 / 100];
+    std::fprintf(stderr,
+                 "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld worst-ms=%.1f worst-frame=%ld p99-ms=%.1f\n",
+                 frame, std::chrono::duration<double>(loop).count(), MemoryReport::peakResidentKb(),
+                 worst == took.end() ? 0.f : *worst * 1000.f, static_cast<long>(worst - took.begin()), p99 * 1000.f);
+}
+
 void DesktopHost::reportMemory() const {
     if (std::find(options.rssAt.begin(), options.rssAt.end(), frame) != options.rssAt.end())
         std::fprintf(stderr, "tovik-desktop: rss frame=%ld kb=%ld\n", frame, MemoryReport::residentKb());
@@ -168,32 +246,37 @@ void DesktopHost::reportMemory() const {
 int DesktopHost::run() {
     if (!prepareFolders()) return 1;
     sys::Random::seed(options.seed);
+    startAudio();
     if (!startJava() || !startSurface()) return 1;
     if (options.autoplay)
         player = std::make_unique<Autoplay>(options.seed, options.width, options.height, options.randomInput);
     eng::Director* director = eng::Director::get();
-    const float dt = static_cast<float>(director->getAnimationInterval());
+    // A replay keeps its exact frames in a window too.
+    FrameClock clock(options.window && options.input.empty(), options.window && options.vsync);
     sys::WallClock::override([this] { return static_cast<int64_t>(frame / 60); });
+    const long limit = options.frameLimit();
     const auto started = std::chrono::steady_clock::now();
-    while (frame < options.frames && !director->hasEnded()) {
-        for (const InputScript::Event& e : input.take(frame)) deliver(e);
-        if (player && !suspended)
-            for (const InputScript::Event& e : player->decide(frame)) deliver(e);
-        const bool drawn = !suspended && gl.isCurrent();
+    std::vector<float> took; // each frame's work, the waits for the next one left out
+    while ((limit < 0 || frame < limit) && !director->hasEnded()) {
+        const bool wasSuspended = suspended;
+        const float dt = clock.next();
+        const auto frameStarted = std::chrono::steady_clock::now();
+        feed();
+        if (director->hasEnded()) break;
+        if (wasSuspended && !suspended) clock.restart();
+        const bool drawn = !suspended && gl && gl->isCurrent();
         if (!suspended) director->mainLoop(dt);
         sounds.take(frame);
         ++frame;
         reportMemory();
-        if (!options.shots.empty() && gl.isCurrent() && frame % options.shotEvery == 0) shoot();
-        if (drawn) gl.endFrame();
+        if (!options.shots.empty() && gl && gl->isCurrent() && frame % options.shotEvery == 0) shoot();
+        if (drawn) gl->endFrame();
+        if (options.timing)
+            took.push_back(std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStarted).count());
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
     eng::TouchDispatcher::get()->cancelAllTouches();
-    if (options.timing) {
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::fprintf(stderr, "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld\n", frame, took.count(),
-                     MemoryReport::peakResidentKb());
-    }
+    if (options.timing) reportTiming(std::chrono::steady_clock::now() - started, took);
     printSummary(frame);
     return 0;
 }

@@ -1,16 +1,21 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Autoplay.h"
+#include "host/DesktopKeys.h"
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "host/SoundLog.h"
-#include "runtime/gles/HeadlessContext.h"
+#include "runtime/gles/Surface.h"
 
 class JavaActivity;
+class WindowInput;
 
-// Our stand-in for the phone's activity: makes the surface, drives the frames, takes screenshots.
+// Our stand-in for the phone's activity: makes the surface (headless or a window) and the sound output,
+// drives the frames, feeds the input, takes screenshots.
 class DesktopHost {
 public:
     explicit DesktopHost(const HostOptions& options);
@@ -18,20 +23,28 @@ public:
     // The process exit code.
     int run();
     // Frames drawn and ended on the surface, as a display shows them.
-    long framesShown() const { return gl.framesEnded(); }
+    long framesShown() const { return gl ? gl->framesEnded() : 0; }
 
 private:
     bool prepareFolders();
     bool startJava();
     bool startSurface();
+    void startAudio();
     void shoot();
+    // The script's and the window's input of this frame, then the held keys' tilt.
+    void feed();
     void deliver(const InputScript::Event& event);
+    void quit();
     void printSummary(long frames) const;
     void reportMemory() const;
+    void reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const;
 
     HostOptions options;
-    gles::HeadlessContext gl;
+    std::unique_ptr<gles::Surface> gl;
+    // Only in a window.
+    std::unique_ptr<WindowInput> windowInput;
     InputScript input;
+    DesktopKeys keys;
     std::unique_ptr<Autoplay> player;
     SoundLog sounds;
     // Only with --jvm.

@@ -51,31 +51,45 @@ const Switch kSwitches[] = {
     {"--no-draw", &HostOptions::draw, false},
     {"--timing", &HostOptions::timing, true},
     {"--jvm", &HostOptions::jvm, true},
+    {"--window", &HostOptions::window, true},
+    {"--no-vsync", &HostOptions::vsync, false},
 };
 
 } // namespace
 
 const char* HostOptions::usage() {
-    return "usage: tovik-desktop [--assets DIR] [--data DIR] [--size WxH] [--frames N] [--seed N]\n"
-           "                     [--shots DIR] [--shot-every N] [--input FILE | --autoplay [--random-input N]]\n"
-           "                     [--no-draw] [--rss-at N,N...] [--timing] [--jvm [--java-calls FILE]]\n"
-           "                     [--sounds FILE]\n"
+    return "usage: tovik-desktop [--window] [--audio openal|silent] [--assets DIR] [--data DIR] [--size WxH]\n"
+           "                     [--frames N] [--seed N] [--shots DIR] [--shot-every N]\n"
+           "                     [--input FILE | --autoplay [--random-input N]] [--no-draw] [--rss-at N,N...]\n"
+           "                     [--timing] [--jvm [--java-calls FILE]] [--sounds FILE] [--no-vsync]\n"
+           "  --window         play in a desktop window (scaled down to fit a smaller display) until it is\n"
+           "                   closed; frames take the time they took, except in a replay of --input.\n"
+           "                   Keys in the window: left mouse button = a finger (press, drag, release);\n"
+           "                   Left/Right or A/D = tilt while held; Escape or Backspace = the back key;\n"
+           "                   leaving the window (focus lost, minimised) = background, coming back =\n"
+           "                   foreground; closing the window quits as the quit dialog's yes does\n"
+           "  --no-vsync       in a window, no vsync and no waiting: frames as fast as they are drawn\n"
+           "  --audio openal|silent  audible sound through OpenAL (the window's default), or a silent\n"
+           "                   recorder (headless default); without a sound device the host plays on silent\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"
            "  --data DIR       the writable folder for the stored progress (default: ./data)\n"
            "  --size WxH       the surface in pixels (default: 640x960)\n"
-           "  --frames N       frames to run, 1/60 s each (default: 600)\n"
+           "  --frames N       frames to run, 1/60 s each (default: 600; in a window, until it is closed)\n"
            "  --seed N         seed of the random sources (default: 1)\n"
            "  --shots DIR      write a PNG of the frame into DIR every --shot-every frames\n"
            "  --shot-every N   frames between screenshots (default: 60)\n"
            "  --input FILE     replay timed input, one event a line: FRAME down|move|up|cancel ID X Y,\n"
-           "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground\n"
-           "                   (positions in view pixels from the top-left corner)\n"
+           "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground,\n"
+           "                   FRAME press|release left|right|a|d|escape|backspace, FRAME close\n"
+           "                   (positions in view pixels from the top-left corner; in a window each event\n"
+           "                   goes through the window as the mouse, a finger, a key or a window event would)\n"
            "  --autoplay       play by itself: start a run, steer clear of the river's objects, decline the\n"
            "                   continue offer and start again, by touches and tilt only\n"
            "  --random-input N with --autoplay, N extra random events per 1000 frames\n"
            "  --no-draw        run the frames without a GL context (no screenshots)\n"
            "  --rss-at N,N...  write the resident memory to stderr after these frames\n"
-           "  --timing         write the frame loop's time and the peak memory to stderr at the end\n"
+           "  --timing         write the frame loop's time, the peak memory, the longest frame and the 99th\n"
+           "                   percentile of the frames' times to stderr at the end\n"
            "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
            "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
            "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
@@ -118,10 +132,12 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             javaCalls = value;
         else if (flag == "--sounds")
             sounds = value;
+        else if (flag == "--audio")
+            ok = (audio = value) == "openal" || audio == "silent";
         else if (flag == "--size")
             ok = parseSize(value, &width, &height);
         else if (flag == "--frames")
-            ok = parseNumber(value, 0, &frames);
+            ok = framesGiven = parseNumber(value, 0, &frames);
         else if (flag == "--random-input")
             ok = parseNumber(value, 0, &randomInput) && randomInput <= 1000;
         else if (flag == "--rss-at")
@@ -146,6 +162,10 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
     }
     if (!draw && !shots.empty()) {
         *error = "--no-draw takes no screenshots";
+        return false;
+    }
+    if (window && !draw) {
+        *error = "--window draws: it takes no --no-draw";
         return false;
     }
     if (!javaCalls.empty() && !jvm) {

@@ -10,6 +10,8 @@ struct HostOptions {
     int width = 640;
     int height = 960;
     long frames = 600;
+    // A window runs until it is closed unless --frames was given.
+    bool framesGiven = false;
     uint64_t seed = 1;
     std::string shots;
     std::string input;
@@ -20,7 +22,7 @@ struct HostOptions {
     // No GL context: the frames run without drawing.
     bool draw = true;
     // Frames after which the resident memory is written to stderr; with `timing` the frame loop's time
-    // and the peak memory at the end.
+    // and the peak memory at the end, with the longest frame and the 99th percentile of the frames' times.
     std::vector<long> rssAt;
     bool timing = false;
     // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
@@ -28,10 +30,19 @@ struct HostOptions {
     std::string javaCalls;
     // Where each sound the game starts is written, with its frame; none when empty.
     std::string sounds;
+    // A desktop window instead of the headless surface; input then comes from the window too.
+    bool window = false;
+    // In a window: swap with vsync and wait out early frames; off, frames run as fast as they are drawn.
+    bool vsync = true;
+    // The sound output: "openal" (audible) or "silent" (the recorder); empty picks openal in a window.
+    std::string audio;
     // Only the usage was asked for.
     bool help = false;
 
     // False, with the reason in *error, on a bad command line.
     bool parse(int argc, char** argv, std::string* error);
+    bool audible() const { return audio == "openal" || (audio.empty() && window); }
+    // Frames after which the host stops; negative for none.
+    long frameLimit() const { return window && !framesGiven ? -1 : frames; }
     static const char* usage();
 };

@@ -3,19 +3,25 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/DesktopKeys.h"
+
 namespace {
 
 struct Verb {
     const char* name;
     InputScript::Kind kind;
-    int numbers; // after the frame and the verb
+    int numbers; // after the frame and the verb; kKeyName for the name of a key
 };
+
+const int kKeyName = -1;
 
 const Verb kVerbs[] = {
     {"down", InputScript::Down, 3},     {"move", InputScript::Move, 3},
     {"up", InputScript::Up, 3},         {"cancel", InputScript::Cancel, 3},
     {"tilt", InputScript::Tilt, 2},     {"back", InputScript::Back, 0},
     {"background", InputScript::Background, 0}, {"foreground", InputScript::Foreground, 0},
+    {"press", InputScript::Press, kKeyName},    {"release", InputScript::Release, kKeyName},
+    {"close", InputScript::Close, 0},
 };
 
 struct AnswerForm {
@@ -78,6 +84,8 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             e.kind = found->kind;
             if (found->numbers == 3) ok = static_cast<bool>(in >> e.id >> e.x >> e.y) && e.id >= 0;
             if (found->numbers == 2) ok = static_cast<bool>(in >> e.x >> e.y);
+            std::string key;
+            if (found->numbers == kKeyName) ok = (in >> key) && (e.id = DesktopKeys::indexOfName(key)) >= 0;
         }
         std::string rest;
         ok = ok && !(in >> rest);

@@ -3,18 +3,19 @@
 #include <vector>
 
 // A replay of timed input, one event a line: "FRAME down|move|up|cancel ID X Y" (view pixels,
-// origin top-left), "FRAME tilt X Y", "FRAME back", "FRAME background", "FRAME foreground".
+// origin top-left), "FRAME tilt X Y", "FRAME back", "FRAME background", "FRAME foreground", the desktop's
+// keys "FRAME press|release KEY" (KEY as DesktopKeys names it) and "FRAME close" (the window is closed).
 // The Java activity's answers (only with the JVM): "FRAME store bought|failed|cancelled PRODUCT",
 // "FRAME dialog yes|no", "FRAME post done|failed", "FRAME tweet done", "FRAME offerwall STARS".
 // Blank lines and lines starting with '#' are skipped; frames must not decrease.
 class InputScript {
 public:
-    enum Kind { Down, Move, Up, Cancel, Tilt, Back, Background, Foreground, JavaAnswer };
+    enum Kind { Down, Move, Up, Cancel, Tilt, Back, Background, Foreground, Press, Release, Close, JavaAnswer };
     struct Event {
         long frame;
         Kind kind;
-        int id;
-        float x, y; // an answer's id is its place in answers()
+        int id; // a touch's id, a key's place in DesktopKeys, an answer's place in answers()
+        float x, y;
     };
     // An answer's name ("store bought", "offerwall" ...) and its text ("" when it has none).
     struct Answer {

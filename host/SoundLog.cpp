@@ -3,21 +3,23 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/audio/Recorder.h"
 
+SoundLog::~SoundLog() {
+    if (out.is_open()) snd::Mixer::get()->setStartListener({});
+}
+
 bool SoundLog::open(const std::string& file) {
     out.open(file, std::ios::trunc);
-    return out.is_open();
+    if (!out.is_open()) return false;
+    snd::Mixer::get()->setStartListener([this](bool music, const std::string& path) {
+        started.push_back((music ? "music " : "effect ") + path.substr(path.find_last_of('/') + 1));
+    });
+    return true;
 }
 
 void SoundLog::take(long frame) {
-    snd::Recorder* recorder = snd::Mixer::get()->getRecorder();
-    if (!recorder) return;
-    if (out.is_open()) {
-        for (const snd::Recorder::Call& call : recorder->calls()) {
-            if (call.kind == snd::Recorder::Call::StartEffect) out << frame << " effect " << call.fileName() << '\n';
-            if (call.kind == snd::Recorder::Call::StartMusic) out << frame << " music " << call.fileName() << '\n';
-        }
-        out.flush();
-    }
+    for (const std::string& line : started) out << frame << ' ' << line << '\n';
+    if (!started.empty()) out.flush();
+    started.clear();
     // Nothing else in the host listens to the silent output, so an endless run keeps none of it.
-    recorder->clear();
+    if (snd::Recorder* recorder = snd::Mixer::get()->getRecorder()) recorder->clear();
 }

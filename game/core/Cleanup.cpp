@@ -1,7 +1,6 @@
 #include "game/core/Cleanup.h"
 
 #include "game/core/CleanupHelpController.h"
-#include "game/core/SessionController.h"
 #include "game/level/LoadCheckpointController.h"
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/ParticleController2.h"
@@ -40,8 +39,8 @@ void Cleanup::cleanupRunningGame3() {
     delete SpeedController::I();
     delete BoostController::I();
     delete StarsPanel::I();
-    // The distance panel is built only outside the tutorial.
-    if (!SessionController::I()->getTutorialActive()) delete MilesPanel2::I();
+    // Also during the tutorial: an advent run counts metres there and builds the counter too.
+    delete MilesPanel2::existing();
     MissionController::I()->reset();
     CleanupHelpController::I()->enableWriteDbg();
     SeasonParticlesController::I()->removeAll();

@@ -1,6 +1,7 @@
 #include "game/level/Obstacle_pelinora_headstart.h"
 
 #include "game/core/SoundDef.h"
+#include "game/core/UtilityController.h"
 #include "game/level/SpriteAnimator.h"
 #include "game/level/ViewEdge.h"
 #include "game/run/FishInteractive.h"
@@ -29,10 +30,17 @@ void Obstacle_pelinora_headstart::callback_ani_done() {
 }
 
 void Obstacle_pelinora_headstart::startAnimation(ANIMATIONS::ANITYPE a) {
-    if (a == A::ANI_PELINORA_HEADSTART_KICK)
-        SpriteAnimator::onceThen(sprite, a,
-                                 eng::CallMember::create(this, &Obstacle_pelinora_headstart::callback_ani_done));
-    else Obstacle_pelinora::startAnimation(a);
+    if (a != A::ANI_PELINORA_HEADSTART_KICK) {
+        Obstacle_pelinora::startAnimation(a);
+        return;
+    }
+    if (SpriteAnimator::onceThen(sprite, a,
+                                 eng::CallMember::create(this, &Obstacle_pelinora_headstart::callback_ani_done)))
+        return;
+    // No kick, no end of it: the run would wait for ever with the fish hidden.
+    UtilityController::I()->writeWarning("Obstacle_pelinora_headstart::", "startAnimation",
+                                         " the kick cannot run, the fish is let go without it ");
+    callback_ani_done();
 }
 
 void Obstacle_pelinora_headstart::update() {
@@ -49,8 +57,8 @@ void Obstacle_pelinora_headstart::update() {
         if (counter++ > 60) state = KICK;
         break;
     case KICK:
-        runAnimation(A::ANI_PELINORA_HEADSTART_KICK);
         state = KICKING;
+        runAnimation(A::ANI_PELINORA_HEADSTART_KICK);
         SoundDef::I()->ntf_pelinoraTalk_headstart();
         break;
     case KICKED: letGo(); break;

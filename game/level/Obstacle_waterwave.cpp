@@ -30,13 +30,19 @@ const Look& lookOf(OT::OBSTACLES_TYPE t) {
 
 Obstacle_waterwave::Obstacle_waterwave(OT::OBSTACLES_TYPE type)
     : ObstacleBody("Obstacle_waterwave", type, TextureSheet_obstacles::SHEET_ABOVE, kFrame, 100),
-      speed(lookOf(type).speed), angle(MathHelper::Pi), travelLimit(3.f * Globals::I()->getTileSize()) {
+      speed(lookOf(type).speed), angle(MathHelper::Pi), waveType(type), travelLimit(3.f * Globals::I()->getTileSize()) {
     const eng::Point fish = TovikController::I()->getTovikPos();
     if (!sprite) return;
     sprite->setScale(lookOf(type).scale);
     sprite->setOpacity(0);
     // Every wave rolls downstream, so it starts above the screen.
     sprite->setPosition(fish.x, fish.y + 2.f * Globals::I()->getScreenWH());
+}
+
+void Obstacle_waterwave::runAnimation(ANIMATIONS::ANITYPE a) {
+    if (a == currentAnimation) return;
+    currentAnimation = a;
+    ObstacleBody::runAnimation(a);
 }
 
 void Obstacle_waterwave::setPos(eng::Point p) {
@@ -62,8 +68,10 @@ void Obstacle_waterwave::update_beforeCollision() {
         }
         showAngle();
     }
-    const float d = speed * Globals::I()->getScreenWH();
-    if (sprite) sprite->setPosition(sprite->getPosition() + eng::Point(0, d));
+    const float wh = Globals::I()->getScreenWH();
+    const float d = speed * wh;
+    // Only the way down the river counts towards the travel limit.
+    if (sprite) sprite->setPosition(sprite->getPosition() + eng::Point(speedX * wh, d));
     travelled += std::fabs(d);
 }
 

@@ -15,16 +15,24 @@ public:
     bool readyToDie() override { return phase == PHASE_DONE; }
     void pauseAnimations() override {}
     void resumeAnimations() override {}
+    // For ever; nothing when it already runs. A wave shows its still frame unless told otherwise.
+    void runAnimation(ANIMATIONS::ANITYPE a);
 
     int getPhase() const { return phase; }
+    OBSTACLES_TYPES::OBSTACLES_TYPE getWaveType() const { return waveType; }
+    ANIMATIONS::ANITYPE getCurrentAnimation() const { return currentAnimation; }
 
 private:
     void showAngle();
 
+    ANIMATIONS::ANITYPE currentAnimation = ANIMATIONS::ANI_NONE;
     // Mean screen dimensions per frame; negative is downstream.
     float speed;
+    // Across the river, in the same unit; every wave rolls straight down.
+    float speedX = 0;
     int phase = PHASE_FADE_IN;
     float angle;
+    OBSTACLES_TYPES::OBSTACLES_TYPE waveType;
     bool playsSound = false;
     float travelLimit;
     float travelled = 0;

@@ -23,7 +23,9 @@ void SpriteAnimator::once(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation) {
     if (eng::PlayFrames* play = restart(sprite, animation)) sprite->startAction(play);
 }
 
-void SpriteAnimator::onceThen(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation, eng::Action* call) {
+bool SpriteAnimator::onceThen(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation, eng::Action* call) {
     eng::PlayFrames* play = restart(sprite, animation);
-    if (play && call) sprite->startAction(eng::Chain::create({eng::Reveal::create(), play, call}));
+    if (!play || !call) return false;
+    sprite->startAction(eng::Chain::create({eng::Reveal::create(), play, call}));
+    return true;
 }

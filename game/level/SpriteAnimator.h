@@ -13,6 +13,6 @@ public:
     static void loop(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation);
     // Stops on the last frame.
     static void once(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation);
-    // Shows the sprite, plays once, then runs the call.
-    static void onceThen(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation, eng::Action* call);
+    // Shows the sprite, plays once, then runs the call; false when nothing runs, so no call will come.
+    static bool onceThen(eng::Sprite* sprite, ANIMATIONS::ANITYPE animation, eng::Action* call);
 };

@@ -86,5 +86,14 @@ float TileMapBookKeeping::preloadTileMap(int i) {
     return static_cast<float>(i + 1) / static_cast<float>(getNumTileMaps());
 }
 
+bool TileMapBookKeeping::preloadAllTileMaps() {
+    for (int i = 0; i < getNumTileMaps(); ++i) preloadTileMap(i);
+    return true;
+}
+
+void TileMapBookKeeping::debug_check_if_alright1() {
+    for (const auto& container : containers) container->debug_check_if_alright2();
+}
+
 void TileMapBookKeeping::unloadAllTileMaps() { PreloadedTileMapsController::I()->unloadAllTileMaps(); }
 void TileMapBookKeeping::unloadUnusedTileMaps() { PreloadedTileMapsController::I()->unloadUnusedMaps(); }

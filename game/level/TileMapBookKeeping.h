@@ -31,6 +31,11 @@ public:
     void unloadUnusedTileMaps();
     void writeDbg() const {}
 
+    // Debug harness: every stage preloaded; every map of every candidate loaded with the summer tiles
+    // and its object layer queued at the spawner, so that a broken map warns before it is played.
+    bool preloadAllTileMaps();
+    void debug_check_if_alright1();
+
 private:
     std::unique_ptr<TileMapDefContainer> preparedContainer;
     std::vector<std::unique_ptr<TileMapDefContainer>> containers;

@@ -14,6 +14,8 @@ public:
     bool doesPieceExist(int i) const;
     std::string getTileMap(int i) const;
     void preload();
+    // Loads each file afresh, outside the pool, and queues its object layer at the spawner.
+    void debug_check_if_alright3();
     void writeDbg() const;
 
 private:

@@ -29,6 +29,10 @@ void TileMapDefContainer::preload() {
     for (const auto& def : tileMapDefs) def->preload();
 }
 
+void TileMapDefContainer::debug_check_if_alright2() {
+    for (const auto& def : tileMapDefs) def->debug_check_if_alright3();
+}
+
 const TileMapDef* TileMapDefContainer::getTileMapDef(int i) const {
     if (i < 0 || i >= getNumTileMapDefs()) return nullptr;
     return tileMapDefs[i].get();

@@ -15,6 +15,7 @@ public:
     // Null when the stage has no candidates.
     TileMapDef* getRandomTileMap();
     void preload();
+    void debug_check_if_alright2();
 
     const std::string& getName() const { return name; }
     int getNumTileMapDefs() const { return static_cast<int>(tileMapDefs.size()); }

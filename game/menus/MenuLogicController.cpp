@@ -300,7 +300,10 @@ void MenuLogicController::openQuitDialog() {
 
 void MenuLogicController::ntf_android_device_go_pause() {
     info("android device go pause");
-    if (mState != GAME) return;
+    // The continue offer holds the run by itself and counts on when the activity is back; a pause page over
+    // it would take its taps, and the resume countdown would delete it without ending it.
+    const ContinueController* offer = ContinueController::existing();
+    if (mState != GAME || (offer && offer->active())) return;
     info("activate pause menu");
     ntf_pause_but_click();
 }
@@ -373,6 +376,8 @@ void MenuLogicController::goToGameFromPauseMenu() {
     }
     SeasonAndTovikLoadUnloadController::I()->ntf_did_update();
     const bool newRun = (gameover && loader->needLoadSession()) || (!gameover && reload);
+    // The pause cleared the flag; a new run from there is fresh all the same: its banner, its continue price.
+    if (newRun && !gameover) mShowStatsBanner = true;
     if (reload) {
         TileMapController::I()->reset();
         EnvironmentCtrl::hacky_unload_please_refactor();

@@ -66,6 +66,7 @@ public:
 
     bool isActive() const { return mState == LOAD || mState == GAME_PAUSED || mState == GAMEOVER; }
     bool isGameover() const { return mState == GAMEOVER; }
+    bool isGamePaused() const { return mState == GAME_PAUSED; }
     MenuItem::MENU_TYPE getActiveMenu() const;
     void ntf_scorescreen_done_counting() { mScoreScreenDoneCounting = true; }
     bool isScorescreenDoneCounting() const { return mScoreScreenDoneCounting; }

@@ -1,5 +1,6 @@
 #include "game/missions/MissionMenu.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/core/Globals.h"
@@ -52,7 +53,9 @@ MissionMenu::~MissionMenu() {
     // The skip offer may outlive the page; its answer must not reach a deleted page.
     ModalViewMessageController* modal = ModalViewMessageController::existing();
     if (modal && modal->getMissionMenu() == this) modal->ntf_mission_menu(nullptr);
-    if (slideAnimation) MenuAnimationController::I()->removeAnimation(slideAnimation);
+    // The teardown may have deleted the moves, and the slide with them, already.
+    MenuAnimationController* moves = MenuAnimationController::existing();
+    if (slideAnimation && moves) moves->removeAnimation(slideAnimation);
     for (MissionPanel* panel : panels) delete panel;
     delete exchangedPanel;
     delete tutorialHint;
@@ -70,17 +73,39 @@ void MissionMenu::createMissionPanel(MissionController::MISSIONIDX slot, bool fr
         return;
     }
     panel->getHolder()->Parent = holder;
+    if (!lockButtonsActive) panel->deactivate_lock_button();
     if (skipPanel == panels[slot]) skipPanel = nullptr;
     delete panels[slot];
     panels[slot] = panel;
+    shownMissions[slot] = mission;
+}
+
+bool MissionMenu::showsTheSlotsMissions() const {
+    MissionController* missions = MissionController::I();
+    for (int slot = 0; slot < MissionController::NUM_MISSIONS; ++slot)
+        if (missions->getMission_fromMissionSlotIdx(static_cast<MissionController::MISSIONIDX>(slot)) !=
+            shownMissions[slot])
+            return false;
+    return true;
+}
+
+// A refill outside this page (the score page's after a completed game) leaves the panels on the dropped
+// missions, which stay alive until the next snapshot: the page takes that snapshot and shows the new ones.
+void MissionMenu::showRefilledSlots() {
+    if (tutorialHint || !MissionController::I()->allSlotMissionsExist() || showsTheSlotsMissions()) return;
+    MenuMissionController::I()->refresh_dont_fetch_new_missions();
+    for (int slot = 0; slot < MissionController::NUM_MISSIONS; ++slot)
+        createMissionPanel(static_cast<MissionController::MISSIONIDX>(slot), false);
 }
 
 void MissionMenu::activate() {
+    lockButtonsActive = true;
     for (MissionPanel* panel : panels)
         if (panel) panel->activate_lock_button();
 }
 
 void MissionMenu::deActivate() {
+    lockButtonsActive = false;
     for (MissionPanel* panel : panels)
         if (panel) panel->deactivate_lock_button();
 }
@@ -96,20 +121,25 @@ void MissionMenu::callback_unlock_mission_user_accept() {
         UtilityController::I()->writeWarning("MissionMenu::", "callback_unlock_mission_user_accept", " not good ");
         return;
     }
+    const auto slot = static_cast<MissionController::MISSIONIDX>(
+        std::find(panels.begin(), panels.end(), skipPanel) - panels.begin());
+    if (slot == MissionController::NUM_MISSIONS) return;
+    // A refill since the offer opened put another mission into the slot; the offer was for the old one.
+    if (MissionController::I()->getMission_fromMissionSlotIdx(slot) != shownMissions[slot]) {
+        UtilityController::I()->writeWarning("MissionMenu::", "callback_unlock_mission_user_accept",
+                                             " the slot holds another mission now ");
+        return;
+    }
     IngameValutaController* wallet = IngameValutaController::I();
     if (wallet->getTotal() < kSkipPrice) {
         ModalViewMessageController::LastMoneyDifference = kSkipPrice;
         ModalViewMessageController::I()->request_create(ModalViewMessageController::NOT_ENOUGH_MONEY);
         return;
     }
-    for (int slot = 0; slot < MissionController::NUM_MISSIONS; ++slot) {
-        if (panels[slot] != skipPanel) continue;
-        // The mission is completed only for stars actually spent.
-        if (!wallet->ntf_spend(kSkipPrice)) return;
-        MissionController::I()->forceAccomplishMission(static_cast<MissionController::MISSIONIDX>(slot));
-        skipPanel->ntf_completed();
-        return;
-    }
+    // The mission is completed only for stars actually spent.
+    if (!wallet->ntf_spend(kSkipPrice)) return;
+    MissionController::I()->forceAccomplishMission(slot);
+    skipPanel->ntf_completed();
 }
 
 void MissionMenu::update() {
@@ -136,6 +166,7 @@ void MissionMenu::update() {
         MenuLogicController::I()->ntf_mission_menu_done_mission_evaluation();
         pageState = IDLE;
         break;
+    case IDLE: showRefilledSlots(); break;
     default: break;
     }
     const float scale = spring->update();

@@ -46,10 +46,15 @@ private:
     bool updateSlot();
     void slide(MissionPanel* panel, const Vector2& from, const Vector2& to);
     bool slideDone();
+    bool showsTheSlotsMissions() const;
+    void showRefilledSlots();
 
     GUIControl* holder;
     std::array<MissionPanel*, MissionController::NUM_MISSIONS> panels{};
+    // The mission each slot's panel was built for.
+    std::array<MissionBase*, MissionController::NUM_MISSIONS> shownMissions{};
     MissionPanel* skipPanel = nullptr;
+    bool lockButtonsActive = true;
     TutorialMenu* tutorialHint = nullptr;
     int pageState = START;
     int exchangeState = EXCHANGE_START;

@@ -56,8 +56,10 @@ UpdateMissionsAndCheckpoints::~UpdateMissionsAndCheckpoints() {
     delete holder;
 }
 
+// The teardown may have deleted the moves, and the slides with them, already.
 void UpdateMissionsAndCheckpoints::removeAnimation(MenuAnimation*& animation) {
-    if (animation) MenuAnimationController::I()->removeAnimation(animation);
+    MenuAnimationController* moves = MenuAnimationController::existing();
+    if (animation && moves) moves->removeAnimation(animation);
     animation = nullptr;
 }
 

@@ -23,6 +23,8 @@ public:
     void set(const std::string& key, const std::string& text);
     // A missing key warns on every request and gives the empty text.
     std::string get(const std::string& key) const;
+    // Kept for the translators' export; it writes nothing.
+    void print_for_manually_copy_paste(std::map<std::string, std::string>&) {}
 
 private:
     std::map<std::string, std::string> texts;

@@ -212,6 +212,13 @@ private:
     static const Takeoff kJump, kDive;
     static const Landing kJumpEnd, kDiveEnd;
     static const DoubleMove kDoubleJump, kDoubleDive;
+    // Shared by the class's source files.
+    static constexpr float kPi = 3.14159265358979f;
+    static constexpr double kThreePi = 3.0 * 3.14159265358979323846;
+    static constexpr float kThreePiStored = static_cast<float>(kThreePi);
+    // After a revival and the end of the states that protect the fish.
+    static constexpr int kBlinkAfter = 240;
+    static constexpr int kParticleZ = 11;
 
     void updatePos(float rate);
     void updateZoomWhenJumpDive();

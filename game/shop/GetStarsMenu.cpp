@@ -63,7 +63,7 @@ void showNeedInternet() {
 
 GetStarsMenu::GetStarsMenu(MENU_TYPE type) : MenuPage(type), mHolder(new GUIControl()) {
     mVideoReady = AdController::I()->is_video_ready();
-    for (const Offer& o : kOffers) mItems.AddItem({o.productId, o.amountLabel, o.description, o.stars, o.icon});
+    for (const Offer& o : kOffers) add_iap_item(o.productId, o.amountLabel, o.description, o.stars, o.icon);
     layout();
     initBuyStarsItem();
 
@@ -146,6 +146,12 @@ const StoreItemManager::Item* GetStarsMenu::offerOf(ShopStarsItem* row) const {
 void GetStarsMenu::update() {
     mScrollPanel->update();
     mStarsPanel->update();
+    update_show_playhaven_placement();
+}
+
+void GetStarsMenu::add_iap_item(const std::string& id, const std::string& label, const std::string& description,
+                                int stars, const std::string& icon) {
+    mItems.AddItem({id, label, description, stars, icon});
 }
 
 void GetStarsMenu::activate() { mScrollPanel->request_activate(); }

@@ -43,6 +43,15 @@ public:
     void callback_done_watching_video(bool);
     void purchaseProcessBegin();
     void purchaseProcessEnd();
+    // This page shows no ad placement and takes no shop rows; both are here for the pages' common calls.
+    void update_show_playhaven_placement() {}
+    void ntf_shopItemClicked(MenuItem*) {}
+    // Appends one offer to the list; rows are built from the list once, at construction.
+    void add_iap_item(const std::string& id, const std::string& label, const std::string& description, int stars,
+                      const std::string& icon);
+    // Answer the description and stars they are given, whatever the product id.
+    std::string helper_getNumStarsDescription(const std::string&, const std::string& text) const { return text; }
+    int helper_getNumStars(const std::string&, int n) const { return n; }
 
     // The listed rows, top to bottom, and the offer each shows.
     const std::vector<ShopStarsItem*>& getRows() const { return rows; }

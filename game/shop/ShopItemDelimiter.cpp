@@ -1,9 +1,15 @@
 #include "game/shop/ShopItemDelimiter.h"
 
+#include "game/menus/MenuViewController.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/FontController.h"
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/VXGuiLabel.h"
+
+GUIFont* ShopItemDelimiter::getFont() const {
+    MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL();
+    return view ? view->getFont() : nullptr;
+}
 
 ShopItemDelimiter::ShopItemDelimiter(float width, float height, const std::string& text)
     : mHolder(new GUIControl()), mBackground(new GUIControl()), text(text) {

@@ -4,6 +4,7 @@
 #include "libs/GuiSystem2/ScrollItem.h"
 
 class GUIControl;
+class GUIFont;
 class VXGuiLabel;
 
 // A section header of the shop page's list.
@@ -17,6 +18,8 @@ public:
     void activate() override {}
     void deActivate() override {}
     GUIControl* getHolder() override { return mHolder; }
+    // The in-game menu's font; null outside the game scene.
+    GUIFont* getFont() const;
 
     const std::string& getText() const { return text; }
 

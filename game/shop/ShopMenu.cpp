@@ -58,6 +58,9 @@ void showLevel(ShopItem* row, const ShopItemBase* item, int level) {
     row->setText2(item->getText2(level));
 }
 
+// A paused run has begun: a head start or a continue bought now would be paid for and never used.
+bool utilitiesForSale() { return !MenuLogicController::I()->isGamePaused(); }
+
 // A group's rows follow its selection once its code has changed.
 template <class Selection>
 void refresh(const Selection* selection, int& lastCode, std::initializer_list<S::SHOP_ITEM_TYPE> items,
@@ -209,8 +212,9 @@ void ShopMenu::showUtility(S::SHOP_ITEM_TYPE type, bool selected, const char* op
         showLevel(row, item, selected ? 1 : 0);
         row->setNumUpgrades(selected ? 1 : 0);
         row->setVisualState(selected ? BUT_VISUAL_STATE::COMPLETE : BUT_VISUAL_STATE::BUY);
+        if (!utilitiesForSale()) row->SetButtonEnabled(false);
         // A run without points has nothing to continue.
-        if (type == S::UTILITY_CONTINUE) row->SetButtonEnabled(PointsController::I()->get() > 0);
+        else if (type == S::UTILITY_CONTINUE) row->SetButtonEnabled(PointsController::I()->get() > 0);
     }
 }
 
@@ -258,7 +262,9 @@ void ShopMenu::ntf_shopItemClicked(ShopItem* row) {
     switch (row->get_item_base_type()) {
     case S::POWERUP: buyLevel(row, kLastPowerupLevel); break;
     case S::ABILITY: buyLevel(row, kLastAbilityLevel); break;
-    case S::UTILITY: UtilityShopItemSelectedController2::I()->ntf_toggle(type); break;
+    case S::UTILITY:
+        if (utilitiesForSale()) UtilityShopItemSelectedController2::I()->ntf_toggle(type);
+        break;
     case S::SEASONTHEME: SeasonthemesShopItemSelectedController::I()->ntf_toggle(type); break;
     case S::TOVIKTYPE: ToviktypeShopItemSelectedController::I()->ntf_toggle(type); break;
     case S::WALLPAPER: buyWallpaper(row); break;
@@ -320,6 +326,8 @@ void ShopMenu::update_show_playhaven_placement() {
 void ShopMenu::activate() {
     if (mAdCountdown < kAdDelay) mAdCountdown = 0;
     mScrollPanel->request_activate();
+    if (!utilitiesForSale())
+        for (ShopItem* row : mUtilityRows) row->SetButtonEnabled(false);
 }
 
 void ShopMenu::deActivate() {

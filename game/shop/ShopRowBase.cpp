@@ -1,6 +1,7 @@
 #include "game/shop/ShopRowBase.h"
 
 #include "game/core/Globals.h"
+#include "game/menus/MenuViewController.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/FontController.h"
 #include "libs/GuiSystem2/GUIInputManager.h"
@@ -16,6 +17,11 @@ float pressSlop() {
     return slop.get([&] { return kPressSlop * Globals::I()->getScreenWH(); });
 }
 } // namespace
+
+GUIFont* ShopRowBase::getFont() const {
+    MenuViewController* view = MenuViewController::I_DONT_CREATE_IF_NULL();
+    return view ? view->getFont() : nullptr;
+}
 
 ShopRowBase::ShopRowBase(float width, bool alternate, bool fillIcon)
     : mHolder(new GUIControl()), mBackground(new GUIControl()), mFillIcon(fillIcon) {

@@ -8,6 +8,8 @@
 #include "libs/GuiSystem2/VXGuiLabel.h"
 #include "libs/GuiSystem2/Vector2.h"
 
+class GUIFont;
+
 // What the shop's rows and the star offer rows share: the holder and its background, the picture,
 // a press that a drag cancels, and the controls and labels the row owns. Every control of a row
 // lets touches through to the scroll panel underneath.
@@ -21,6 +23,8 @@ public:
 
     void setIcon(const std::string& name);
     bool isPressed() const { return mPressed != 0; }
+    // The in-game menu's font; null outside the game scene.
+    GUIFont* getFont() const;
 
     GUIControl* getBackground() const { return mBackground; }
     GUIControl* getIcon() const { return mIcon; }

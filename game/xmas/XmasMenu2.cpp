@@ -327,6 +327,10 @@ void XmasMenu2::BOT_TEST_request_buy_boosters(int n) {
         if (boosterBoxes[slot]) boosterBoxes[slot]->request_buy_booster();
 }
 
+void XmasMenu2::setBoosterNumberIndicator(BOOSTER_SLOT::TYPE slot, int n) {
+    if (slot >= 0 && slot < BOOSTER_SLOT::NUM_SLOTS && boosterBoxes[slot]) boosterBoxes[slot]->setBoosterNumber(n);
+}
+
 void XmasMenu2::PlayClicked(GUIControl::EventData*) { XmasMenuLogicController::I()->ntf_menu2_butclick_TEMPPLAY(); }
 
 void XmasMenu2::BackClicked(GUIControl::EventData*) { XmasMenuLogicController::I()->ntf_menu2_butclick_TEMPBACK(); }

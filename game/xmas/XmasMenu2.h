@@ -60,6 +60,13 @@ public:
     void request_enable_booster_buttons(bool on);
     void request_show_accomplished_missions(bool done, bool notDone, bool clear);
     void BOT_TEST_request_buy_boosters(int n);
+    // The count a slot's box shows; a slot without a box is left alone.
+    void setBoosterNumberIndicator1(int n) { setBoosterNumberIndicator(BOOSTER_SLOT::SLOT_0, n); }
+    void setBoosterNumberIndicator2(int n) { setBoosterNumberIndicator(BOOSTER_SLOT::SLOT_1, n); }
+    void setBoosterNumberIndicator3(int n) { setBoosterNumberIndicator(BOOSTER_SLOT::SLOT_2, n); }
+    void setBoosterNumberIndicator(BOOSTER_SLOT::TYPE slot, int n);
+    // The lights are lit by the after-run evaluation only.
+    void turnOnLight(int) {}
 
     int getState() const { return state; }
     XmasMissionBox* getMissionBox(int slot) const { return missionBoxes[slot]; }

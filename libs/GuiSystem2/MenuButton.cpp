@@ -55,16 +55,19 @@ void MenuButton::tint(const GUIColour& colour) {
 }
 
 void MenuButton::onDown(GUIControl::EventData*) {
+    if (!active) return;
     spring->setRestPos(kPressed);
     tint(GUIColour(0.75f, 0.75f, 0.75f, 1.f));
 }
 
 void MenuButton::onUp(GUIControl::EventData*) {
+    if (!active) return;
     spring->setRestPos(kRest);
     tint(GUIColour(1.f, 1.f, 1.f, 1.f));
 }
 
 void MenuButton::onClick(GUIControl::EventData*) {
+    if (!active) return;
     clickPending = true;
     SoundDef::I()->ntf_menu_button_click();
 }

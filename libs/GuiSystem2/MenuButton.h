@@ -28,6 +28,9 @@ public:
     // The owner's per-frame step.
     void update();
     GUIControl* getHolder() const { return holder; }
+    // An inactive button ignores presses and clicks; what it shows stays as it is.
+    void setActive(bool a) { active = a; }
+    bool isActive() const { return active; }
 
 private:
     void attach(GUIControl* c, const Vector2& f, GUIControl* parent);
@@ -41,4 +44,5 @@ private:
     GUIControl* holder;
     SpringAnimator* spring;
     bool clickPending = false;
+    bool active = true;
 };

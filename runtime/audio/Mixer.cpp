@@ -88,6 +88,7 @@ int Mixer::startEffect(const std::string& name, bool loop, float pitch, float ga
         return -1;
     }
     nextHandle = nextHandle == INT_MAX ? 1 : nextHandle + 1;
+    if (startListener) startListener(false, path);
     return handle;
 }
 
@@ -103,6 +104,7 @@ bool Mixer::startMusic(const std::string& name) {
         haltMusic(false);
         return false;
     }
+    if (startListener) startListener(true, path);
     musicState = MusicPlaying;
     musicName = name;
     musicPath = path;

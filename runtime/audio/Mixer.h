@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,10 @@ public:
     void setOutput(std::unique_ptr<Output> next);
     // The output when it is the recorder, else null.
     Recorder* getRecorder() const;
+
+    // Told of every effect and music the output took, with its full path; none when empty.
+    using StartListener = std::function<void(bool music, const std::string& path)>;
+    void setStartListener(StartListener listener) { startListener = std::move(listener); }
 
     // A file is loaded once; later loads of it answer true at once.
     bool loadEffect(const std::string& name);
@@ -57,6 +62,7 @@ private:
     bool ensureLoaded(const std::string& path, std::set<std::string>* loaded, bool music);
 
     std::unique_ptr<Output> output;
+    StartListener startListener;
     std::set<std::string> loadedEffects;
     std::set<std::string> loadedMusic;
     int nextHandle = 1;

@@ -64,8 +64,7 @@ bool HeadlessContext::create(int width, int height) {
         return fail("eglCreateContext");
     }
     if (!eglMakeCurrent(display, surface, surface, context)) return fail("eglMakeCurrent");
-    const GLubyte* version = glGetString(GL_VERSION);
-    renderer = version ? reinterpret_cast<const char*>(version) : "";
+    noteRenderer();
     return true;
 }
 
@@ -86,16 +85,5 @@ void HeadlessContext::endFrame() {
     glFlush();
     ++ended;
 }
-
-eng::Image HeadlessContext::readFrame() const {
-    eng::Image frame(w, h);
-    if (!context) return frame;
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-    frame.flipVertically(); // GL reads from the bottom row up
-    return frame;
-}
-
-bool HeadlessContext::saveFrame(const std::string& pngPath) const { return readFrame().savePng(pngPath); }
 
 } // namespace gles

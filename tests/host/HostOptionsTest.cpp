@@ -43,12 +43,36 @@ TEST(HostOptionsTest, DefaultsAndRefusals) {
         {"--size", "640"},      {"--size", "0x10"},       {"--size", "axb"},   {"--frames", "-1"},
         {"--frames", "12x"},    {"--shot-every", "0"},    {"--bogus", "1"},    {"--frames"},
         {"--seed", "-3"},       {"--size", "99999x10"},   {"--java-calls", "c.txt"}, {"--jvm", "--java-calls"},
+        {"--audio", "loud"},    {"--window", "--no-draw"},
     };
     for (const auto& args : bad) {
         HostOptions o;
         std::string error;
         EXPECT_FALSE(parse(args, &o, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+// A window plays until it is closed, with sound, unless told otherwise; headless stays silent.
+TEST(HostOptionsTest, AWindowDefaultsToSoundAndNoFrameLimit) {
+    struct Case {
+        std::vector<std::string> args;
+        bool audible;
+        long limit;
+    };
+    const Case cases[] = {
+        {{}, false, 600},
+        {{"--audio", "openal"}, true, 600},
+        {{"--window"}, true, -1},
+        {{"--window", "--frames", "90"}, true, 90},
+        {{"--window", "--audio", "silent", "--no-vsync"}, false, -1},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, &o, &error)) << error;
+        EXPECT_EQ(o.audible(), c.audible) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.frameLimit(), c.limit) << testing::PrintToString(c.args);
     }
 }
 

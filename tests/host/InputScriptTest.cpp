@@ -1,5 +1,7 @@
 #include "host/InputScript.h"
 
+#include "host/DesktopKeys.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,22 @@ TEST(InputScriptTest, ReadsTheActivitysAnswers) {
     InputScript touches;
     ASSERT_TRUE(touches.parse("1 down 0 1 2\n2 back\n", &error));
     EXPECT_FALSE(touches.hasAnswers());
+}
+
+// The desktop's keys by name, and the window's closing.
+TEST(InputScriptTest, ReadsKeysAndClosing) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 press left\n6 release left\n7 press backspace\n8 close\n", &error)) << error;
+    const auto events = script.take(8);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, InputScript::Press);
+    EXPECT_EQ(events[0].id, DesktopKeys::indexOfName("left"));
+    EXPECT_EQ(events[1].kind, InputScript::Release);
+    EXPECT_EQ(events[2].id, DesktopKeys::indexOfName("backspace"));
+    EXPECT_EQ(events[3].kind, InputScript::Close);
+    for (const char* bad : {"5 press\n", "5 press shift\n", "5 release left now\n", "5 close 1\n"})
+        EXPECT_FALSE(script.parse(bad, &error)) << bad;
 }
 
 TEST(InputScriptTest, RefusesMalformedLinesWithTheirNumber) {

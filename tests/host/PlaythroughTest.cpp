@@ -130,6 +130,31 @@ TEST_F(Playthrough, AContinueBoughtWithStarsRevivesTheFishWhereItDied) {
     EXPECT_TRUE(looksLike(pixel(3000, 320, 200), kWater) || looksLike(pixel(3000, 100, 500), kWater));
 }
 
+// Going away while the continue offer is open leaves the offer in charge: no pause page comes over it, and
+// it counts on from where it stood once the activity is back.
+TEST_F(Playthrough, AContinueBoughtAfterTheActivityWasAwayRevivesTheFish) {
+    seedPlayer(1000);
+    ASSERT_TRUE(play("continue-after-background.txt", 3100, 20)) << err;
+    EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
+    EXPECT_FALSE(showsThePausePage(pixel(2740, 320, 875), pixel(2740, 40, 500)));
+    EXPECT_EQ(errorLines("activate pause menu"), 0);
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_GT(summary.metres, 85);
+    EXPECT_EQ(storedInt(kStarsKey, -1), 1000 - 800);
+    EXPECT_TRUE(looksLike(pixel(3100, 320, 200), kWater) || looksLike(pixel(3100, 100, 500), kWater));
+}
+
+TEST_F(Playthrough, AContinueDeclinedAfterTheActivityWasAwayLeadsToTheScorePage) {
+    seedPlayer(0);
+    ASSERT_TRUE(play("decline-after-background.txt", 2900, 20)) << err;
+    EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
+    // Long before the offer's own seconds would have run out.
+    EXPECT_TRUE(looksLike(pixel(2900, 320, 45), kScorePageTab));
+    EXPECT_EQ(summary.scene, "game");
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), 1);
+    EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1));
+}
+
 TEST_F(Playthrough, AStarPackIsCreditedOnceOnlyWhenTheStoreSaysBought) {
     seedPlayer(0);
     // Stopped while the store has the first purchase and has not answered: nothing is credited yet.

@@ -11,11 +11,20 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/run/BoostController.h"
 #include "game/run/SpeedController.h"
+#include "game/xmas/XmasController.h"
+#include "libs/GuiSystem2/GUISkin.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
 
 using GameSceneTest = GameSceneFixture;
+
+bool showsSprite(GUIControl* control, const Box& sprite) {
+    if (control->TextureBox.Get() == sprite) return true;
+    for (int i = 0; i < control->Children.Count(); ++i)
+        if (showsSprite(control->Children.Get(i), sprite)) return true;
+    return false;
+}
 
 TEST_F(GameSceneTest, TheFrameFactorIsSixtyTimesTheFrameTimeAndNeverBelowOne) {
     Scene_game* game = SceneLayerFactory<Scene_game>::node();
@@ -158,8 +167,9 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     EXPECT_EQ(SceneController::I()->getActiveScene(), SCENES::SCENE_START_SCREEN);
     EXPECT_FALSE(World::exists());
     EXPECT_FALSE(StarsPanel::exists());
-    // The tutorial never built the distance panel, so the teardown leaves it alone.
-    EXPECT_EQ(MilesPanel2::existing(), distancePanel);
+    // The teardown takes the distance panel along, whether or not the run built its counter.
+    ASSERT_NE(distancePanel, nullptr);
+    EXPECT_EQ(MilesPanel2::existing(), nullptr);
     frame();
     game = runGameScene();
     ASSERT_NE(game, nullptr);
@@ -170,6 +180,27 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     EXPECT_EQ(Accelerometer::I()->getParent(), game);
     EXPECT_EQ(IngameValutaController::I()->getTotal(), wallet);
     EXPECT_EQ(SessionController::I()->getTutorialActive(), tutorial);
+    frame();
+}
+
+// The advent mode counts metres while the tutorial is still to come, so its run builds the metre counter.
+TEST_F(GameSceneTest, AnAdventRunInTheTutorialLeavesNoMetreCounterToTheNextGame) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(SessionController::I()->getTutorialActive());
+    XmasController::I()->setActive(true);
+    MilesPanel2::I()->request_setMiles(3);
+    SessionController::I()->goToStartScene();
+    frame();
+    EXPECT_EQ(MilesPanel2::existing(), nullptr);
+    XmasController::I()->setActive(false);
+    SessionController::I()->setTutorialActive(false);
+    frame();
+    game = runGameScene();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_FALSE(game->isLoading());
+    EXPECT_TRUE(showsSprite(MenuViewController::I()->getGuiRoot(), GUISkin::Skin()->Rect("ingame signs/gui_meters")));
     frame();
 }
 

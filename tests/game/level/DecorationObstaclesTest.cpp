@@ -198,4 +198,22 @@ TEST_F(DecorationObstaclesTest, TheSlowerWavesRollTheirThreeTilesInMoreSteps) {
     EXPECT_EQ(stepsToEnd(&wave), 255);
     wave.onDestroy();
 }
+// Nothing calls it; a wave shows its still frame. Asked again for the animation it runs, it goes on.
+TEST_F(DecorationObstaclesTest, AWaveAskedForTheAnimationItRunsDoesNotRestartIt) {
+    new FastDevice();
+    auto* wave = static_cast<Obstacle_waterwave*>(make(OT::OBSTACLES_WATERWAVE_2, visible()));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->getWaveType(), OT::OBSTACLES_WATERWAVE_2);
+    EXPECT_EQ(wave->getSprite()->actionCount(), 0u);
+    wave->runAnimation(ANIMATIONS::ANI_FIRE);
+    runFrames(10);
+    auto* fresh = static_cast<Obstacle_waterwave*>(make(OT::OBSTACLES_WATERWAVE_2, visible()));
+    ASSERT_NE(fresh, nullptr);
+    fresh->runAnimation(ANIMATIONS::ANI_FIRE);
+    wave->runAnimation(ANIMATIONS::ANI_FIRE);
+    runFrames(1);
+    EXPECT_FALSE(wave->getSprite()->getTextureRect() == fresh->getSprite()->getTextureRect());
+    EXPECT_EQ(wave->getSprite()->actionCount(), 1u);
+}
+
 } // namespace

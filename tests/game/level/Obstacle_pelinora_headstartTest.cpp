@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/level/AnimationController.h"
 #include "game/run/Sphere.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Sprite.h"
 #include "tests/game/level/ChaserTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -121,6 +126,23 @@ TEST_F(HeadstartTest, RemovedDuringTheKickNoCallReachesHer) {
     controller->request_destroyAllObstacles();
     runFrames(60);
     EXPECT_FALSE(chaserLives());
+}
+
+// With her kick's animation gone from the cache nothing would call back, and the run would wait for ever.
+TEST_F(HeadstartTest, WithoutHerKickSheLetsGoAtOnceWithOneWarning) {
+    AnimationController::I();
+    eng::AnimationRegistry::get()->remove("ANIMATION_KEY_" + std::to_string(A::ANI_PELINORA_HEADSTART_KICK));
+    LogCapture log;
+    Headstart* h = make();
+    step(64);
+    ASSERT_EQ(h->getState(), Headstart::KICKED);
+    step();
+    EXPECT_EQ(h->getState(), Headstart::FINISHED);
+    EXPECT_EQ(fish->told("shown"), 1);
+    EXPECT_EQ(fish->begun(), std::vector<SC::type>{SC::SC_HEADSTART});
+    long warned = 0;
+    for (const std::string& line : log.texts()) warned += line.find("the kick cannot run") != std::string::npos;
+    EXPECT_EQ(warned, 1);
 }
 
 } // namespace

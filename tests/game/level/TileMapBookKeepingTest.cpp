@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/level/ObstaclesSpawnController.h"
+#include "game/level/TileMapSplitup.h"
+#include "runtime/engine/Files.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -160,6 +163,67 @@ TEST_F(TileMapBookKeepingTest, PreloadOfAnEmptyScriptIsCompleteAtOnce) {
     LogCapture log;
     EXPECT_FLOAT_EQ(bk()->preloadTileMap(0), 1.0f);
     EXPECT_TRUE(log.contains("preloadTileMapERROR"));
+}
+
+
+// The debug harness over the generated river maps.
+class TileMapBookKeepingHarnessTest : public TileMapBookKeepingTest {
+protected:
+    void SetUp() override {
+        TileMapBookKeepingTest::SetUp();
+        eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR);
+    }
+    void TearDown() override {
+        delete ObstaclesSpawnController::existing();
+        eng::Files::get()->setResourceRoot("");
+        TileMapBookKeepingTest::TearDown();
+    }
+    // What the check queues for a script of the given stages of piece/layer candidates.
+    static int queuedBy(const std::vector<std::vector<std::pair<TileMapSplitup*, int>>>& stages) {
+        bk()->clear();
+        delete ObstaclesSpawnController::existing();
+        for (const auto& stage : stages) {
+            bk()->prepareTileMapContainer("S");
+            for (const auto& [splitup, layer] : stage) bk()->addTileMapDef(new TileMapDef(splitup, layer));
+            bk()->archiveTileMapContainer();
+        }
+        bk()->debug_check_if_alright1();
+        return ObstaclesSpawnController::I()->getNumObstacles();
+    }
+};
+
+TEST_F(TileMapBookKeepingHarnessTest, PreloadingAllLoadsTheMapsOfEveryStage) {
+    EXPECT_TRUE(bk()->preloadAllTileMaps()); // an empty script too
+    addStage("S1", 1);
+    bk()->prepareTileMapContainer("S2");
+    bk()->addTileMapDef(new TileMapDef(splitupOf(28), 2));
+    bk()->archiveTileMapContainer();
+    LogCapture log;
+    EXPECT_TRUE(bk()->preloadAllTileMaps());
+    EXPECT_FALSE(log.contains("tilmap was not created"));
+    for (int piece : {27, 28}) {
+        const PreloadedTileMaps* maps = PreloadedTileMapsController::I()->getTileMaps(splitupOf(piece)->getPiece(0));
+        ASSERT_NE(maps, nullptr) << piece;
+    }
+}
+
+TEST_F(TileMapBookKeepingHarnessTest, TheCheckQueuesTheObjectLayerOfEveryCandidateOfEveryStage) {
+    LogCapture log;
+    const int a = queuedBy({{{splitupOf(27), 1}}});
+    const int b = queuedBy({{{splitupOf(28), 2}}});
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(queuedBy({{{splitupOf(27), 1}}, {{splitupOf(28), 2}, {splitupOf(27), 1}}}), 2 * a + b);
+    EXPECT_FALSE(log.contains("tileMap == NULL"));
+}
+
+TEST_F(TileMapBookKeepingHarnessTest, AMapThatDoesNotLoadIsReportedAndTheCheckGoesOn) {
+    TileMapSplitup missing;
+    missing.addPiece("missing.tmx");
+    const int a = queuedBy({{{splitupOf(27), 1}}});
+    LogCapture log;
+    EXPECT_EQ(queuedBy({{{&missing, 1}, {splitupOf(27), 1}}}), a);
+    EXPECT_TRUE(log.contains("ObstaclesSpawnControllerparseObstaclesFromTileMaptileMap == NULL"));
 }
 
 } // namespace

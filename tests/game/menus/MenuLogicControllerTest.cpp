@@ -23,6 +23,8 @@
 #include "game/platform/GameServiceManager.h"
 #include "game/run/EntityController.h"
 #include "game/services/AdController.h"
+#include "game/shop/ContinueController.h"
+#include "game/shop/IngameValutaController.h"
 #include "game/shop/ShopDef.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
@@ -426,6 +428,22 @@ TEST_F(MenuLogicControllerTest, TheStatsBannerFlagThroughTheMenus) {
     }
 }
 
+// A reload due on the pause page (the river's art unloaded, a character changed) starts a new run.
+TEST_F(MenuLogicControllerTest, ANewRunFromThePausePageStartsWithTheBannerAndAFreshContinuePrice) {
+    menuState->set(M::GAME);
+    ContinueController::I()->ntf_continue_bought_from_normal_menu();
+    ASSERT_EQ(ContinueController::I()->getPrice(), 1600);
+    menuState->ntf_pause_but_click();
+    menuState->update();
+    UnloadLoadTextureSheetController::I()->request_unload();
+    menuState->ntf_play_but_click();
+    menuState->update();
+    ASSERT_EQ(menuState->state(), M::LOAD);
+    menuState->ntf_game_went_active();
+    EXPECT_EQ(ContinueController::I()->getPrice(), 800);
+    EXPECT_EQ(EntityController::I()->getNumberOfEntities(), 1); // the stats banner
+}
+
 TEST_F(MenuLogicControllerTest, PageTurnsOnlyInTheMenuAndFingerTurnsOnlyWhileEnabled) {
     // A real turn closes the open message: that shows whether the turn reached the strip.
     struct Row {
@@ -474,6 +492,22 @@ TEST_F(MenuLogicControllerTest, TheDeviceGoingAwayPausesOnlyARun) {
         menuState->update();
         EXPECT_EQ(menuState->state(), s == M::GAME ? M::GAME_PAUSED : s);
     }
+}
+
+TEST_F(MenuLogicControllerTest, TheDeviceGoingAwayLeavesAnOpenContinueOfferInCharge) {
+    IngameValutaController::I()->ntf_earned(1000);
+    menuState->set(M::GAME);
+    ContinueController::I()->askUserToBuy();
+    ASSERT_TRUE(ContinueController::I()->active());
+    menuState->ntf_android_device_go_pause();
+    menuState->update();
+    EXPECT_EQ(menuState->state(), M::GAME);
+    EXPECT_FALSE(log.contains("activate pause menu"));
+    EXPECT_EQ(modalType(), ModalViewMessageController::CONTINUE);
+    ContinueController::I()->ntf_messageCountdownDone();
+    menuState->ntf_android_device_go_pause();
+    menuState->update();
+    EXPECT_EQ(menuState->state(), M::GAME_PAUSED);
 }
 
 TEST_F(MenuLogicControllerTest, TheFrozenRunPausesTheAnimationsOutsideInitAndLoad) {

@@ -208,6 +208,51 @@ TEST_F(MissionMenuTest, ASkipPressedOnAPanelThatWasExchangedChangesNothing) {
     EXPECT_FALSE(slot(0)->isAccomplished()) << "the new mission stays open";
 }
 
+// As the score page refills all three slots after a completed game, while this page stands beside it.
+TEST_F(MissionMenuTest, ARefillElsewhereIsShownAndASkipOfferedBeforeItPaysNothing) {
+    progress(0, 0);
+    IngameValutaController::I()->ntf_earned(10000);
+    MissionMenu* page = openPage(MenuLogicController::GAME_PAUSED);
+    strip()->enableMenuInteraction();
+    step();
+    const std::string oldTitle = slot(0)->getMissionTitle();
+    page->getPanel(0)->getSkipButton()->Click(nullptr);
+    accomplish({0, 1, 2});
+    MissionController::I()->request_fetchNewMissions();
+    MissionController::I()->update();
+    ASSERT_NE(slot(0)->getMissionTitle(), oldTitle);
+    accept();
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), 10000);
+    EXPECT_FALSE(slot(0)->isAccomplished());
+    EXPECT_EQ(warnings("MissionMenu::", "callback_unlock_mission_user_accept", " the slot holds another mission now "),
+              1);
+    step();
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_NE(page->getPanel(s), nullptr);
+        EXPECT_EQ(textsUnder(page->getPanel(s)->getHolder()).at(0), slot(s)->getMissionTitle());
+        EXPECT_TRUE(page->getPanel(s)->getSkipButton()->Enabled());
+    }
+    // The new panel's skip is for the mission it shows.
+    page->getPanel(0)->getSkipButton()->Click(nullptr);
+    accept();
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), 5000);
+    EXPECT_TRUE(slot(0)->isAccomplished());
+}
+
+// The running game's teardown deletes the menu moves before the menu host and its pages.
+TEST_F(MissionMenuTest, ATeardownDuringASlideBringsNoMoveControllerBack) {
+    progress(0, 0);
+    accomplish({0});
+    MissionMenu* page = openPage(MenuLogicController::GAMEOVER);
+    for (int frame = 0; frame < 400 && page->getSlotStep() != 4; ++frame) step();
+    ASSERT_EQ(page->getSlotStep(), 4);
+    delete MenuAnimationController::existing();
+    delete MenuViewController::existing();
+    EXPECT_EQ(MenuAnimationController::existing(), nullptr);
+    EXPECT_EQ(warnings("MenuAnimationController::", "removeAnimation", "ANIM WAS NOT FOUND"), 0);
+}
+
 TEST_F(MissionMenuTest, DuringTheTutorialOnlyTheHintIsShown) {
     SessionController::I()->setTutorialActive(true);
     MissionMenu page;

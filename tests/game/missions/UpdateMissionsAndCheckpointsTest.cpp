@@ -151,4 +151,16 @@ TEST_F(UpdateMissionsAndCheckpointsTest, PayingBeginsInTheFourthFrameWithThePane
     EXPECT_EQ(medalSounds, 1);
 }
 
+// The running game's teardown deletes the menu moves before the score page that owns the exchange.
+TEST_F(UpdateMissionsAndCheckpointsTest, ATeardownDuringASlideBringsNoMoveControllerBack) {
+    progress(0, 0);
+    auto exchange = afterRun({0});
+    for (int frame = 0; frame < 6; ++frame) step(*exchange);
+    ASSERT_NE(exchange->getMissionPanel(), nullptr);
+    delete MenuAnimationController::existing();
+    exchange.reset();
+    EXPECT_EQ(MenuAnimationController::existing(), nullptr);
+    EXPECT_EQ(warnings("MenuAnimationController::", "removeAnimation", "ANIM WAS NOT FOUND"), 0);
+}
+
 } // namespace

@@ -264,6 +264,21 @@ TEST_F(TovikLivesTest, ANetCaughtFishHasNoAdventImmunity) {
     EXPECT_EQ(continueOffer->asked, 1);
 }
 
+// In the advent mode the rock booster revives a fish killed by a rock; a net thrown over it while it dies
+// must not turn that death into another.
+TEST_F(TovikLivesTest, TheNetIsRefusedWhileTheFishIsDying) {
+    XmasController::I()->setActive(true);
+    boosters->give(BOOSTER::IMMUNITY_MUFFIN);
+    kill(OT::OBSTACLES_ROCK);
+    frames(10);
+    EXPECT_FALSE(facade->ntf_pelinora_cannoo_attack());
+    EXPECT_EQ(facade->getStateOfDeath(), TovikController::COD_ROCK);
+    EXPECT_EQ(fish->getDeathDance(), Tovik::DDT_TUMBLE);
+    updatesUntilDeathEnds();
+    EXPECT_EQ(continueOffer->asked, 0);
+    EXPECT_EQ(fish->getDeathDance(), Tovik::DDT_NONE);
+}
+
 TEST_F(TovikLivesTest, UnknownTypesWarnAndChangeNothingElse) {
     LogCapture log;
     facade->setStateOfDeath(TovikController::COD_LOG);

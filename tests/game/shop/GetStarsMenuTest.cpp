@@ -83,6 +83,20 @@ TEST_F(GetStarsMenuTest, WithoutAVideoNineRowsWhoseBackgroundsFollowTheOfferInde
     EXPECT_EQ(page->getFollowRow(), page->getRows()[1]);
 }
 
+TEST_F(GetStarsMenuTest, AnOfferAddedAfterTheBuildJoinsTheListButGetsNoRow) {
+    build();
+    page->add_iap_item("stars_77", "77", "Seventy-seven", 77, "get stars menu/get stars_icon_0001");
+    const std::vector<StoreItemManager::Item>& items = page->getItems().GetItems();
+    ASSERT_EQ(items.size(), 11u);
+    const StoreItemManager::Item& added = items.back();
+    EXPECT_EQ(added.productId, "stars_77");
+    EXPECT_EQ(added.amountLabel, "77");
+    EXPECT_EQ(added.description, "Seventy-seven");
+    EXPECT_EQ(added.stars, 77);
+    EXPECT_EQ(added.icon, "get stars menu/get stars_icon_0001");
+    EXPECT_EQ(page->getRows().size(), 9u);
+}
+
 TEST_F(GetStarsMenuTest, CreditingAnOfferByItsIdGivesThisPagesAmount) {
     build();
     const struct {

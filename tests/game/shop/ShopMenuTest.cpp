@@ -248,6 +248,30 @@ TEST_F(ShopMenuTest, TheContinueRowShowsTheLivePriceAndFollowsThePointsAtARefres
     EXPECT_FALSE(cont->getButton()->Enabled());
 }
 
+// The pause menu of a running game, as its bottom bar: what a run takes at its start is not for sale.
+TEST_F(ShopMenuTest, HeadStartsAndContinuesAreNotSoldWhileARunIsPaused) {
+    PointsController::I()->set(10);
+    earn(100000);
+    for (MenuLogicController::STATE state : {MenuLogicController::GAME_PAUSED, MenuLogicController::GAMEOVER}) {
+        SCOPED_TRACE(state);
+        menuState->set(state);
+        build();
+        page->activate();
+        page->update();
+        const bool forSale = state == MenuLogicController::GAMEOVER;
+        for (S::SHOP_ITEM_TYPE type : {S::UTILITY_HEADSTART, S::UTILITY_HEADSTART_MEGA, S::UTILITY_CONTINUE}) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(row(type)->getButton()->Enabled(), forSale);
+            UtilityShopItemSelectedController2::I()->reset(); // one at a time: a choice refunds the others
+            const int before = wallet();
+            click(row(type));
+            EXPECT_EQ(UtilityShopItemSelectedController2::I()->isSelected(type), forSale);
+            EXPECT_EQ(wallet() < before, forSale);
+        }
+        EXPECT_TRUE(row(S::POWERUP_ROCKET)->getButton()->Enabled());
+    }
+}
+
 TEST_F(ShopMenuTest, AdsAreAllowedOnceOnThe61stConsecutiveUpdateInFocus) {
     build();
     AdController* ads = AdController::I();

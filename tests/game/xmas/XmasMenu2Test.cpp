@@ -209,6 +209,24 @@ TEST_F(XmasMenu2Test, BackAndBoostersSwitchTogetherAndPlayAlone) {
     EXPECT_TRUE(page->getBoosterBox(2)->getIconButton()->Enabled());
 }
 
+TEST_F(XmasMenu2Test, EachNumberIndicatorSetsItsSlotsCountAndASlotWithoutABoxIsLeftAlone) {
+    dayPage();
+    page->setBoosterNumberIndicator2(3); // no boxes yet
+    EXPECT_EQ(page->getBoosterBox(1), nullptr);
+    page->setBoosterInfo1("xmas/menu2/booster_speedup", "fast", "100", 2);
+    page->setBoosterInfo2("xmas/menu2/booster_xtralife", "life", "200", 2);
+    page->setBoosterInfo3("xmas/menu2/booster_speedup", "fast", "300", 2);
+    page->setBoosterNumberIndicator1(4);
+    page->setBoosterNumberIndicator2(0);
+    page->setBoosterNumberIndicator3(1200);
+    page->update();
+    const int expected[] = {4, 0, 1200};
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(page->getBoosterBox(slot)->getCountBadge()->getValue(), expected[slot]) << slot;
+    EXPECT_EQ(textsUnder(page->getBoosterBox(2)->getCountBadge()->getLabel()->getHolder()),
+              std::vector<std::string>{"1,200"});
+}
+
 TEST_F(XmasMenu2Test, MarksShowTheDoneAndNotDoneMissionsAndClear) {
     chooseDay1();
     accomplish({1});

@@ -95,6 +95,23 @@ TEST_F(MenuButtonTest, AClickReachesTheOwnerOnceAtTheNextUpdate) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(MenuButtonTest, AnInactiveButtonIgnoresPressesAndClicks) {
+    button->setActive(false);
+    down(0, 50, 30);
+    EXPECT_EQ(visual->Colour.Get(), bytes(255, 255, 255, 255));
+    button->update();
+    EXPECT_NEAR(scale(), 1.f, 1e-4f);
+    up(0, 50, 30);
+    button->update();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(sound->clicks(), 0);
+
+    button->setActive(true);
+    tap(50, 30);
+    button->update();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(MenuButtonTest, AddedPartsArePlacedOnTheirParentOrOnTheHolder) {
     VXGuiLabel* onVisual = label();
     button->add_VXGuiLabel(onVisual, Vector2(0.5f, 0.25f), visual);

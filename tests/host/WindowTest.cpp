@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "runtime/engine/Image.h"
+#include "runtime/engine/Store.h"
+#include "tests/host/HostLaunch.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+const char kScript[] = "window-start-pause-close.txt";
+const int kClosedAt = 260;
+
+std::string shotName(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%06d.png", frame);
+    return name;
+}
+
+// Whether the two pictures agree in every colour channel within a few units (drawing into a window's
+// framebuffer or an off-screen one rounds a little differently), sampled every other pixel.
+bool samePicture(eng::Image& a, eng::Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a.pixel(x, y)[c] - b.pixel(x, y)[c]) > 4) return false;
+    return true;
+}
+
+struct Screen {
+    const char* what;
+    int width, height;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.what << " " << s.width << "x" << s.height; }
+
+// The committed script in a window under a display of its own: the script's events reach the host as
+// the window's mouse, finger, key and window events. A display shorter than the game shrinks the window,
+// never the game's picture.
+class WindowTest : public ::testing::TestWithParam<Screen> {
+protected:
+    void TearDown() override { eng::Store::get()->close(); }
+    Launch play(const std::string& name, const std::string& extra) {
+        return launch("--data " + dir.file(name + "-data") + " --frames 400 --shot-every 20 --shots " +
+                      dir.file(name + "-shots") + " --input " + inputScript(kScript) + " " + extra);
+    }
+    TempDir dir;
+};
+
+TEST_P(WindowTest, ADragStartsTheRunEscapePausesItAndClosingKeepsTheStore) {
+    const Launch headless = play("headless", "");
+    ASSERT_EQ(headless.code, 0) << headless.err;
+    Launch windowed;
+    {
+        VirtualDisplay display(GetParam().width, GetParam().height);
+        ASSERT_TRUE(display.ready()) << display.error();
+        windowed = play("window", "--window --audio silent");
+    }
+    ASSERT_EQ(windowed.code, 0) << windowed.err;
+    // Closed before the frame limit, on the running game's pause page.
+    EXPECT_EQ(summaryValue(windowed.out, "frames"), kClosedAt) << windowed.out;
+    EXPECT_EQ(summaryScene(windowed.out), "game") << windowed.out;
+    const std::vector<std::string> items{"InventoryDIVODUVIV_INVENTORYSIT_7", "InventoryDIVODUVIV_INVENTORYSIT_10"};
+    for (const auto& [key, value] : storedInts(dir.file("window-data"), items))
+        EXPECT_EQ(value, 1) << key << " was stored by the run and is kept";
+
+    const Rgb goalsTab = spriteColour("GuiAtlas_ingame", "top menu/topmenu_goals");
+    eng::Image window, plain;
+    ASSERT_TRUE(loadShot(window, dir.file("window-shots") + shotName(180)));
+    EXPECT_FALSE(near(pixelAt(window, 240, 75), goalsTab)) << "no pause page before Escape";
+    ASSERT_TRUE(loadShot(window, dir.file("window-shots") + shotName(240)));
+    EXPECT_TRUE(near(pixelAt(window, 240, 75), goalsTab)) << "the pause page's goals tab after Escape";
+    for (int frame = 20; frame <= kClosedAt; frame += 40) {
+        ASSERT_TRUE(loadShot(window, dir.file("window-shots") + shotName(frame))) << frame;
+        ASSERT_TRUE(loadShot(plain, dir.file("headless-shots") + shotName(frame))) << frame;
+        EXPECT_EQ(window.width(), 640);
+        EXPECT_TRUE(samePicture(window, plain)) << "frame " << frame << " as headless";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowTest,
+                         ::testing::Values(Screen{"fits", 1280, 1100}, Screen{"shorter", 1280, 700}),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.what); });
+
+} // namespace
