@@ -8,6 +8,7 @@
 #include "game/core/Cleanup.h"
 #include "game/core/CleanupHelpController.h"
 #include "game/core/ControllerController.h"
+#include "game/core/DebugMemoryController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GlobalEventController.h"
 #include "game/core/Globals.h"
@@ -138,6 +139,7 @@ const std::vector<std::type_index>& listed() {
         typeid(CheckpointMissionContainerDef),
         typeid(Cleanup),
         typeid(CleanupHelpController),
+        typeid(DebugMemoryController),
         typeid(ComboController),
         typeid(ComboPoints),
         typeid(ContinueController),
