@@ -1,5 +1,6 @@
 #include "game/core/GameSettings.h"
 
+#include "game/core/LiveSingletons.h"
 #include "game/core/SessionController.h"
 #include "game/core/SoundController.h"
 #include "libs/GuiSystem2/Delegate.h"
@@ -13,6 +14,7 @@ GameSettings* GameSettings::Instance() {
 
 GameSettings::GameSettings() : Sounds(this), Music(this), Tutorial(this), Voice(this) {
     instance = this;
+    LiveSingletons::add(this);
     // Nothing listens yet: the properties only take their defaults.
     Sounds = soundsEnabled;
     Music = musicEnabled;
@@ -50,6 +52,7 @@ GameSettings::GameSettings() : Sounds(this), Music(this), Tutorial(this), Voice(
 
 GameSettings::~GameSettings() {
     if (instance == this) instance = nullptr;
+    LiveSingletons::remove(this);
 }
 
 void GameSettings::SoundsChanged(GameSettings*) { SoundController::I()->setSoundEffects(Sounds); }

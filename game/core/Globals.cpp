@@ -1,7 +1,9 @@
 #include "game/core/Globals.h"
 
+#include "game/core/LiveSingletons.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Touch.h"
+#include "runtime/system/LaunchValue.h"
 
 Globals* Globals::instance = nullptr;
 
@@ -12,6 +14,7 @@ Globals* Globals::I() {
 
 Globals::Globals() {
     instance = this; // published before the accessor is asked below
+    LiveSingletons::add(this);
     screenSize = eng::Director::get()->getWinSize();
     Globals::I()->setIsHd(true);
     ntf_flurryVideoActive(false);
@@ -19,34 +22,37 @@ Globals::Globals() {
 
 Globals::~Globals() {
     if (instance == this) instance = nullptr;
+    LiveSingletons::remove(this);
 }
 
-// The cached values below are process-wide on purpose: the surface never changes size.
+// The cached values below are kept for the launch on purpose: the surface never changes size.
 float Globals::getScreenWH() {
-    static const float wh = (screenSize.width + screenSize.height) / 2.f;
-    return wh;
+    static sys::LaunchValue<float> wh;
+    return wh.get([&] { return (screenSize.width + screenSize.height) / 2.f; });
 }
 
 eng::Point Globals::getScreenCenter() {
-    static const eng::Point centre(screenSize.width / 2.f, screenSize.height / 2.f);
-    return centre;
+    static sys::LaunchValue<eng::Point> centre;
+    return centre.get([this] { return eng::Point(screenSize.width / 2.f, screenSize.height / 2.f); });
 }
 
 Vector2 Globals::getDefaultResolution() {
-    static const Vector2 resolution(screenSize.width, screenSize.height);
-    return resolution;
+    static sys::LaunchValue<Vector2> resolution;
+    return resolution.get([this] { return Vector2(screenSize.width, screenSize.height); });
 }
 
 Vector2 Globals::getOneLineOfTextSize() { return Vector2(screenSize.width, screenSize.height * 0.1f); }
 
 float Globals::getZeroDelta() {
-    static const float delta = 0.01f * screenSize.width;
-    return delta;
+    static sys::LaunchValue<float> delta;
+    return delta.get([&] { return 0.01f * screenSize.width; });
 }
 
 eng::Point Globals::convertTouchToScreenCoords(eng::Touch* touch) {
-    static const float ratioX = screenSize.width / getScreenWidth();
-    static const float ratioY = screenSize.height / getScreenHeight();
+    static sys::LaunchValue<float> ratioXKept;
+    const float ratioX = ratioXKept.get([&] { return screenSize.width / getScreenWidth(); });
+    static sys::LaunchValue<float> ratioYKept;
+    const float ratioY = ratioYKept.get([&] { return screenSize.height / getScreenHeight(); });
     const eng::Point p = touch->getLocation();
     return eng::Point(p.x * ratioX, p.y * ratioY);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/LiveSingletons.h"
 
 // The game's single instances: created by the first I(), published by the constructor before
 // the derived class's constructor runs (so calls that reach back find this instance), and
@@ -19,9 +20,13 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    Singleton() { instance = this; }
+    Singleton() {
+        instance = this;
+        LiveSingletons::add(this, typeid(T), [](void* p) { delete static_cast<T*>(static_cast<Singleton*>(p)); });
+    }
     ~Singleton() {
         if (instance == this) instance = nullptr;
+        LiveSingletons::remove(this);
     }
 
 private:

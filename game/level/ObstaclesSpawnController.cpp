@@ -12,6 +12,7 @@
 #include "game/run/SpeedController.h"
 #include "game/run/World.h"
 #include "runtime/engine/TileMapNode.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 
@@ -136,8 +137,9 @@ void ObstaclesSpawnController::update() {
 bool ObstaclesSpawnController::updateCreateObstacles() {
     if (queue.empty()) return false;
     // The screen's height is the launch's; the line's place in the world follows the camera.
-    static const eng::Point lineOnScreen(0.f, 1.5f * Globals::I()->getScreenHeight());
-    const float lineY = World::I()->convertScreenPosToWorldpos(lineOnScreen).y;
+    static sys::LaunchValue<eng::Point> lineOnScreen;
+    const eng::Point line = lineOnScreen.get([] { return eng::Point(0.f, 1.5f * Globals::I()->getScreenHeight()); });
+    const float lineY = World::I()->convertScreenPosToWorldpos(line).y;
     SpawnObstacle* front = queue.front();
     if (front->y > lineY) return false;
     queue.pop_front();

@@ -4,6 +4,7 @@
 #include "game/level/TextureSheet_obstacles.h"
 #include "game/run/World.h"
 #include "runtime/engine/Sprite.h"
+#include "runtime/system/LaunchValue.h"
 
 ObstaclesWarning::ObstaclesWarning(TYPE icon) {
     sprite = TextureSheet_obstacles::I()->createSpriteDontAddToSheet(TextureSheet_obstacles::SHEET_SCREENSPACE,
@@ -22,8 +23,10 @@ ObstaclesWarning::~ObstaclesWarning() {
 }
 
 void ObstaclesWarning::setPos(const eng::Point& p) {
-    static const float lowest = Globals::I()->getScreenHeight();
-    static const float highest = 2.f * lowest;
+    static sys::LaunchValue<float> lowestKept;
+    const float lowest = lowestKept.get([&] { return Globals::I()->getScreenHeight(); });
+    static sys::LaunchValue<float> highestKept;
+    const float highest = highestKept.get([&] { return 2.f * lowest; });
     const eng::Point s = World::I()->convertWorldposToScreenPos(p);
     activate(s.y > lowest && s.y < highest);
     if (sprite) sprite->setPosition(s.x, 0.f);

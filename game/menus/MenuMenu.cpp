@@ -15,6 +15,7 @@
 #include "game/shop/GetStarsMenu.h"
 #include "game/shop/ShopMenu.h"
 #include "game/xmas/XmasMenuBase.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 // Below this the strip has not really moved.
@@ -173,7 +174,8 @@ void MenuMenu::ntf_curl_begin() {
 }
 
 void MenuMenu::curl(float p) {
-    static const float width = Globals::I()->getScreenWidth();
+    static sys::LaunchValue<float> widthKept;
+    const float width = widthKept.get([&] { return Globals::I()->getScreenWidth(); });
     if (curlState == 0) {
         curlState = 1;
     } else if (curlState == 1 && std::fabs(p) > kMoveThreshold) {

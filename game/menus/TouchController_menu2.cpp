@@ -11,6 +11,7 @@
 #include "game/menus/TopMenuArrowsController.h"
 #include "game/run/VXTouchDispatcher.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 const int kPriority = 0;
@@ -122,8 +123,10 @@ void TouchController_menu2::touchEnded(eng::Touch* touch) {
 void TouchController_menu2::touchCancelled(eng::Touch*) { cancel(); }
 
 void TouchController_menu2::stopFingerMovement(bool back, bool checkDistance) {
-    static const float minDrag = kMinDragShare * Globals::I()->getScreenWidth();
-    static const float overshoot = halfWidth * kOvershootShare;
+    static sys::LaunchValue<float> minDragKept;
+    const float minDrag = minDragKept.get([&] { return kMinDragShare * Globals::I()->getScreenWidth(); });
+    static sys::LaunchValue<float> overshootKept;
+    const float overshoot = overshootKept.get([&] { return halfWidth * kOvershootShare; });
     if (checkDistance && getTotDisp() < minDrag) back = true;
     state = RELEASING;
     const bool towardsRight = direction;
@@ -136,7 +139,8 @@ void TouchController_menu2::stopFingerMovement(bool back, bool checkDistance) {
 }
 
 void TouchController_menu2::evalIfSoundShouldPlay(const eng::Point& target) {
-    static const float minDistance = kSoundShare * Globals::I()->getScreenWH();
+    static sys::LaunchValue<float> minDistanceKept;
+    const float minDistance = minDistanceKept.get([&] { return kSoundShare * Globals::I()->getScreenWH(); });
     if (std::fabs(target.x - smoothedPos.x) > minDistance) SoundDef::I()->ntf_menu_swipe();
 }
 

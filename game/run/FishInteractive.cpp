@@ -15,6 +15,7 @@
 #include "game/run/World.h"
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "runtime/engine/Node.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 const int kNodeZ = 2;
@@ -55,12 +56,12 @@ void FishInteractive::setPos(const eng::Point& p) { node->setPosition(p); }
 void FishInteractive::move(const eng::Point& offset) { node->setPosition(node->getPosition() + offset); }
 
 float FishInteractive::getSpeedScale() const {
-    static const float scale = [] {
+    static sys::LaunchValue<float> scale;
+    return scale.get([] {
         const float perTile = 28.8f * 0.87f;
         const float hd = Globals::I()->isHd() ? 2.f : 1.f;
         return FitToScreenController::I()->getPixelTileSizeInWorldSpace() * perTile * hd;
-    }();
-    return scale;
+    });
 }
 
 // Only the forward motion follows the frame-rate factor; the sideways motion is per frame.
@@ -69,8 +70,10 @@ void FishInteractive::update() {
     World::I()->setCameraTarget(node->getPosition());
     Globals* g = Globals::I();
     const float tilt = g->isSimulator() ? 0.f : Accelerometer::I()->getCurAcceleration_x();
-    static const float sidestep = kSidestepShare * g->getScreenWH();
-    static const float tile = g->getTileSize();
+    static sys::LaunchValue<float> sidestepKept;
+    const float sidestep = sidestepKept.get([&] { return kSidestepShare * g->getScreenWH(); });
+    static sys::LaunchValue<float> tileKept;
+    const float tile = tileKept.get([&] { return g->getTileSize(); });
     TovikController* tovik = TovikController::I();
     float side = 0.f;
     if (tovik->sidestep_left()) side = -sidestep;

@@ -10,6 +10,7 @@
 #include "game/run/MilesPanel2.h"
 #include "game/run/SpeedController.h"
 #include "game/run/TovikController.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const int kUpdatesBetweenEvaluations = 10;
 const double kMetresPerTile = 0.67;
 const int kMetresPerBanner = 250;
 
-// Kept for the whole process: a new run re-bases the previous position when it starts lower.
+// Kept for the whole launch: a new run re-bases the previous position when it starts lower.
 struct Previous {
     bool evaluated = false;
     float tileReciprocal = 0.f;
@@ -25,8 +26,8 @@ struct Previous {
     int metres = 0;
 };
 Previous& previous() {
-    static Previous p;
-    return p;
+    static sys::LaunchValue<Previous> p;
+    return p.get([] { return Previous(); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/run/TovikController.h"
 #include "game/run/VXTouchDispatcher.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 const int kPriority = 2;
@@ -67,7 +68,8 @@ void TouchController_tovik2::touchMoved(eng::Touch*) {}
 void TouchController_tovik2::touchEnded(eng::Touch* touch) {
     touchDown = false;
     const eng::Point d = Globals::I()->convertTouchToScreenCoords(touch) - beginPos;
-    static const float threshold = kSwipeShare * Globals::I()->getScreenHeight();
+    static sys::LaunchValue<float> thresholdKept;
+    const float threshold = thresholdKept.get([&] { return kSwipeShare * Globals::I()->getScreenHeight(); });
     TovikController* tovik = TovikController::I();
     if (std::fabs(d.y) > std::fabs(d.x)) {
         if (d.y > threshold) tovik->request_jump();

@@ -9,6 +9,7 @@
 #include "game/run/TouchController_tovik2.h"
 #include "game/run/Tovik.h"
 #include "game/shop/ContinueController.h"
+#include "runtime/system/LaunchValue.h"
 
 TovikController::TovikController() : tovik(new Tovik()), touchController(new TouchController_tovik2()) {
     tovik_interaction_enable();
@@ -108,7 +109,8 @@ void TovikController::request_revive() {
 }
 
 bool TovikController::isInFrontOfTovik(const eng::Point& p) const {
-    static const float tile = Globals::I()->getTileSize();
+    static sys::LaunchValue<float> tileKept;
+    const float tile = tileKept.get([&] { return Globals::I()->getTileSize(); });
     const eng::Point d = p - getTovikPos();
     if (d.y < 0 || d.y > 1000 * tile) return false;
     return std::fabs(d.x) <= tile;

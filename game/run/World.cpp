@@ -9,6 +9,7 @@
 #include "game/run/SpeedController.h"
 #include "runtime/engine/Layer.h"
 #include "runtime/system/Random.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 const float kPlayLookAt = 0.075f;
@@ -101,8 +102,9 @@ void World::request_shake(int frames, float strength) {
 // The offsets are left in place: following the target eases them away.
 void World::updateShake() {
     if (shakeFrames < 1) return;
-    static const float amplitude = 0.01f * Globals::I()->getScreenWH();
-    auto offset = [this] {
+    static sys::LaunchValue<float> amplitudeKept;
+    const float amplitude = amplitudeKept.get([&] { return 0.01f * Globals::I()->getScreenWH(); });
+    auto offset = [this, amplitude] {
         const float u = static_cast<float>(sys::Random::next48()) / kRandomRange;
         return shakeStrength * (u * 2.f * amplitude - amplitude);
     };

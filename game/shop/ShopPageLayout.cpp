@@ -6,11 +6,12 @@
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/ScrollPanel.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 float scrollAreaMargin() {
-    static const float margin = 0.025f * Globals::I()->getScreenWH();
-    return margin;
+    static sys::LaunchValue<float> margin;
+    return margin.get([&] { return 0.025f * Globals::I()->getScreenWH(); });
 }
 } // namespace
 

@@ -6,14 +6,15 @@
 #include "libs/GuiSystem2/FontController.h"
 #include "libs/GuiSystem2/GUIInputManager.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 // How far, as a share of the screen's mean side, a finger may move before a press is no tap.
 const float kPressSlop = 0.1f;
 
 float pressSlop() {
-    static const float slop = kPressSlop * Globals::I()->getScreenWH();
-    return slop;
+    static sys::LaunchValue<float> slop;
+    return slop.get([&] { return kPressSlop * Globals::I()->getScreenWH(); });
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/GUILabel.h"
 #include "runtime/engine/Sprite.h"
+#include "runtime/system/LaunchValue.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ FitToScreenController::FitToScreenController() {
 float FitToScreenController::getScaleToFitMax() const { return std::max(scaleToFitWidth, scaleToFitHeight); }
 
 float FitToScreenController::getScaleToFitBestFit() const {
-    static const float bestFit = (scaleToFitWidth + scaleToFitHeight) / 2.f;
-    return bestFit;
+    static sys::LaunchValue<float> bestFit;
+    return bestFit.get([&] { return (scaleToFitWidth + scaleToFitHeight) / 2.f; });
 }
 
 Vector2 FitToScreenController::getScreenPos(const Vector2& f) const {
@@ -86,13 +87,13 @@ int FitToScreenController::ajustFontSize(int px) const {
 }
 
 float FitToScreenController::getPixelTileSizeInWorldSpace() const {
-    static const float tiles = [] {
+    static sys::LaunchValue<float> tiles;
+    return tiles.get([] {
         World* world = World::I();
         const float top = world->convertScreenPosToWorldpos(eng::Point(0, Globals::I()->getScreenHeight())).y;
         const float bottom = world->convertScreenPosToWorldpos(eng::Point(0, 0)).y;
         return (top - bottom) / Globals::I()->getTileSize();
-    }();
-    return tiles;
+    });
 }
 
 void FitToScreenController::ajustPos(GUIControl* c, const Vector2& f, GUIControl* parent) {
@@ -140,7 +141,8 @@ void FitToScreenController::ajustPos(eng::Sprite* s, const eng::Point& f, eng::S
 }
 
 void FitToScreenController::ajustToFullScreen(eng::Sprite* s) {
-    static const eng::Size screen = Globals::I()->getScreenSize();
+    static sys::LaunchValue<eng::Size> screenKept;
+    const eng::Size screen = screenKept.get([&] { return Globals::I()->getScreenSize(); });
     s->setAnchorPoint(eng::Point(0.5f, 0.5f));
     s->setPosition(screen.width * 0.5f, screen.height * 0.5f);
     const eng::Size rect = s->getTextureRect().size;

@@ -16,6 +16,7 @@
 #include "runtime/engine/TouchDispatcher.h"
 #include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
     void TearDown() override {
         eng::TouchDispatcher::get()->removeAllDelegates();
         eng::Director::get()->reset();
+        deleteCommonSingletons();
     }
     HostOptions options() {
         HostOptions o;

@@ -1,5 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
+#include "tests/support/CommonSingletons.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/ReleasePool.h"
@@ -15,10 +16,15 @@ void EngineFixture::SetUp() {
     setViewSize(320, 480);
 }
 
+EngineFixture::~EngineFixture() { deleteCommonSingletons(); }
+
 void EngineFixture::TearDown() {
     eng::Director::get()->reset();
     eng::TouchDispatcher::get()->cancelAllTouches();
     eng::TouchDispatcher::get()->removeAllDelegates();
+    eng::ReleasePool::get()->drain();
+    // After the scenes went, as their controls report their end to the game's hooks.
+    deleteCommonSingletons();
     eng::ReleasePool::get()->drain();
     eng::TextureCache::get()->removeAll();
     eng::View::shared()->setCanDraw(false);

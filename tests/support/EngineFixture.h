@@ -9,6 +9,8 @@
 // assets, a fresh writable folder, and, when asked, a headless GL context that draws.
 class EngineFixture : public ::testing::Test {
 protected:
+    // Again after the test's own members went, as controls among them report their end to the game's hooks.
+    ~EngineFixture() override;
     void SetUp() override;
     void TearDown() override;
 

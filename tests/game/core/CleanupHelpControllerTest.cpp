@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/UtilityController.h"
+#include "game/platform/AndroidUtility.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
     void TearDown() override {
         delete C::existing();
         delete UtilityController::existing();
+        delete AndroidUtility::existing();
     }
     static C* c() { return C::I(); }
     static std::string address(const void* p) {

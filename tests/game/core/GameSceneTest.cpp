@@ -4,6 +4,13 @@
 
 #include <vector>
 
+#include "game/core/CleanupHelpController.h"
+#include "game/core/SoundController.h"
+#include "game/level/ParticleController2.h"
+#include "game/level/TovikTypeController.h"
+#include "game/menus/ModalViewMessageController.h"
+#include "game/run/BoostController.h"
+#include "game/run/SpeedController.h"
 #include "game/xmas/XmasController.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "tests/game/core/GameSceneFixture.h"
@@ -89,6 +96,61 @@ TEST_F(GameSceneTest, TheRunStandsStillWhilePausedOrWithoutItsArt) {
     EXPECT_FALSE(swims());
 }
 
+// What the menus sold is reported by the run's own step of the frame: not while the menus hold the run, and
+// at the first frame that runs it.
+TEST_F(GameSceneTest, PurchasesAreReportedByTheFirstFrameThatRunsTheRun) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    menu->enterLoad();
+    PostActiveMenuEvaluation::I()->ntf_shop_item_bought(ShopDef::POWERUP_MAGNET);
+    const std::vector<ShopDef::SHOP_ITEM_TYPE> pending = PostActiveMenuEvaluation::I()->getPendingItems();
+    frame();
+    EXPECT_EQ(PostActiveMenuEvaluation::I()->getPendingItems(), pending) << "the menus hold the run";
+    menu->ntf_game_went_active();
+    frame();
+    EXPECT_TRUE(PostActiveMenuEvaluation::I()->getPendingItems().empty());
+}
+
+// The teardown deletes what belongs to the running game, commits a character chosen in the menus and marks the
+// debug dump; the launch's own singletons and the settings stay.
+TEST_F(GameSceneTest, TheTeardownDeletesTheRunningGameAndKeepsTheLaunch) {
+    SessionController::I()->setTutorialActive(false);
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    TovikTypeController::I()->setType_next(TOVIKTYPE::DAROR);
+    Cleanup::I()->cleanupRunningGame3();
+    const struct {
+        const char* name;
+        bool alive;
+    } gone[] = {{"SphereCollisionController", SphereCollisionController::exists()},
+                {"MenuAnimationController", MenuAnimationController::exists()},
+                {"LoadCheckpointController", LoadCheckpointController::exists()},
+                {"ObstaclesSpawnController", ObstaclesSpawnController::exists()},
+                {"MenuLogicController", MenuLogicController::exists()},
+                {"MenuViewController", MenuViewController::exists()},
+                {"ModalViewMessageController", ModalViewMessageController::exists()},
+                {"FishInteractive", FishInteractive::exists()},
+                {"PreloadedTileMapsController", PreloadedTileMapsController::exists()},
+                {"TileMapController", TileMapController::exists()},
+                {"SpeedController", SpeedController::exists()},
+                {"BoostController", BoostController::exists()},
+                {"StarsPanel", StarsPanel::exists()},
+                {"MilesPanel2", MilesPanel2::exists()},
+                {"World", World::exists()}};
+    for (const auto& g : gone) EXPECT_FALSE(g.alive) << g.name;
+    EXPECT_TRUE(SessionController::exists());
+    EXPECT_TRUE(SoundController::exists());
+    EXPECT_NE(GameSettings::existing(), nullptr);
+    EXPECT_EQ(TovikTypeController::I()->getType_cur(), TOVIKTYPE::DAROR);
+    EXPECT_FALSE(UnloadLoadTextureSheetController::I()->isLoaded());
+    EXPECT_TRUE(CleanupHelpController::I()->isWriteDbgEnabled());
+    EXPECT_TRUE(ParticleController2::I()->getSystems().empty());
+    TovikTypeController::I()->setType_next(TOVIKTYPE::TOVIK);
+    TovikTypeController::I()->ntf_did_update();
+}
+
 // Leaving for the start screen tears the game down; the next game scene builds a fresh world under its own
 // layer, and the tilt sensor follows it there.
 TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
@@ -96,7 +158,7 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     const int wallet = IngameValutaController::I()->getTotal();
     Scene_game* game = runGameScene();
     for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
-    World* firstWorld = World::I();
+    ASSERT_EQ(World::I()->getScaleNode()->getParent(), game);
     const bool tutorial = SessionController::I()->getTutorialActive();
     ASSERT_TRUE(tutorial); // a fresh data folder starts in the tutorial
     MilesPanel2* distancePanel = MilesPanel2::I();
@@ -113,8 +175,8 @@ TEST_F(GameSceneTest, ASecondGameSceneLoadsWithFreshControllers) {
     ASSERT_NE(game, nullptr);
     for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
     EXPECT_FALSE(game->isLoading());
-    EXPECT_NE(World::I(), firstWorld);
-    EXPECT_EQ(World::I()->getScaleNode()->getParent() != nullptr, true);
+    // A new object may take a deleted one's address, so the world is known by the layer it hangs under.
+    EXPECT_EQ(World::I()->getScaleNode()->getParent(), game);
     EXPECT_EQ(Accelerometer::I()->getParent(), game);
     EXPECT_EQ(IngameValutaController::I()->getTotal(), wallet);
     EXPECT_EQ(SessionController::I()->getTutorialActive(), tutorial);

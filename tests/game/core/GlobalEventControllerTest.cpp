@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "game/core/Globals.h"
+#include "game/platform/AndroidCommunication.h"
+#include "game/platform/AndroidUtility.h"
+#include "game/shop/StoreManager.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/core/PauseSourceProbes.h"
 
@@ -20,6 +24,12 @@ struct Recorder {
 class GlobalEventControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { subscribe(); }
+    void TearDown() override {
+        delete StoreManager::existing();
+        delete AndroidCommunication::existing();
+        delete AndroidUtility::existing();
+        delete Globals::I();
+    }
 
     void subscribe() {
         events = GlobalEventController::I();

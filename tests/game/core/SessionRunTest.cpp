@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameSettings.h"
+#include "game/core/Globals.h"
+#include "game/core/SoundController.h"
 #include "game/run/BoostController.h"
 #include "game/run/Miles.h"
 #include "game/run/SpeedController.h"
@@ -11,6 +13,8 @@
 #include "game/services/ShareDiplomaController.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/audio/Recorder.h"
 #include "tests/game/level/StreamTestSupport.h"
 #include "tests/support/UtilitySelection.h"
 
@@ -98,6 +102,49 @@ TEST_F(SessionRunTest, ANewRunResetsTheScoreUnlessContinued) {
         BoostController::I()->reset();
         Stars::I()->reset();
     }
+}
+
+// The music a new run asks for: the first run after the game scene's load keeps what the load started, later
+// runs stop it first; the season's track follows unless the load opens a menu page instead of play.
+TEST_F(SessionRunTest, ANewRunStopsTheMusicUnlessTheLoadStartedItAndAsksForTheSeasonsTrack) {
+    using Call = snd::Recorder::Call;
+    const struct Case {
+        const char* name;
+        bool loadStartedMusic, menuPage, stopped;
+        const char* track;
+    } cases[] = {
+        {"a later run", false, false, true, "music_ingame_summer.OGG"},
+        {"the first run after the load", true, false, false, "music_ingame_summer.OGG"},
+        {"a load that opens a menu page", false, true, true, ""},
+    };
+    snd::Recorder* recorder = snd::Mixer::get()->getRecorder();
+    ASSERT_NE(recorder, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundController::I()->request_playBackgroundMusic(0, 0.f);
+        for (int i = 0; i < 200; ++i) SoundController::I()->update();
+        recorder->clear();
+        if (c.loadStartedMusic) Globals::I()->setLoadSoundHack();
+        if (c.menuPage) session()->set_goToIngameMenuFromStartMenu(MenuItem::MENU_SHOP);
+        session()->goBackToTheBeginning();
+        EXPECT_EQ(recorder->callsOf(Call::HaltMusic).empty(), !c.stopped);
+        EXPECT_FALSE(Globals::I()->getLoadSoundHack()) << "the flag is read once";
+        for (int i = 0; i < 200; ++i) SoundController::I()->update();
+        const std::vector<Call> starts = recorder->callsOf(Call::StartMusic);
+        EXPECT_EQ(starts.empty() ? std::string() : starts.back().fileName(), c.track);
+        session()->resetGoToIngameMenuFromStartMenu();
+        SoundController::I()->request_stopBackgroundMusic();
+    }
+}
+
+// A new run snaps the camera to the run's look-at point, low on the screen, without easing.
+TEST_F(SessionRunTest, ANewRunSnapsTheCameraToTheRunsLookAt) {
+    World::I()->setCameraLookAtTarget(0.5f);
+    World::I()->moveCameraToLookAtTarget(1.f);
+    ASSERT_FLOAT_EQ(World::I()->getScaleNode()->getPosition().y, 0.5f * Globals::I()->getScreenHeight());
+    session()->goBackToTheBeginning();
+    EXPECT_FLOAT_EQ(World::I()->getCameraLookAtTarget(), 0.075f);
+    EXPECT_FLOAT_EQ(World::I()->getScaleNode()->getPosition().y, 0.075f * Globals::I()->getScreenHeight());
 }
 
 // A boost running at a run's end must not make the next run slower than its plain speed.

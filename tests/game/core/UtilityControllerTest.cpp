@@ -5,12 +5,16 @@
 
 #include "runtime/android/Log.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
 class UtilityControllerTest : public ::testing::Test {
 protected:
-    void TearDown() override { delete UtilityController::I(); }
+    void TearDown() override {
+        delete UtilityController::I();
+        deleteCommonSingletons();
+    }
     UtilityController* u() { return UtilityController::I(); }
 };
 

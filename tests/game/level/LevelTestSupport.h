@@ -49,12 +49,14 @@
 #include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
 #include "runtime/system/Random.h"
+#include "tests/support/CommonSingletons.h"
 
 // Deletes every singleton the level tests may touch, the book-keeping before the catalogue whose
 // splitups its candidates point to.
 class LevelTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        deleteCommonSingletons();
         sys::Random::override32(nullptr);
         delete TileMapBookKeeping::I();
         delete EnvironmentDef::I();

@@ -5,6 +5,7 @@
 
 #include "game/level/SheetBatch.h"
 #include "game/level/TovikEyes.h"
+#include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/SpriteBatch.h"
 #include "runtime/engine/Store.h"
@@ -202,11 +203,17 @@ TEST_F(TextureSheetTest, DroppingASheetTakesItsBatchesAndTextureAway) {
 // The sheet keeps its batch node, so dropping it after its parent went does not touch freed memory.
 TEST_F(TextureSheetTest, DroppingAfterTheParentWentIsSafe) {
     loadAll();
+    eng::ReleasePool::get()->drain();
+    eng::SpriteBatch* batch = TextureSheet_tovik::I()->getSheet();
+    batch->retain(); // watched past the sheet
     root->release();
     root = new eng::Node();
+    EXPECT_EQ(batch->getParent(), nullptr);
+    EXPECT_EQ(batch->refCount(), 2) << "the sheet still holds its batch";
     delete TextureSheet_tovik::I();
+    EXPECT_EQ(batch->refCount(), 1) << "and lets it go when dropped";
+    batch->release();
     delete TextureSheet_obstacles::I();
-    SUCCEED();
 }
 
 // Eye looks asked for before the sheets are loaded show nothing instead of failing.

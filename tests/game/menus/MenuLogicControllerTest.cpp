@@ -9,6 +9,8 @@
 
 #include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
+#include "game/core/SoundController.h"
+#include "game/level/SeasonParticlesController.h"
 #include "game/level/LoadCheckpointController.h"
 #include "game/level/TovikTypeController.h"
 #include "game/level/UnloadLoadTextureSheetController.h"
@@ -28,6 +30,8 @@
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasStateController.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/audio/Recorder.h"
 #include "tests/game/menus/MenuFixture.h"
 #include "tests/game/menus/MenuLogicNeighbours.h"
 #include "tests/support/UtilitySelection.h"
@@ -293,6 +297,56 @@ TEST_F(MenuLogicControllerTest, PlayBeginsWithTheSelectedUtilitiesTheSeasonMusic
     menuState->set(M::LOAD);
     menuState->ntf_game_went_active();
     EXPECT_EQ(EntityController::I()->getNumberOfEntities(), 1); // the stats banner
+}
+
+// Play begins with the season's track (summer's, whatever the stored season), the season's weather (snow in the
+// advent mode) and the report of the selected utility under its own name; a tutorial run outside the advent
+// mode asks for none of it.
+TEST_F(MenuLogicControllerTest, PlayBeginsWithTheSeasonsTrackItsWeatherAndTheUtilityByName) {
+    using Call = snd::Recorder::Call;
+    const struct Row {
+        const char* name;
+        bool tutorial, advent;
+        ShopDef::SHOP_ITEM_TYPE item;
+        const char* reported;
+        const char* track;
+        bool snow;
+    } rows[] = {
+        {"continue", false, false, ShopDef::UTILITY_CONTINUE, "CONTINUE", "music_ingame_summer.OGG", false},
+        {"head start", false, false, ShopDef::UTILITY_HEADSTART, "HEADSTART", "music_ingame_summer.OGG", false},
+        {"mega head start", false, false, ShopDef::UTILITY_HEADSTART_MEGA, "MEGA HEADSTART", "music_ingame_summer.OGG",
+         false},
+        {"tutorial", true, false, ShopDef::UTILITY_HEADSTART, nullptr, "", false},
+        {"advent", false, true, ShopDef::UTILITY_HEADSTART_MEGA, "MEGA HEADSTART", "music_ingame_summer.OGG", true},
+    };
+    snd::Recorder* recorder = snd::Mixer::get()->getRecorder();
+    ASSERT_NE(recorder, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        delete PostActiveMenuEvaluation::existing();
+        delete UtilityShopItemSelectedController2::existing();
+        SeasonParticlesController::I()->removeAll();
+        SoundController::I()->request_stopBackgroundMusic();
+        recorder->clear();
+        SessionController::I()->setTutorialActive(row.tutorial);
+        XmasController::I()->setActive(row.advent);
+        std::vector<std::string> analytics;
+        GameServiceManager::setAnalyticsWatcher([&analytics](const GameServiceManager::AnalyticsEvent& e) {
+            if (e.event == "UTILITY_USAGE") analytics.push_back(e.value);
+        });
+        select(row.item);
+        menuState->set(M::LOAD);
+        menuState->ntf_game_went_active();
+        for (int i = 0; i < 200; ++i) SoundController::I()->update();
+        const std::vector<Call> starts = recorder->callsOf(Call::StartMusic);
+        EXPECT_EQ(starts.empty() ? std::string() : starts.back().fileName(), row.track);
+        EXPECT_EQ(SeasonParticlesController::I()->getWinterSystem() != nullptr, row.snow);
+        EXPECT_EQ(analytics, row.reported ? std::vector<std::string>{row.reported} : std::vector<std::string>{});
+        GameServiceManager::setAnalyticsWatcher(nullptr);
+    }
+    SeasonParticlesController::I()->removeAll();
+    SessionController::I()->setTutorialActive(false);
+    XmasController::I()->setActive(false);
 }
 
 TEST_F(MenuLogicControllerTest, TheBackKeyByStateWithItsInfoLines) {

@@ -12,10 +12,12 @@
 #include "game/platform/AndroidLocalization.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/xmas/XmasController.h"
+#include "tests/support/CommonSingletons.h"
 
 class MissionTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        deleteCommonSingletons();
         delete MissionContainerController::existing();
         delete CheckpointMissionContainerDef::existing();
         delete MissionContainerDef::existing();

@@ -16,6 +16,7 @@
 #include "game/services/AdController.h"
 #include "runtime/android/Log.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 // This program runs without a Java VM: each call out shows as its "skipped" line, which names the
 // Java method it would have reached.
@@ -72,6 +73,7 @@ protected:
         delete AndroidCommunication::existing();
         delete AndroidUtility::existing();
         delete UtilityController::existing();
+        deleteCommonSingletons();
     }
     void runScene(SCENES::TYPE type) {
         auto* probe = new SceneProbe;

@@ -8,6 +8,7 @@
 #include "game/services/AdController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableDigest.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
         delete AndroidLocalization::existing();
         delete UtilityController::existing();
         delete AndroidUtility::existing();
+        deleteCommonSingletons();
     }
 };
 

@@ -6,12 +6,14 @@
 #include "game/run/SpeedController.h"
 #include "runtime/engine/Store.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommonSingletons.h"
 
 // A fresh store for the character type, and no speed or boost state left from an earlier test.
 class SpeedFixture : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(eng::Store::get()->open(dir.path())); }
     void TearDown() override {
+        deleteCommonSingletons();
         delete SpeedController::existing();
         delete BoostController::existing();
         delete TovikTypeController::existing();

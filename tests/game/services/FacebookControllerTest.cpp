@@ -136,11 +136,16 @@ TEST_F(FacebookControllerTest, PostsHandTheTextToJavaAndResultsFireTheirEvents) 
     EXPECT_TRUE(log.contains("No Java VM present: postOnTwitter is skipped"));
     EXPECT_EQ(succeeded + failed, 0) << "a post changes nothing until Java answers";
     fb->PostScoresSucced();
+    // Nothing here starts a posting, so the flag is set as one under way would have it.
+    fb->IsCommunicating.GetValue() = true;
     fb->PostOnTwitterCompleted(0);
+    EXPECT_FALSE(fb->IsCommunicating) << "a completed microblog post ends the posting";
+    fb->IsCommunicating.GetValue() = true;
+    fb->PostOnTwitterFailed(0);
+    EXPECT_FALSE(fb->IsCommunicating) << "so does a failed one";
     fb->PostScoresFailed();
     EXPECT_EQ(succeeded, 2);
-    EXPECT_EQ(failed, 1);
-    EXPECT_FALSE(fb->IsCommunicating);
+    EXPECT_EQ(failed, 1) << "a failed microblog post fires no failure of its own";
 }
 
 TEST(ProbabilitySelectorTest, EmptyGivesNothingOneNeedsNoDrawTwoPickInTextOrder) {

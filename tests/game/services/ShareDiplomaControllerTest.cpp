@@ -12,6 +12,7 @@
 #include "game/services/FacebookController.h"
 #include "game/shop/IngameValutaController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         delete UtilityController::existing();
         delete AndroidUtility::existing();
         delete Globals::I();
+        deleteCommonSingletons();
     }
 };
 
@@ -54,7 +56,10 @@ TEST_F(ShareDiplomaControllerTest, AGameOverWithANewHighScoreOpensPostsAndCredit
     ShareDiplomaController* share = ShareDiplomaController::I();
     share->ntf_gameOver();
     share->update();
+    EXPECT_TRUE(share->isShowFlagSet()) << "the game over marks a diploma as due";
     share->request_show_diploma(false);
+    EXPECT_TRUE(share->isShowFlagSet()) << "nothing showed, so nothing cleared the mark";
+    EXPECT_EQ(share->getCooldown(), -1);
     EXPECT_FALSE(ModalViewMessageController::exists());
     EXPECT_FALSE(FacebookController::exists());
     EXPECT_FALSE(IngameValutaController::exists());

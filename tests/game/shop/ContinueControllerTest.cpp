@@ -41,6 +41,12 @@ protected:
         GlobalEventController::I()->update();
     }
     static void storeBought(const std::string& id) { StoreManager::Instance()->OnBuy({id, true}); }
+    // The native prompts shown: Java is absent, so the bridge logs each call it skips.
+    int prompts() const {
+        int n = 0;
+        for (const std::string& text : log.texts()) n += text == "No Java VM present: showNativeMessageBox is skipped";
+        return n;
+    }
 
     const LogCapture log;
     std::vector<bool> results;
@@ -108,9 +114,13 @@ TEST_F(ContinueControllerTest, AShortBalanceBuysThePackThenPaysOnce) {
     offer()->ntf_userClickBuy();
     EXPECT_EQ(offer()->getSkuToPush(), "stars_2500");
     EXPECT_TRUE(offer()->isIapInProcess());
-    // A second tap while the prompt is up shows nothing more.
+    EXPECT_EQ(prompts(), 1);
+    // A second tap while the prompt is up shows nothing more, nor does one while the purchase runs.
     offer()->ntf_userClickBuy();
+    EXPECT_EQ(prompts(), 1);
     answer(true);
+    offer()->ntf_userClickBuy();
+    EXPECT_EQ(prompts(), 1);
     // A stray second answer starts no second purchase.
     answer(true);
     EXPECT_EQ(StoreManager::Instance()->getRunningPurchases(), std::vector<std::string>{"stars_2500"});

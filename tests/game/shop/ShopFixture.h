@@ -27,6 +27,7 @@
 #include "game/xmas/XmasDef.h"
 #include "runtime/engine/Store.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommonSingletons.h"
 
 // The sound notifications with their queue in sight.
 class SoundProbe : public SoundDef {
@@ -46,6 +47,7 @@ protected:
     void TearDown() override {
         GameServiceManager::setAnalyticsWatcher(nullptr);
         deleteGameSingletons();
+        deleteCommonSingletons();
         delete ShopDef::existing();
         delete Shop::existing();
         delete XmasDef::existing();

@@ -155,8 +155,13 @@ const std::uint64_t kDayTableDigest = 0xfc4141b54b799799u;
 
 TEST_F(XmasDefTest, EveryDayIsTheDayTablesRow) { EXPECT_EQ(tableDigest(dayDump()), kDayTableDigest) << dayDump(); }
 
+// What a launch changed in the table dies with the instance: the next one builds the rows afresh.
 TEST_F(XmasDefTest, AFreshInstanceBuildsTheSameTable) {
     ASSERT_EQ(tableDigest(dayDump()), kDayTableDigest);
+    const auto first = static_cast<XMAS_DAY::type>(0);
+    XmasDef::I()->setMissions(first, MissionDef::SPARE, MissionDef::SPARE, MissionDef::SPARE);
+    XmasDef::I()->setBoosters(first, booster(1), booster(2), booster(3), 1, 2, 3, 4, 5, 6);
+    ASSERT_NE(tableDigest(dayDump()), kDayTableDigest);
     delete XmasDef::existing();
     EXPECT_EQ(tableDigest(dayDump()), kDayTableDigest) << dayDump();
 }

@@ -9,10 +9,12 @@
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasDef.h"
 #include "game/xmas/XmasMissionController.h"
+#include "tests/support/CommonSingletons.h"
 
 class XmasTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        deleteCommonSingletons();
         delete XmasDef::existing();
         delete XmasBoosterDef::existing();
         delete XmasController::existing();

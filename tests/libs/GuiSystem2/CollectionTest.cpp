@@ -7,6 +7,7 @@
 #include "game/core/UtilityController.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ protected:
         items.Added += event_handler(&watcher, &Watcher::added);
         items.Removed += event_handler(&watcher, &Watcher::removed);
     }
-    void TearDown() override { delete UtilityController::I(); }
+    void TearDown() override {
+        delete UtilityController::I();
+        deleteCommonSingletons();
+    }
 
     std::vector<int> contents() const {
         std::vector<int> out;

@@ -6,15 +6,21 @@
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/support/Colours.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 namespace {
+
+class GUIControlTest : public ::testing::Test {
+protected:
+    void TearDown() override { deleteCommonSingletons(); }
+};
 
 void expectNear(const Vector2& got, const Vector2& want) {
     EXPECT_NEAR(got.x, want.x, 1e-3f);
     EXPECT_NEAR(got.y, want.y, 1e-3f);
 }
 
-TEST(GUIControlTest, WorldPositionsOfNestedControls) {
+TEST_F(GUIControlTest, WorldPositionsOfNestedControls) {
     struct Case {
         Vector2 parentPos, parentPivot, parentSize;
         float parentRotation, parentScale;
@@ -51,7 +57,7 @@ TEST(GUIControlTest, WorldPositionsOfNestedControls) {
     }
 }
 
-TEST(GUIControlTest, MovingAnAncestorReachesTheDescendantsLazily) {
+TEST_F(GUIControlTest, MovingAnAncestorReachesTheDescendantsLazily) {
     GUIControl a, b, c;
     b.Parent = &a;
     c.Parent = &b;
@@ -64,7 +70,7 @@ TEST(GUIControlTest, MovingAnAncestorReachesTheDescendantsLazily) {
     EXPECT_FALSE(c.WorldMatrix.IsDirty());
 }
 
-TEST(GUIControlTest, HitTestsAtTheEdges) {
+TEST_F(GUIControlTest, HitTestsAtTheEdges) {
     GUIControl c;
     c.Position = Vector2(200, 100);
     c.Pivot = Vector2(0.5f, 0.5f);
@@ -79,7 +85,7 @@ TEST(GUIControlTest, HitTestsAtTheEdges) {
     EXPECT_FALSE(c.SizeIntersect(Box(101, 0, 120, 10)));
 }
 
-TEST(GUIControlTest, BoundsGrowLazilyAndNeverShrink) {
+TEST_F(GUIControlTest, BoundsGrowLazilyAndNeverShrink) {
     GUIControl parent, child;
     parent.Size = Vector2(10, 10);
     child.Parent = &parent;
@@ -93,7 +99,7 @@ TEST(GUIControlTest, BoundsGrowLazilyAndNeverShrink) {
     EXPECT_TRUE(parent.BoundingSizeHit(Vector2(24, 4)));
 }
 
-TEST(GUIControlTest, ReparentingOrderAndRootEvents) {
+TEST_F(GUIControlTest, ReparentingOrderAndRootEvents) {
     struct Log {
         void added(GUIControl* c) { events.push_back("+" + std::to_string(c->GetId())); }
         void removed(GUIControl* c) { events.push_back("-" + std::to_string(c->GetId())); }
@@ -124,7 +130,7 @@ TEST(GUIControlTest, ReparentingOrderAndRootEvents) {
     lone.ToFront(); // no parent: nothing happens
 }
 
-TEST(GUIControlTest, AControlCannotGoUnderItselfOrItsDescendants) {
+TEST_F(GUIControlTest, AControlCannotGoUnderItselfOrItsDescendants) {
     GUIControl a, b, c;
     b.Parent = &a;
     c.Parent = &b;
@@ -138,7 +144,7 @@ TEST(GUIControlTest, AControlCannotGoUnderItselfOrItsDescendants) {
     expectNear(c.LocalToWorld(Vector2(1, 1)), Vector2(1, 1)); // no endless walk
 }
 
-TEST(GUIControlTest, DeletingAParentDetachesEveryChildAndKeepsThemAlive) {
+TEST_F(GUIControlTest, DeletingAParentDetachesEveryChildAndKeepsThemAlive) {
     GUIControl root, x, y;
     auto* parent = new GUIControl();
     parent->Parent = &root;
@@ -153,7 +159,7 @@ TEST(GUIControlTest, DeletingAParentDetachesEveryChildAndKeepsThemAlive) {
     expectNear(x.LocalToWorld(Vector2(0, 0)), Vector2(3, 3));
 }
 
-TEST(GUIControlTest, QuadFollowsGeometryButColourWaitsForMakeVisualizeDirty) {
+TEST_F(GUIControlTest, QuadFollowsGeometryButColourWaitsForMakeVisualizeDirty) {
     GUIControl c;
     c.Size = Vector2(4, 2);
     c.TextureBox = Box(0.25f, 0.5f, 0.75f, 1.0f);

@@ -380,6 +380,11 @@ TEST_F(GUISystemTeardownTest, PressedControlsThatMovedMayOutliveTheLayer) {
             eng::TouchDispatcher::get()->touchEnded(0, eng::Point(300, 100));
         }
         destroyLayer();
+        // A control attached again is known to be alive, so the slot has let go of it; a detached one may be
+        // gone, so only its watch stays, with nothing to reach.
+        if (move == AttachedAgainThenATouchElsewhere) {
+            EXPECT_EQ(button->Parent.Changed.Count(), 0);
+        }
         button->Parent = holder; // no slot is reached from here on
         deleteControls();
     }

@@ -21,8 +21,17 @@ TEST(MathHelperTest, RangesMapTheSameDrawsAndXIsDrawnFirst) {
 }
 
 TEST(MathHelperTest, TheLargestDrawsReachExactlyOne) {
-    // What a draw of 2^31 - 1 becomes: single precision rounds it up to 2^31.
-    EXPECT_EQ(static_cast<float>(2147483647L) / 2147483648.0f, 1.0f);
+    // Single precision rounds a draw of 2^31 - 1 up to 2^31; a draw of 0 stays 0.
+    const struct Case {
+        long draw;
+        float fraction;
+    } cases[] = {{2147483647L, 1.f}, {0L, 0.f}, {1073741824L, 0.5f}};
+    for (const Case& c : cases) {
+        sys::Random::override48([&c] { return c.draw; });
+        EXPECT_EQ(MathHelper::Random(), c.fraction) << c.draw;
+        EXPECT_EQ(MathHelper::Random(2.f, 4.f), 2.f + 2.f * c.fraction) << c.draw;
+    }
+    sys::Random::override48(nullptr);
 }
 
 } // namespace

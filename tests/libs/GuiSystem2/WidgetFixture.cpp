@@ -44,10 +44,10 @@ void WidgetFixture::SetUp() {
 void WidgetFixture::TearDown() {
     for (GUIControl* c : owned) delete c;
     gui->release();
-    EngineFixture::TearDown();
     delete sound;
     delete scene;
     delete menu;
+    EngineFixture::TearDown();
     delete VXGuiLabelAjustmentCtrl::existing();
     delete FontController::existing();
     delete FitToScreenController::existing();

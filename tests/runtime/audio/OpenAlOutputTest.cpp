@@ -22,12 +22,18 @@ const float kHeard = 0.01f;
 
 void wait(float seconds) { std::this_thread::sleep_for(std::chrono::duration<float>(seconds)); }
 
+// OpenAL Soft reads its configuration once per process, so every test of the process writes the same file.
+const TempDir& waveDir() {
+    static const TempDir dir;
+    return dir;
+}
+
 // The audible output writing to OpenAL Soft's wave writer: what a test plays is read back from the file
 // once the device has closed. Time in the file starts when the device opens.
 class OpenAlOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeSoundToWave(dir.file("alsoft.conf"), dir.file("out.wav"));
+        writeSoundToWave(waveDir().file("alsoft.conf"), waveDir().file("out.wav"));
         ASSERT_TRUE(OggTone::write(dir.file("tone.OGG"), {{kToneHz, 1.5f}}));
         ASSERT_TRUE(OggTone::write(dir.file("music.OGG"), {{kMusicHz, 0.6f}}));
         eng::Files::get()->setResourceRoot(dir.path());
@@ -49,7 +55,7 @@ protected:
         play(mixer);
         wait(seconds);
         mixer->setOutput(nullptr);
-        EXPECT_TRUE(wave.load(dir.file("out.wav")));
+        EXPECT_TRUE(wave.load(waveDir().file("out.wav")));
         return wave;
     }
 

@@ -18,6 +18,7 @@
 #include "tests/game/platform/jvm/JavaTestVM.h"
 #include "tests/game/platform/jvm/StandInActivity.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CommonSingletons.h"
 
 // The facade's forwards, as the stand-in activity records them.
 namespace {
@@ -40,6 +41,7 @@ protected:
         delete AndroidUtility::existing();
         delete UtilityController::existing();
         EXPECT_EQ(JavaTestVM::takeOutput(), "");
+        deleteCommonSingletons();
     }
 
     StandInActivity activity;

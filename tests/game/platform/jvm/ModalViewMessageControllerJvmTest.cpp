@@ -12,6 +12,7 @@
 #include "game/services/FlurryController.h"
 #include "tests/game/platform/jvm/JavaTestVM.h"
 #include "tests/game/platform/jvm/StandInActivity.h"
+#include "tests/support/CommonSingletons.h"
 
 // The free-stars button of the not-enough-stars message while Java reports the device online.
 namespace {
@@ -36,6 +37,7 @@ protected:
         delete UtilityController::existing();
         delete Globals::I();
         EXPECT_EQ(JavaTestVM::takeOutput(), "");
+        deleteCommonSingletons();
     }
 
     StandInActivity activity;

@@ -18,6 +18,7 @@
 #include "tests/game/platform/jvm/JavaTestVM.h"
 #include "tests/game/platform/jvm/StandInActivity.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommonSingletons.h"
 
 // The start screen's service buttons while Java reports the device online.
 namespace {
@@ -44,6 +45,7 @@ protected:
         delete Globals::I();
         eng::Store::get()->close();
         JavaTestVM::takeOutput();
+        deleteCommonSingletons();
     }
 
     TempDir data;
