@@ -33,8 +33,6 @@ std::string TextureCache::cacheKey(const std::string& file, int colourKey) {
     return colourKey < 0 ? file : file + '\0' + std::to_string(colourKey);
 }
 
-TextureCache::~TextureCache() { dropPrefetches(); }
-
 // Touches nothing but its arguments, so it runs on any thread.
 TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey) {
     Decoded out;
@@ -87,6 +85,11 @@ void TextureCache::uploadPrefetched() {
         trimHeap();
         return;
     }
+}
+
+bool TextureCache::prefetchSettled(const std::string& file, int colourKey) const {
+    auto pending = prefetched.find(cacheKey(file, colourKey));
+    return pending != prefetched.end() && pending->second.taken;
 }
 
 void TextureCache::dropPrefetches() {

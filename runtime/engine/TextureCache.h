@@ -12,7 +12,6 @@ namespace eng {
 class TextureCache {
 public:
     static TextureCache* get();
-    ~TextureCache();
 
     // Null and a warning when the file is missing or not a PNG. With a colour key (0xRRGGBB) the pixels of that
     // colour are transparent: such a texture is cached apart from the plain image of the file.
@@ -23,6 +22,8 @@ public:
     void prefetch(const std::string& file, int colourKey = -1);
     // On the GL thread, once a frame: uploads one prefetched image that is decoded, out of the game's sight.
     void uploadPrefetched();
+    // Whether the frames are done with the file's prefetch (uploaded, or failed): its load then waits for nothing.
+    bool prefetchSettled(const std::string& file, int colourKey = -1) const;
     Texture* find(const std::string& file) const;
     void remove(Texture* texture);
     void remove(const std::string& file);
