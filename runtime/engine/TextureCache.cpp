@@ -14,6 +14,10 @@ namespace eng {
 
 namespace {
 
+// A header's size is trusted for memory taken ahead only up to this side; a larger image gets its memory
+// in the decode.
+const int kLargestSide = 4096;
+
 // The decoded pixels now live in GL: the allocator gives their pages back instead of keeping them.
 void trimHeap() {
 #ifdef __GLIBC__
@@ -34,8 +38,9 @@ std::string TextureCache::cacheKey(const std::string& file, int colourKey) {
 }
 
 // Touches nothing but its arguments, so it runs on any thread.
-TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey) {
+TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey, Image into) {
     Decoded out;
+    out.image = std::move(into);
     if (data.empty()) return out;
     out.ok = out.image.loadPng(data, &out.error);
     if (!out.ok) return out;
@@ -64,8 +69,13 @@ void TextureCache::prefetch(const std::string& file, int colourKey) {
     Prefetch& p = prefetched[key];
     p.file = file;
     p.colourKey = colourKey;
-    // Read here, so that the worker needs nothing of the engine.
-    p.decoding = std::async(std::launch::async, decodeData, Files::get()->readAll(file), colourKey);
+    // Read and the pixels' memory taken here: the worker needs nothing of the engine, and memory taken on a
+    // worker thread stays with that thread's allocator arena after the upload frees it.
+    std::vector<uint8_t> data = Files::get()->readAll(file);
+    int width = 0, height = 0;
+    const bool sane = Image::readPngSize(data, &width, &height) && width <= kLargestSide && height <= kLargestSide;
+    Image pixels = sane ? Image(width, height) : Image();
+    p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, std::move(pixels));
 }
 
 // One a frame, so that no frame carries more than one upload.
