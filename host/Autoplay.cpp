@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/level/TextureSheet_obstacles.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/GUISystem.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
@@ -78,6 +80,9 @@ const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
 const char* const kQuitCancel = "android_quit_btn_cancel.png";
+// The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
+const char* const kContinueBox = "GameOverContinue/bg";
+const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
 
 // The first of the files in the cache, and which of them it is.
 const eng::Texture* firstLoaded(const char* const* files, size_t count, size_t* which = nullptr) {
@@ -148,6 +153,7 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
         const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
         const float area = (box.right - box.left) * (box.bottom - box.top);
         const eng::Point at = world.apply(eng::Point());
+        if (!shown && t == atlases.fish) sight->fishAway = true;
         if (shown) {
             sight->places.push_back(at.x);
             sight->places.push_back(at.y);
@@ -168,8 +174,19 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
+    // The toolkit's controls are no nodes: its layer is looked into for the offer, while the run's atlas with
+    // the offer's box is the one loaded.
+    GUISkin* skin = GUISkin::Skin();
+    if (const auto* gui = dynamic_cast<const GUISystem*>(node); gui && skin->Atlas()->Has(kContinueBox))
+        lookAtGui(const_cast<GUISystem*>(gui)->Root(), skin->Rect(kContinueBox), sight);
     const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
+}
+
+void Autoplay::lookAtGui(const GUIControl* control, const ::Box& offerBox, Sight* sight) const {
+    if (!control->Visible.Get()) return;
+    if (control->TextureBox.Get() == offerBox) sight->continueOffered = true;
+    for (int i = 0; i < control->Children.Count(); ++i) lookAtGui(control->Children.Get(i), offerBox, sight);
 }
 
 Autoplay::Sight Autoplay::look() const {
@@ -181,7 +198,8 @@ Autoplay::Sight Autoplay::look() const {
                           firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river), river % 2 == 0,
                           eng::TextureCache::get()->find(kQuitCancel)};
     const eng::Transform none = eng::Transform::identity();
-    if (atlases.fish || atlases.river || atlases.quitCancel) collect(scene, none, none, atlases, &sight);
+    collect(scene, none, none, atlases, &sight);
+    sight.fishAway = sight.fishAway && !sight.fishSeen;
     return sight;
 }
 
@@ -312,15 +330,26 @@ void Autoplay::addNoise(long frame, std::vector<InputScript::Event>* out) {
     }
 }
 
+// A dialog is answered by one tap now and then, and nothing else is touched meanwhile.
+void Autoplay::answerDialog(long frame, float x, float y) {
+    if (frame - lastMenuAction < kMenuPause) return;
+    lastMenuAction = frame;
+    tap(frame, x, y);
+}
+
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
     const Sight sight = look();
+    lastDecided = frame;
+    if (!sight.fishAway) awaySince = -1;
+    else if (awaySince < 0) awaySince = frame;
+    // Asked whether to quit, a player says no; offered a continue, they keep their stars.
     if (sight.quitAsked) {
-        // Asked whether to quit, a player says no, and touches nothing else meanwhile.
-        if (frame - lastMenuAction >= kMenuPause) {
-            lastMenuAction = frame;
-            tap(frame, sight.quitCancel.centreX(), sight.quitCancel.centreY());
-        }
+        answerDialog(frame, sight.quitCancel.centreX(), sight.quitCancel.centreY());
+        return takeDue(frame);
+    }
+    if (sight.continueOffered) {
+        answerDialog(frame, kBesideOfferX * width, kBesideOfferY * height);
         return takeDue(frame);
     }
     if (!sight.fishSeen || sight.places != lastPlaces) stillSince = frame;

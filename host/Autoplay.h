@@ -8,6 +8,9 @@
 #include "runtime/engine/Geometry.h"
 #include "runtime/engine/Transform.h"
 
+class Box;
+class GUIControl;
+
 namespace eng {
 class Node;
 class Sprite;
@@ -27,6 +30,13 @@ public:
 
     // What the player does at this frame, from what the screen shows now.
     std::vector<InputScript::Event> decide(long frame);
+    // The fish has been drawn off the screen for `LostFrames` frames up to the last decision: in a run a fault
+    // of the game, as the fish hides only by not being drawn (a head start, a death).
+    bool fishLost() const { return awaySince >= 0 && lastDecided - awaySince >= LostFrames; }
+    long fishAwaySince() const { return awaySince; }
+    // Told by the host while no run is in play, which no fault can be.
+    void notInPlay() { awaySince = -1; }
+    static const long LostFrames = 600;
 
     // Screen boxes in view pixels (origin top-left), what a player sees of the scene.
     struct Box {
@@ -52,6 +62,10 @@ private:
     };
     struct Sight {
         bool fishSeen = false;
+        // The fish is drawn, but nowhere on the screen.
+        bool fishAway = false;
+        // The continue offer, told by its box's picture.
+        bool continueOffered = false;
         Box fish{};
         float fishArea = 0.f;
         // The fish's place across the river and the river's units per view pixel: the view follows
@@ -80,7 +94,9 @@ private:
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
     Kind kindOf(const eng::Sprite* sprite, bool hd) const;
 
+    void lookAtGui(const GUIControl* control, const ::Box& offerBox, Sight* sight) const;
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
+    void answerDialog(long frame, float x, float y);
     void leaveMenus(long frame);
     void addNoise(long frame, std::vector<InputScript::Event>* out);
     std::vector<InputScript::Event> takeDue(long frame);
@@ -101,6 +117,8 @@ private:
     std::vector<InputScript::Event> planned;
     int nextTouchId = 0;
     long lastFishFrame = -1;
+    long awaySince = -1;
+    long lastDecided = -1;
     long lastSwipe = -1000;
     long lastMenuAction = -1000;
     int menuStep = 0;

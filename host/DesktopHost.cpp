@@ -7,6 +7,7 @@
 
 #include "game/core/SceneController.h"
 #include "game/core/SoundController.h"
+#include "game/menus/MenuLogicController.h"
 #include "game/platform/AndroidCommunication.h"
 #include "game/platform/RendererNatives.h"
 #include "host/FrameClock.h"
@@ -200,8 +201,12 @@ void DesktopHost::feed() {
         windowInput->poll(frame, &due);
     }
     for (const InputScript::Event& e : due) deliver(e);
-    if (player && !suspended)
+    if (player && !suspended) {
         for (const InputScript::Event& e : player->decide(frame)) deliver(e);
+        // Only a run in play counts: the start screen and the menus draw the river's fish off the screen.
+        const MenuLogicController* menus = MenuLogicController::existing();
+        if (!menus || menus->isActive()) player->notInPlay();
+    }
     if (suspended) return;
     std::vector<InputScript::Event> tilt;
     keys.sample(frame, &tilt);
@@ -269,6 +274,11 @@ int DesktopHost::run() {
         const auto frameStarted = std::chrono::steady_clock::now();
         feed();
         if (director->hasEnded()) break;
+        if (player && player->fishLost()) {
+            std::fprintf(stderr, "tovik-desktop: fault at frame %ld: the fish has been out of sight since frame %ld\n",
+                         frame, player->fishAwaySince());
+            return 3;
+        }
         if (wasSuspended && !suspended) clock.restart();
         const bool drawn = !suspended && gl && gl->isCurrent();
         // The first frame that runs the start screen, which was made in the frame before.

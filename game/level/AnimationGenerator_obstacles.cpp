@@ -1,13 +1,13 @@
 #include "game/level/AnimationGenerator_obstacles.h"
 
-#include "game/level/AnimationDef.h"
 #include "game/level/TextureSheet_obstacles.h"
 
 namespace {
 using namespace anitable;
 using A = ANIMATIONS;
+} // namespace
 
-const std::vector<AnimationDef>& table() {
+const std::vector<AnimationDef>& AnimationGenerator_obstacles::table() {
     static const std::vector<AnimationDef> defs = {
         {A::ANI_ROCK, kDelay20, {{1, {F(56, 44), F(57, 44)}}}},
         {A::ANI_CLIFF, kDelay20, {{1, {F(21, 44)}}}},
@@ -35,7 +35,6 @@ const std::vector<AnimationDef>& table() {
     };
     return defs;
 }
-} // namespace
 
 eng::FrameList* AnimationGenerator_obstacles::getAnimationFrames(ANIMATIONS::ANITYPE n, float& delay) {
     return AnimationDef::buildFrames(table(), n, delay, [this](eng::FrameList* array, int frame, int repeats, float) {

@@ -1,13 +1,13 @@
 #include "game/level/AnimationGenerator_pelinora.h"
 
-#include "game/level/AnimationDef.h"
 #include "game/level/TextureSheet_pelinora.h"
 
 namespace {
 using namespace anitable;
 using A = ANIMATIONS;
+} // namespace
 
-const std::vector<AnimationDef>& table() {
+const std::vector<AnimationDef>& AnimationGenerator_pelinora::table() {
     static const std::vector<AnimationDef> defs = {
         {A::ANI_PELINORA_CANOE, kDelay30, {{1, {R(0, 3, 3)}}}},
         {A::ANI_PELINORA_CANOE_AIM, kDelay20, {{1, {F(4, 1), F(5, 3)}}}},
@@ -20,7 +20,6 @@ const std::vector<AnimationDef>& table() {
     };
     return defs;
 }
-} // namespace
 
 eng::FrameList* AnimationGenerator_pelinora::getAnimationFrames(ANIMATIONS::ANITYPE n, float& delay) {
     return AnimationDef::buildFrames(table(), n, delay, [this](eng::FrameList* array, int frame, int repeats, float) {

@@ -1,13 +1,15 @@
 #include "game/level/AnimationGenerator_tovik.h"
 
-#include "game/level/AnimationDef.h"
 #include "game/level/TextureSheet_tovik.h"
 
 namespace {
 using namespace anitable;
 using A = ANIMATIONS;
 
-const std::vector<AnimationDef>& table() {
+bool hasDisplacement(ANIMATIONS::ANITYPE n) { return n >= A::ANI_TOVIK_DIVE && n <= A::ANI_TOVIK_JUMP_END; }
+} // namespace
+
+const std::vector<AnimationDef>& AnimationGenerator_tovik::table() {
     static const std::vector<AnimationDef> defs = {
         {A::ANI_TOVIK_SWIM, kDelay60, {{1, {R(74, 81, 2)}}}},
         {A::ANI_TOVIK_DIVE, kDelay60,
@@ -45,9 +47,6 @@ const std::vector<AnimationDef>& table() {
     };
     return defs;
 }
-
-bool hasDisplacement(ANIMATIONS::ANITYPE n) { return n >= A::ANI_TOVIK_DIVE && n <= A::ANI_TOVIK_JUMP_END; }
-} // namespace
 
 eng::FrameList* AnimationGenerator_tovik::getAnimationFrames(ANIMATIONS::ANITYPE n, float& delay) {
     // The list outlives the animations, which are rebuilt after every unload.

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/level/AnimationDef.h"
 #include "game/level/AnimationTypes.h"
 #include "game/level/CustomDispAnimation.h"
 
@@ -14,6 +16,8 @@ class FrameList;
 // jumps and dives. Lives for the whole process; the lists survive every rebuild.
 class AnimationGenerator_tovik : public Singleton<AnimationGenerator_tovik> {
 public:
+    // Which frames each animation shows, in order; the stand-in art draws each frame from it.
+    static const std::vector<AnimationDef>& table();
     // A new frame list (the caller releases it); n's delay goes into `delay`.
     eng::FrameList* getAnimationFrames(ANIMATIONS::ANITYPE n, float& delay);
     void addAnimationFrame(eng::FrameList* array, int frame, int repeats, bool hasDisp, float disp,

@@ -1,5 +1,6 @@
 #include "game/level/CollisionDetection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/UtilityController.h"
@@ -61,13 +62,12 @@ void CollisionDetection::performSmoothCollisionDetection(CollisionInfo* info, co
     const float tileW = tileSize.width, tileH = tileSize.height;
     const eng::Point centre = worldPosFromtilePos(t);
     const float lo = centre.y - tileH / 2, hi = centre.y + tileH / 2;
-    if (p.y < lo || p.y > hi) {
+    // A point above or below the map (its row clamped) is still kept to the banks, those of the nearest row:
+    // a fish that has just crossed into the next map, or drifted off the last one, must not leave the river.
+    if (p.y < lo || p.y > hi)
         UtilityController::I()->writeWarning("CollisionDetection", "getPenetrationVector", "y values is wrong!!");
-        info->collision = false;
-        return;
-    }
     // 0 at the row's lower edge, 1 at its upper edge.
-    const float f = (p.y - lo) * (1.f / tileH);
+    const float f = std::clamp((p.y - lo) * (1.f / tileH), 0.f, 1.f);
     const eng::Point o = worldPosFromtilePos(out);
     eng::Point edge(o.x, p.y);
     float k = 1.f;

@@ -1,6 +1,8 @@
 #include "game/run/Miles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/Globals.h"
 #include "game/missions/InfoCollector.h"
@@ -43,6 +45,9 @@ void Miles::reset() {
 void Miles::evalTravelDist() {
     Previous& prev = previous();
     const eng::Point p = TovikController::I()->getTovikPos();
+    // A position that is no number would make the distance none for good, and its cast to whole metres
+    // has no value: such a sample is left out.
+    if (!std::isfinite(p.y)) return;
     const bool first = !prev.evaluated;
     if (first) {
         prev.tileReciprocal = 1.f / Globals::I()->getTileSize();
@@ -52,7 +57,8 @@ void Miles::evalTravelDist() {
     travelled += p.y - prev.position.y;
     prev.position = p;
 
-    const int m = static_cast<int>(std::trunc(std::trunc(std::fabs(travelled) * prev.tileReciprocal) * kMetresPerTile));
+    const double metres = std::trunc(std::trunc(std::fabs(travelled) * prev.tileReciprocal) * kMetresPerTile);
+    const int m = static_cast<int>(std::min(metres, static_cast<double>(std::numeric_limits<int>::max())));
     if (!first && m == prev.metres) return;
     prev.evaluated = true;
     prev.metres = m;

@@ -1,5 +1,6 @@
 #include "game/run/Tovik.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/SoundDef.h"
@@ -172,7 +173,8 @@ bool Tovik::ability_enabled_sidestep() const { return abilityEnabled(BOOSTER::DO
 void Tovik::updatePos(float rate) {
     if (positionFrozen) return;
     const eng::Point p = root->getPosition();
-    const float k = rate * SpeedController::I()->getCurrentSpeedForce();
+    // Never past the node nor away from it, as in the camera's easing.
+    const float k = std::clamp(rate * SpeedController::I()->getCurrentSpeedForce(), 0.f, 1.f);
     const eng::Point target = FishInteractive::I()->getPos();
     root->setPosition(p.x + (target.x - p.x) * k, p.y + (target.y - p.y) * k);
 }

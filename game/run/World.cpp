@@ -1,5 +1,6 @@
 #include "game/run/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Globals.h"
@@ -85,6 +86,9 @@ void World::setCameraLookAt(float f) {
 }
 
 void World::moveCameraToWorldTarget(float rate) {
+    // A step of more than the whole way overshoots, a negative one (a run slowed below standstill) backs
+    // away: either grows without bound, till the camera's position is no number.
+    rate = std::clamp(rate, 0.f, 1.f);
     const eng::Point q = translationNode->convertToNodeSpace(lookAtPoint);
     translationNode->setPosition(translationNode->getPosition() + (q - cameraTarget) * rate);
 }

@@ -137,7 +137,7 @@ TEST_F(DesktopHostTest, ThePlayCommandPlaysOnToTheScorePageAndASecondRun) {
     const std::vector<std::string> files = fileNames(shots);
     const auto scorePage = [&](const std::string& file) {
         eng::Image image;
-        return loadShot(image, shots + "/" + file) && near(pixelAt(image, 320, 45), Rgb{107, 184, 203}, 4);
+        return loadShot(image, shots + "/" + file) && near(pixelAt(image, 320, 85), Rgb{107, 184, 203}, 4);
     };
     EXPECT_NE(std::find_if(files.begin(), files.end(), scorePage), files.end()) << "no score page";
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
@@ -167,15 +167,15 @@ TEST_F(DesktopHostTest, AfterTheTutorialASwipeStartsTheFirstCheckpoint) {
     EXPECT_GT(summaryValue(run.out, "metres"), 0) << run.out;
 }
 
-// With the tutorial done, the fish left alone dies on the first checkpoint's river, the continue offer runs
-// out, and the game-over menu counts the run's points up on the score page.
-TEST_F(DesktopHostTest, AFishLeftAloneDiesAndTheScorePageCountsItsPoints) {
+// With the tutorial done, the fish steered out of its clear lane dies on the first checkpoint's river, the
+// continue offer runs out, and the game-over menu counts the run's points up on the score page.
+TEST_F(DesktopHostTest, AFishSteeredAmongTheRiversObjectsDiesAndTheScorePageCountsItsPoints) {
     const std::string data = dir.file("data");
     storeTutorialDone(data);
     const std::string shots = dir.file("shots");
     const int frames = 3400, every = 20;
     const Launch run = launch("--data " + data + " --frames " + std::to_string(frames) + " --shot-every " +
-                              std::to_string(every) + " --shots " + shots + " --input " + kSwipeScript);
+                              std::to_string(every) + " --shots " + shots + " --input " + inputScript("swipe-then-steer-right.txt"));
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     EXPECT_GT(summaryValue(run.out, "points"), 0) << run.out;

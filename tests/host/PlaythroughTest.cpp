@@ -28,7 +28,7 @@ const Colour kContinueRibbon{120, 190, 125};
 const Colour kScorePageTab{107, 184, 203};
 const Colour kGoalsTab{121, 93, 70};
 const Colour kPostSuccess{100, 176, 119};
-const Colour kCalendarTab{208, 211, 197};
+const Colour kCalendarTab{201, 204, 188};
 const Colour kDayPlayButton{169, 85, 106};
 const Colour kDayStartButton{86, 96, 128};
 const Colour kDayBoosters{208, 196, 114};
@@ -149,7 +149,7 @@ TEST_F(Playthrough, AContinueDeclinedAfterTheActivityWasAwayLeadsToTheScorePage)
     ASSERT_TRUE(play("decline-after-background.txt", 2900, 20)) << err;
     EXPECT_TRUE(looksLike(pixel(2740, 140, 385), kContinueRibbon));
     // Long before the offer's own seconds would have run out.
-    EXPECT_TRUE(looksLike(pixel(2900, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(2900, 320, 85), kScorePageTab));
     EXPECT_EQ(summary.scene, "game");
     EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), 1);
     EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1));
@@ -183,7 +183,7 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
     EXPECT_EQ(summary.scene, "game");
     EXPECT_FALSE(looksLike(pixel(2550, 140, 385), kContinueRibbon)); // still swimming
     EXPECT_TRUE(looksLike(pixel(2650, 140, 385), kContinueRibbon));
-    EXPECT_TRUE(looksLike(pixel(3000, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3000, 320, 85), kScorePageTab));
     // The big number counts the points up.
     EXPECT_GT(differingPixels(2975, 3050, 100, 90, 540, 250), 0);
     EXPECT_TRUE(looksLike(pixel(3125, 320, 400), kQuitDialog)); // the back key on the score page
@@ -203,12 +203,12 @@ TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored)
     ASSERT_TRUE(playWithJava("goal-done-in-a-run.txt", 3700, 30)) << err;
     // The goals page after the continue offer: the ten jumps' goal, done, leaves the middle slot and a new
     // one takes its place, while the first slot's goal stays.
-    EXPECT_TRUE(looksLike(pixel(3300, 320, 45), kGoalsTab));
+    EXPECT_TRUE(looksLike(pixel(3300, 320, 85), kGoalsTab)); // under its caption
     EXPECT_GT(differingPixels(3300, 3330, 100, 370, 600, 540), 1000); // the middle slot
     EXPECT_GT(differingPixels(3330, 3360, 100, 370, 600, 540), 1000);
     EXPECT_EQ(differingPixels(3300, 3330, 100, 150, 560, 320), 0); // the first slot
     // Its medal flew into the rank panel on the score page, and both stay.
-    EXPECT_TRUE(looksLike(pixel(3420, 320, 45), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3420, 320, 85), kScorePageTab));
     EXPECT_TRUE(storedBool("MissionControllerMISSIONKEY_60", false));
     EXPECT_EQ(storedInt("CheckpointControllerDIVODUVIV_STARS", -1), 1);
     EXPECT_EQ(summary.scene, "game");
@@ -230,9 +230,9 @@ TEST_F(Playthrough, APostAndATweetOfTheScoreEarnStarsOnceEachWhenTheActivitySays
 TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     seedPlayer(0);
     ASSERT_TRUE(play("advent-day-one.txt", 3800, 25)) << err;
-    EXPECT_TRUE(looksLike(pixel(3100, 320, 45), kScorePageTab));
-    EXPECT_TRUE(looksLike(pixel(3450, 320, 45), kCalendarTab));
-    EXPECT_TRUE(looksLike(pixel(3450, 513, 342), kDayPlayButton)); // day 1's row
+    EXPECT_TRUE(looksLike(pixel(3100, 320, 85), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(3450, 320, 85), kCalendarTab)); // under the tab's caption
+    EXPECT_TRUE(looksLike(pixel(3450, 513, 380), kDayPlayButton)); // day 1's row, under its caption
     EXPECT_TRUE(looksLike(pixel(3600, 180, 940), kDayStartButton)); // day 1's page
     EXPECT_TRUE(looksLike(pixel(3600, 100, 530), kDayBoosters));
     // The day's own run, with its title banner, from the river's start.

@@ -73,6 +73,21 @@ bool render(FT_Face face, char32_t code, int base, int stroke, Glyph* g) {
     return true;
 }
 
+// The cell grown to the line's height and the margin above and below it, the glyph at its place in it.
+void padToLine(Glyph& g, int lineHeight, int margin) {
+    const int h = lineHeight + 2 * margin, shift = g.yoffset + margin;
+    if (g.w == 0 || shift < 0 || shift + g.h > h) return;
+    const auto grow = [&](const std::vector<uint8_t>& mask) {
+        std::vector<uint8_t> out(static_cast<size_t>(g.w * h), 0);
+        std::copy(mask.begin(), mask.end(), out.begin() + static_cast<std::ptrdiff_t>(shift * g.w));
+        return out;
+    };
+    g.fill = grow(g.fill);
+    if (!g.outline.empty()) g.outline = grow(g.outline);
+    g.h = h;
+    g.yoffset = -margin;
+}
+
 void paint(eng::Image& page, const Glyph& g) {
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
@@ -129,7 +144,10 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
     std::vector<Glyph> glyphs;
     for (char32_t code : charset()) {
         Glyph g;
-        if (render(face, code, base, style.stroke, &g)) glyphs.push_back(std::move(g));
+        if (render(face, code, base, style.stroke, &g)) {
+            if (style.margin > 0 && code >= U'0' && code <= U'9') padToLine(g, lineHeight, style.margin);
+            glyphs.push_back(std::move(g));
+        }
         else std::fprintf(stderr, "assetgen: %s has no glyph U+%04X\n", style.face, static_cast<unsigned>(code));
     }
 

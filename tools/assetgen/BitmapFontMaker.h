@@ -12,6 +12,9 @@ public:
         const char* face;     // a DejaVu file
         int pixelSize;
         int stroke; // outline thickness in pixels, 0 for none
+        // Clear rows above and below the digits' cells, which then span the whole line: a label that fits its
+        // number's cells into a box draws the digits this much smaller. 0 for cells as tight as the glyphs.
+        int margin = 0;
     };
 
     // Writes the .fnt (and the page as its own PNG) into outDir and answers the page for the atlases.

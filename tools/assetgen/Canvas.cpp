@@ -24,21 +24,21 @@ void Canvas::strokeRect(int x, int y, int w, int h, int t, Rgba c) {
     fillRect(x + w - t, y, t, h, c);
 }
 
+void Canvas::blend(int x, int y, Rgba c, int alpha) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height() || alpha <= 0) return;
+    uint8_t* p = img.pixel(x, y);
+    // Straight alpha: the colour over what is there, weighted by how much of each shows.
+    const int under = p[3] * (255 - alpha) / 255;
+    const int out = alpha + under;
+    p[0] = static_cast<uint8_t>((c.r * alpha + p[0] * under) / out);
+    p[1] = static_cast<uint8_t>((c.g * alpha + p[1] * under) / out);
+    p[2] = static_cast<uint8_t>((c.b * alpha + p[2] * under) / out);
+    p[3] = static_cast<uint8_t>(out);
+}
+
 void Canvas::blendMask(const uint8_t* mask, int maskW, int maskH, int pitch, int x, int y, Rgba c) {
-    for (int my = 0; my < maskH; ++my) {
-        const int py = y + my;
-        if (py < 0 || py >= img.height()) continue;
-        for (int mx = 0; mx < maskW; ++mx) {
-            const int px = x + mx;
-            if (px < 0 || px >= img.width()) continue;
-            const int a = mask[my * pitch + mx] * c.a / 255;
-            uint8_t* p = img.pixel(px, py);
-            p[0] = static_cast<uint8_t>((c.r * a + p[0] * (255 - a)) / 255);
-            p[1] = static_cast<uint8_t>((c.g * a + p[1] * (255 - a)) / 255);
-            p[2] = static_cast<uint8_t>((c.b * a + p[2] * (255 - a)) / 255);
-            p[3] = static_cast<uint8_t>(std::max<int>(p[3], a));
-        }
-    }
+    for (int my = 0; my < maskH; ++my)
+        for (int mx = 0; mx < maskW; ++mx) blend(x + mx, y + my, c, mask[my * pitch + mx] * c.a / 255);
 }
 
 void Canvas::drawLabel(GlyphPainter& painter, const std::string& text, int x, int y, int w, int h, Rgba colour) {

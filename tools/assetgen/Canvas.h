@@ -19,6 +19,8 @@ public:
     void strokeRect(int x, int y, int w, int h, int thickness, Rgba colour);
     // Centres the text inside the rectangle, shrinking it to fit.
     void drawLabel(GlyphPainter& painter, const std::string& text, int x, int y, int w, int h, Rgba colour);
+    // Lays the colour at the opacity (0..255) over the pixel.
+    void blend(int x, int y, Rgba colour, int alpha);
     // Blends a coverage mask (0..255) in the colour at (x, y).
     void blendMask(const uint8_t* mask, int maskW, int maskH, int pitch, int x, int y, Rgba colour);
     bool save(const std::string& path) const;

@@ -9,6 +9,7 @@
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/GlyphPainter.h"
 #include "tools/assetgen/GuiAtlasSprites.h"
+#include "tools/assetgen/GuiPictures.h"
 #include "tools/assetgen/ShelfPacker.h"
 #include "tools/assetgen/XmlText.h"
 
@@ -45,7 +46,8 @@ const AtlasFile kAtlases[] = {
 const BitmapFontMaker::Style kFonts[] = {
     {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3},
     {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0},
-    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 48, 3},
+    // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.
+    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2},
 };
 
 struct Item {
@@ -74,17 +76,16 @@ void copyInto(Canvas& canvas, const eng::Image& image, int x, int y) {
 
 void paintSprite(Canvas& canvas, GlyphPainter& painter, const Item& item, const Tint& tint) {
     const Rgba colour = colourOf(item.name, tint);
-    canvas.fillRect(item.x, item.y, item.w, item.h, colour);
-    const Rgba frame = {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
-                        static_cast<uint8_t>(colour.b / 2), 255};
-    canvas.strokeRect(item.x, item.y, item.w, item.h, std::max(1, std::min(item.w, item.h) / 32), frame);
-    if (item.frame > 0) {
-        const int f = item.frame;
-        canvas.fillRect(item.x + f, item.y + f, item.w - 2 * f, item.h - 2 * f, {0, 0, 0, 0});
+    if (item.frame == 0) {
+        GuiPictures::paint(canvas, painter, item.name, item.x, item.y, item.w, item.h, colour);
         return;
     }
-    const std::string label = item.name.substr(item.name.find_last_of('/') + 1);
-    canvas.drawLabel(painter, label, item.x + 2, item.y + item.h / 4, item.w - 4, item.h / 2, {255, 255, 255, 255});
+    const Rgba frame = {static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
+                        static_cast<uint8_t>(colour.b / 2), 255};
+    canvas.fillRect(item.x, item.y, item.w, item.h, colour);
+    canvas.strokeRect(item.x, item.y, item.w, item.h, std::max(1, std::min(item.w, item.h) / 32), frame);
+    const int f = item.frame;
+    canvas.fillRect(item.x + f, item.y + f, item.w - 2 * f, item.h - 2 * f, {0, 0, 0, 0});
 }
 
 bool writeTable(const std::string& path, const std::string& image, const std::vector<Item>& items) {

@@ -1,6 +1,7 @@
 #include "tools/assetgen/RiverAtlases.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,75 +10,93 @@
 #include "game/level/TextureSheet_pelinora.h"
 #include "game/level/TextureSheet_tovik.h"
 #include "tools/assetgen/Canvas.h"
-#include "tools/assetgen/GlyphPainter.h"
+#include "tools/assetgen/ChaserPictures.h"
+#include "tools/assetgen/FishPictures.h"
+#include "tools/assetgen/ObstaclePictures.h"
+#include "tools/assetgen/Pen.h"
+#include "tools/assetgen/RiverLooks.h"
 
 namespace {
 
 const int kHdSide = 2048;
 
 using RectOf = eng::Rect (*)(int);
+// Draws a look about the pen's origin, the frame's middle, in HD pixels of a frame w x h.
+using Painter = std::function<void(Pen&, const RiverLooks::Look&, float w, float h)>;
 
 struct Atlas {
     std::string base;
     RectOf rectOf;
-    int frames;
-    Rgba tint; // tells the variants apart on a screenshot
+    std::vector<RiverLooks::Look> looks;
+    Painter painter;
 };
 
 std::vector<Atlas> atlases() {
     std::vector<Atlas> list;
-    const Rgba typeTint[2] = {{230, 140, 40, 255}, {60, 150, 230, 255}};
-    const Rgba seasonTint[3] = {{70, 170, 70, 255}, {190, 110, 40, 255}, {170, 200, 230, 255}};
     for (int type = 0; type < 2; ++type) {
         const auto t = static_cast<TOVIKTYPE::TYPE>(type);
         list.push_back({TextureSheet_tovik::getAtlasBaseName(t), &TextureSheet_tovik::getRectHD,
-                        TextureSheet_tovik::kEmptyFrame, typeTint[type]});
+                        RiverLooks::fish(TextureSheet_tovik::kEmptyFrame),
+                        [type](Pen& pen, const RiverLooks::Look& look, float, float) {
+                            FishPictures::paint(pen, look, type);
+                        }});
         for (int season = 0; season < 3; ++season)
             list.push_back({TextureSheet_pelinora::getAtlasBaseName(t, static_cast<SEASONS::SEASON>(season)),
-                            &TextureSheet_pelinora::getRectHD, TextureSheet_pelinora::kEmptyFrame,
-                            seasonTint[season]});
+                            &TextureSheet_pelinora::getRectHD, RiverLooks::chaser(TextureSheet_pelinora::kEmptyFrame),
+                            [type, season](Pen& pen, const RiverLooks::Look& look, float, float) {
+                                ChaserPictures::paint(pen, look, type, season);
+                            }});
     }
     for (int season = 0; season < 3; ++season)
         list.push_back({TextureSheet_obstacles::getAtlasBaseName(static_cast<SEASONS::SEASON>(season), false),
-                        &TextureSheet_obstacles::getRectHD, TextureSheet_obstacles::kEmptyFrame, seasonTint[season]});
+                        &TextureSheet_obstacles::getRectHD, RiverLooks::obstacles(TextureSheet_obstacles::kEmptyFrame),
+                        [season](Pen& pen, const RiverLooks::Look& look, float w, float h) {
+                            ObstaclePictures::paint(pen, look, season, w, h);
+                        }});
     return list;
 }
 
-// Neighbouring frames get different shades so their edges show.
-Rgba shade(Rgba tint, int frame) {
-    const int step = (frame % 4) * 24;
-    auto darker = [step](uint8_t c) { return static_cast<uint8_t>(c > step ? c - step : 0); };
-    return {darker(tint.r), darker(tint.g), darker(tint.b), 255};
+Canvas paintHd(const Atlas& atlas) {
+    Canvas canvas(kHdSide, kHdSide, {0, 0, 0, 0});
+    for (size_t frame = 0; frame < atlas.looks.size(); ++frame) {
+        const eng::Rect r = atlas.rectOf(static_cast<int>(frame));
+        const int x0 = static_cast<int>(std::floor(r.minX())), y0 = static_cast<int>(std::floor(r.minY()));
+        const int x1 = static_cast<int>(std::ceil(r.maxX())), y1 = static_cast<int>(std::ceil(r.maxY()));
+        // Each picture stays inside its own frame: neighbours in the sheet touch.
+        Pen pen(canvas, x0, y0, x1 - x0, y1 - y0);
+        pen.place(r.minX() + r.size.width / 2, r.minY() + r.size.height / 2, 1.f);
+        atlas.painter(pen, atlas.looks[frame], r.size.width, r.size.height);
+    }
+    return canvas;
 }
 
-bool paint(const Atlas& atlas, float scale, const std::string& path, GlyphPainter& font) {
-    const int side = static_cast<int>(kHdSide * scale);
-    Canvas canvas(side, side, {0, 0, 0, 0});
-    const Rgba ink = {255, 255, 255, 255};
-    for (int frame = 0; frame < atlas.frames; ++frame) {
-        const eng::Rect r = atlas.rectOf(frame);
-        const int x0 = static_cast<int>(std::floor(r.minX() * scale));
-        const int y0 = static_cast<int>(std::floor(r.minY() * scale));
-        const int w = static_cast<int>(std::ceil(r.maxX() * scale)) - x0;
-        const int h = static_cast<int>(std::ceil(r.maxY() * scale)) - y0;
-        canvas.fillRect(x0, y0, w, h, shade(atlas.tint, frame));
-        canvas.strokeRect(x0, y0, w, h, 1, ink);
-        const std::string size = std::to_string(static_cast<int>(r.size.width)) + "x" +
-                                 std::to_string(static_cast<int>(r.size.height));
-        canvas.drawLabel(font, std::to_string(frame), x0 + 2, y0 + 2, w - 4, h / 2 - 2, ink);
-        canvas.drawLabel(font, size, x0 + 2, y0 + h / 2, w - 4, h / 4, ink);
-    }
-    return canvas.save(path);
+// The small atlas is the large one at half the size, each pixel the mean of four.
+Canvas halve(Canvas& hd) {
+    const int side = hd.image().width() / 2;
+    Canvas small(side, side, {0, 0, 0, 0});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            int alpha = 0, rgb[3] = {0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const uint8_t* p = hd.image().pixel(2 * x + k % 2, 2 * y + k / 2);
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) rgb[c] += p[c] * p[3];
+            }
+            uint8_t* out = small.image().pixel(x, y);
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(alpha ? rgb[c] / alpha : 0);
+            out[3] = static_cast<uint8_t>(alpha / 4);
+        }
+    return small;
 }
 
 } // namespace
 
-bool RiverAtlases::generate(const std::string& outDir, const std::string& fontDir) {
-    GlyphPainter font(fontDir + "/DejaVuSans-Bold.ttf");
-    bool ok = font.ok();
+bool RiverAtlases::generate(const std::string& outDir) {
+    bool ok = true;
     for (const Atlas& atlas : atlases()) {
-        ok = paint(atlas, 1.f, outDir + "/" + atlas.base + "_HD.png", font) && ok;
-        ok = paint(atlas, 0.5f, outDir + "/" + atlas.base + ".png", font) && ok;
+        Canvas hd = paintHd(atlas);
+        ok = hd.save(outDir + "/" + atlas.base + "_HD.png") && ok;
+        ok = halve(hd).save(outDir + "/" + atlas.base + ".png") && ok;
     }
     return ok;
 }

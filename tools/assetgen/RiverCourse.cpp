@@ -6,11 +6,23 @@
 namespace {
 
 // Where the banks meet the neighbouring pieces, as edge positions in tiles: the water runs from the left
-// edge to the right one, ten tiles wide, around the fish's start.
-const int kSeamLeft = 3;
-const int kSeamRight = 13;
-const int kMinWater = 6;
-const int kIslandWater = 10; // a river this wide has room for an island and two channels of three tiles
+// edge to the right one, eleven tiles wide, around the fish's start (16.25 tiles from the left on an HD
+// screen).
+const int kSeamLeft = 12;
+const int kSeamRight = 23;
+// The water keeps this many tiles of bank on either side: the camera follows the fish and, zoomed out to
+// half in a head start, shows 11.75 tiles either side of it on a screen of 3:4.
+const int kBankWidth = 12;
+// A lane of open water up the whole river from the fish's start, edges 15 to 18: no bank reaches into it
+// and nothing reaches into it, so a fish that is not steered swims on; what the river brings lies to its
+// right, from column 20: a big log's circles reach three tiles from its middle.
+const int kLaneLeft = 15;
+const int kLaneRight = 18;
+const int kFirstObjectColumn = 20;
+const int kRightBankNearest = kFirstObjectColumn + 3; // three columns for the river's objects
+// Any piece may be a run's first: its lowest rows run straight past the fish's start (6.25 tiles up).
+const int kStraightRows = 8;
+const int kIslandRows = 6;
 
 uint32_t next(uint32_t* state) {
     // xorshift32: fixed by the seed, independent of the game's random sources.
@@ -21,25 +33,19 @@ uint32_t next(uint32_t* state) {
     return *state = x;
 }
 
-struct Move {
-    int to;
-    bool canWait; // staying put still leaves rows enough to get back to the seam
-};
-
 // One bank's edge, wandering in runs of a few rows and always able to get back to its seam by the top.
 struct Wanderer {
     int edge, seam, lowest, highest;
     int step = 0, run = 0;
 
-    Move propose(uint32_t* state, int rowsLeft) {
+    int propose(uint32_t* state, int rowsLeft) {
         if (run-- <= 0) {
             step = static_cast<int>(next(state) % 3) - 1;
             run = 2 + static_cast<int>(next(state) % 5);
         }
-        const bool canWait = std::abs(edge - seam) <= rowsLeft;
         const int to = std::clamp(edge + step, lowest, highest);
-        if (std::abs(to - seam) > rowsLeft) return {edge + (seam > edge) - (seam < edge), canWait};
-        return {to, canWait};
+        if (std::abs(to - seam) > rowsLeft) return edge + (seam > edge) - (seam < edge);
+        return to;
     }
 };
 
@@ -64,17 +70,11 @@ Border border(int bottom, int top, bool leftBank) {
 RiverCourse::RiverCourse(int height, uint32_t seed, bool withIsland) : state(seed ? seed : 1u) {
     // Edges at the row boundaries, from the bottom of the piece up.
     std::vector<int> left(height + 1, kSeamLeft), right(height + 1, kSeamRight);
-    // A river with an island keeps at least its width at the seams; the others may narrow to the least width.
-    Wanderer l{kSeamLeft, kSeamLeft, 1, withIsland ? kSeamLeft : Width - 1 - kMinWater};
-    Wanderer r{kSeamRight, kSeamRight, withIsland ? kSeamRight : 1 + kMinWater, Width - 1};
-    for (int j = 1; j <= height; ++j) {
-        const Move ml = l.propose(&state, height - j), mr = r.propose(&state, height - j);
-        int toLeft = ml.to, toRight = mr.to;
-        // A free move that would narrow the river below its least width waits for a later row.
-        if (toRight - toLeft < kMinWater && ml.canWait) toLeft = std::min(toLeft, l.edge);
-        if (toRight - toLeft < kMinWater && mr.canWait) toRight = std::max(toRight, r.edge);
-        left[j] = l.edge = toLeft;
-        right[j] = r.edge = toRight;
+    Wanderer l{kSeamLeft, kSeamLeft, kBankWidth, kLaneLeft};
+    Wanderer r{kSeamRight, kSeamRight, kRightBankNearest, Width - kBankWidth};
+    for (int j = kStraightRows + 1; j <= height; ++j) {
+        left[j] = l.edge = l.propose(&state, height - j);
+        right[j] = r.edge = r.propose(&state, height - j);
     }
     for (int row = 0; row < height; ++row) {
         const int bottom = height - 1 - row, top = height - row;
@@ -85,23 +85,10 @@ RiverCourse::RiverCourse(int height, uint32_t seed, bool withIsland) : state(see
 }
 
 void RiverCourse::addIsland() {
-    const int height = static_cast<int>(course.size());
-    // The first stretch of the middle third wide enough for it, at most six rows, at one column all along.
-    int first = height / 3, column = -1, length = 0;
-    for (int row = height / 3; row < 2 * height / 3 && length < 6; ++row) {
-        Row& r = course[row];
-        const int middle = r.leftCol + (r.rightCol - r.leftCol) / 2;
-        const int at = column < 0 ? middle : column;
-        const bool fits =
-            r.rightCol - r.leftCol - 1 >= kIslandWater && at - r.leftCol - 1 >= 3 && r.rightCol - at - 2 >= 3;
-        if (!fits) {
-            if (length > 0) break;
-            continue;
-        }
-        if (length == 0) first = row, column = at;
-        ++length;
-    }
-    for (int row = first; row < first + length; ++row) course[row].islandCol = column;
+    // Six rows at the start of the middle third, between the lane and the objects' water: the right bank
+    // leaves three columns of water beside it everywhere.
+    const int first = static_cast<int>(course.size()) / 3;
+    for (int row = first; row < first + kIslandRows; ++row) course[row].islandCol = kLaneRight;
 }
 
 std::vector<uint32_t> RiverCourse::tiles() const {
@@ -123,7 +110,4 @@ std::vector<uint32_t> RiverCourse::tiles() const {
     return ids;
 }
 
-int RiverCourse::waterColumn(int row) const {
-    const Row& r = course[row];
-    return (r.leftCol + (r.islandCol >= 0 ? r.islandCol : r.rightCol)) / 2;
-}
+int RiverCourse::waterColumn(int row) const { return (kFirstObjectColumn + course[row].rightCol - 1) / 2; }

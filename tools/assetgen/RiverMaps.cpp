@@ -90,9 +90,15 @@ std::vector<Spawn> layerSpawns(const std::string& file, const RiverCourse& cours
         spawns.push_back({row, course.waterColumn(row) + side, id});
     }
     // A few triggers, which block nothing: a zoom in every layer, now and then a speed change and a line.
+    // Only the presets that zoom in (1 to 4): a head start halves the zoom, and its view must still end on
+    // the banks. A faster stretch ends in the same layer, so the river never flows slower than its
+    // distance makes it, let alone backwards.
     const uint32_t mix = hash + static_cast<uint32_t>(layer);
-    spawns.push_back({1, course.waterColumn(1), 17 + static_cast<int>(mix % 7)});
-    if (mix % 3 == 0) spawns.push_back({height / 2, course.waterColumn(height / 2), layer % 2 ? 28 : 29});
+    spawns.push_back({1, course.waterColumn(1), 17 + static_cast<int>(mix % 4)});
+    if (mix % 3 == 0) {
+        spawns.push_back({2 * height / 3, course.waterColumn(2 * height / 3), 28});
+        spawns.push_back({height / 3, course.waterColumn(height / 3), 29});
+    }
     if (mix % 4 == 0) spawns.push_back({2, course.waterColumn(2), 49 + static_cast<int>((mix / 4) % 4)});
     return spawns;
 }

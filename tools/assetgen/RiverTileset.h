@@ -7,7 +7,7 @@
 class RiverTileset {
 public:
     // Tile ids inside the tileset; a map's ids are these plus `FirstGid`.
-    enum Tile {
+    enum Tile : int { // a fixed type: marker tiles run past the named ones
         Water,
         WaterRipple,
         Bank,

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     bool ok = SplashImages::generate(out, TOVIK_FONT_DIR);
     ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = SoundFiles::generate(out) && ok;
-    ok = RiverAtlases::generate(out, TOVIK_FONT_DIR) && ok;
+    ok = RiverAtlases::generate(out) && ok;
     ok = RiverMaps::generate(out) && ok;
     ok = ParticleFiles::generate(out) && ok;
     return ok ? 0 : 1;

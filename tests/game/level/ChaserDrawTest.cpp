@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/level/Obstacle_pelinora_canoo.h"
 #include "game/level/Obstacle_pelinora_run.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/View.h"
 #include "tests/game/level/ChaserTestSupport.h"
@@ -17,13 +21,6 @@ const int kWidth = 768, kHeight = 1024;
 struct Rgb {
     int r, g, b;
 };
-
-// The generated summer chaser atlas: one shade per frame, darker by 24 for each step of frame mod 4.
-Rgb frameShade(int frame) {
-    const int step = (frame % 4) * 24;
-    auto darker = [step](int c) { return c > step ? c - step : 0; };
-    return {darker(70), darker(170), darker(70)};
-}
 
 // The chaser drawn headless on a tall screen, the camera held by the test.
 class ChaserDrawTest : public ChaserTest {
@@ -44,22 +41,47 @@ protected:
         const uint8_t* p = frame.pixel(static_cast<int>(x), kHeight - 1 - static_cast<int>(y));
         return {p[0], p[1], p[2]};
     }
-    // The sprite's frame is the shade inside its lower corners, with nothing drawn just beside them;
+    // The frame's picture from the generated atlas shows over the frame, where it is flat (a texel that its
+    // neighbours share, so filtering keeps it), with nothing drawn just beside the frame's lower corners;
     // `bottom` is the screen y of its lower edge, `w` its width.
     void expectFrame(int frame, float centreX, float bottom, float w, const char* when) {
         draw();
         const eng::Image image = gl.readFrame();
-        const Rgb want = frameShade(frame);
+        eng::Image atlas;
+        const bool hd = Globals::I()->isHd();
+        ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll(
+            TextureSheet_pelinora::getAtlasBaseName(TOVIKTYPE::TOVIK, SEASONS::SUMMER) + (hd ? "_HD.png" : ".png"))));
+        const eng::Rect r = TextureSheet_pelinora::I()->getRect(frame);
+        const float toScreen = w / r.size.width;
+        int compared = 0;
+        for (float fy = 0.05f; fy < 0.96f; fy += 0.05f)
+            for (float fx = 0.05f; fx < 0.96f; fx += 0.05f) {
+                const int tx = static_cast<int>(r.origin.x + fx * r.size.width);
+                const int ty = static_cast<int>(r.origin.y + (1.f - fy) * r.size.height);
+                if (!flat(atlas, tx, ty)) continue;
+                const uint8_t* want = atlas.pixel(tx, ty);
+                const Rgb got = at(image, centreX + (fx - 0.5f) * w, bottom + fy * r.size.height * toScreen);
+                EXPECT_NEAR(got.r, want[0], 6) << when << " at " << fx << "," << fy;
+                EXPECT_NEAR(got.g, want[1], 6) << when << " at " << fx << "," << fy;
+                EXPECT_NEAR(got.b, want[2], 6) << when << " at " << fx << "," << fy;
+                ++compared;
+            }
+        EXPECT_GE(compared, 3) << when;
         for (float side : {-1.f, 1.f}) {
-            const Rgb in = at(image, centreX + side * (w * 0.5f - 6.f), bottom + 6.f);
-            EXPECT_NEAR(in.r, want.r, 4) << when << " side " << side;
-            EXPECT_NEAR(in.g, want.g, 4) << when << " side " << side;
-            EXPECT_NEAR(in.b, want.b, 4) << when << " side " << side;
             const Rgb out = at(image, centreX + side * (w * 0.5f + 6.f), bottom + 6.f);
             EXPECT_LT(out.g, 40) << when << " side " << side;
         }
         const Rgb below = at(image, centreX, bottom - 6.f);
         EXPECT_LT(below.g, 40) << when;
+    }
+    // Opaque, and the same as the texels around it.
+    static bool flat(const eng::Image& atlas, int x, int y) {
+        const uint8_t* p = atlas.pixel(x, y);
+        if (p[3] != 255) return false;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (std::memcmp(atlas.pixel(x + dx, y + dy), p, 4) != 0) return false;
+        return true;
     }
     static float widthOf(int frame) { return TextureSheet_pelinora::I()->getRect(frame).size.width; }
     static float heightOf(int frame) { return TextureSheet_pelinora::I()->getRect(frame).size.height; }

@@ -220,25 +220,34 @@ TEST_F(CollisionDetectionTest, TheQueryFindsTheNearestBorderAndItsEdge) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(CollisionDetectionTest, PointsAboveOrBelowTheMapDoNotCollide) {
+// Off the map's rows (a fish just across the seam into the next map, or one drifted below the last) a point
+// is still kept to the banks, those of the nearest row, with the warning.
+TEST_F(CollisionDetectionTest, PointsAboveOrBelowTheMapKeepToTheNearestRowsBanks) {
     CollisionModel* m = model({"##L......R##", "##b.....d###"});
     ASSERT_NE(m, nullptr);
     CollisionDetection* detection = CollisionDetection::I();
     detection->setCollisionModel(m);
     const struct Case {
         eng::Point point;
+        bool collision;
+        float borderX;
         bool warned;
     } cases[] = {
-        {{150, 138}, true},  // above the top row, in its bank
-        {{150, -10}, true},  // below the bottom row
-        {{200, 138}, false}, // above the top row, in its water: no slant to ask about
+        {{150, 138}, true, 192, true},   // above the top row, in its bank
+        {{700, 300}, true, 576, true},   // far above, in the right bank
+        {{150, -10}, true, 192, true},   // below the bottom row, its slant taken at its lower edge
+        {{530, -10}, true, 512, true},   // below, in its lower-right slant, all bank at the lower edge
+        {{200, 138}, false, 0, false},   // above the top row, in its water: no slant to ask about
+        {{300, -10}, false, 0, false},   // below the bottom row, in its water
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
         LogCapture log;
         const CollisionInfo* info = detection->collide(c.point);
         ASSERT_NE(info, nullptr);
-        EXPECT_FALSE(info->collision);
-        EXPECT_EQ(log.contains("CollisionDetectiongetPenetrationVectory values is wrong!!"), c.warned) << c.point.y;
+        EXPECT_EQ(info->collision, c.collision);
+        EXPECT_FLOAT_EQ(info->borderPos.x, c.borderX);
+        EXPECT_EQ(log.contains("CollisionDetectiongetPenetrationVectory values is wrong!!"), c.warned);
     }
 }
 

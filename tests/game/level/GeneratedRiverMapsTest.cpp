@@ -90,14 +90,21 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
             }
         }
         CollisionDetection::I()->setCollisionModel(&model);
-        // The water runs from x 192 to 832 at the bottom and the top edge alike, and holds the fish's start.
+        // The water runs from x 768 to 1472 at the bottom and the top edge alike.
         for (float y : {0.25f, rows * kTile - 0.25f}) {
-            EXPECT_TRUE(inBank(eng::Point(3 * kTile - 2, y))) << y;
-            EXPECT_FALSE(inBank(eng::Point(3 * kTile + 2, y))) << y;
-            EXPECT_FALSE(inBank(eng::Point(13 * kTile - 2, y))) << y;
-            EXPECT_TRUE(inBank(eng::Point(13 * kTile + 2, y))) << y;
+            EXPECT_TRUE(inBank(eng::Point(12 * kTile - 2, y))) << y;
+            EXPECT_FALSE(inBank(eng::Point(12 * kTile + 2, y))) << y;
+            EXPECT_FALSE(inBank(eng::Point(23 * kTile - 2, y))) << y;
+            EXPECT_TRUE(inBank(eng::Point(23 * kTile + 2, y))) << y;
         }
-        EXPECT_FALSE(inBank(eng::Point(520, 200)));
+        // Any piece may start a run: the fish starts at (1040, 400) on an HD screen, with four tiles of water
+        // on either side up to eight tiles from the bottom.
+        for (float y = 0; y <= 8 * kTile; y += kTile / 2)
+            for (float x = 1040 - 4 * kTile; x <= 1040 + 4 * kTile; x += kTile / 2)
+                EXPECT_FALSE(inBank(eng::Point(x, y))) << x << "," << y;
+        // From there a lane of water runs straight up the whole piece, x 960 to 1152.
+        for (float y = kTile / 2; y < rows * kTile; y += kTile)
+            for (float x : {961.f, 1040.f, 1151.f}) EXPECT_FALSE(inBank(eng::Point(x, y))) << x << "," << y;
 
         // Each object layer a script draws is there, its tile objects spawn ids in the water.
         for (int layer : layers) {
@@ -112,9 +119,33 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
                 // As the spawner places them: the tile's centre in design pixels, doubled on an HD screen.
                 const eng::Point at((std::stof(object.at("x")) + 16) * 2, (std::stof(object.at("y")) + 16) * 2);
                 EXPECT_FALSE(inBank(at)) << layer << " " << at.x << "," << at.y;
+                // Right of the fish's lane, by more than a big log's reach of three tiles and the fish's
+                // circle of 0.65 tile.
+                EXPECT_GE(at.x - 1040, 3.65f * kTile) << layer << " " << at.y;
+
             }
         }
         CollisionDetection::I()->setCollisionModel(nullptr);
+    }
+}
+
+// The camera follows the fish anywhere in the water; its widest view is half a 3:4 screen (768 x 1024,
+// best fit 1.1333) at the base scale 0.9 x best fit and the half zoom of a head start. The maps zoom in
+// only, so that is the least zoom. That view ends on the bank on either side.
+TEST_F(GeneratedRiverMapsTest, TheBanksReachPastTheWidestViewOfTheWater) {
+    const float bestFit = (768.f / 640 + 1024.f / 960) / 2;
+    const float halfView = 384.f / (0.9f * bestFit * 0.5f);
+    for (const auto& entry : layersByFile()) {
+        SCOPED_TRACE(entry.first);
+        eng::TileMapNode* map = eng::TileMapNode::load(entry.first, true, kSeasons[0]);
+        ASSERT_NE(map, nullptr);
+        CollisionModel model(map, entry.first);
+        const float width = model.getMapSize().width * kTile;
+        for (int row = 0; row < model.getMapSize().height; ++row)
+            for (const auto& span : model.getSlice(row)->getAreas()) {
+                EXPECT_GE((span->getColBegin() + 1) * kTile - halfView, 0.f) << row;
+                EXPECT_LE(span->getColEnd() * kTile + halfView, width) << row;
+            }
     }
 }
 
@@ -174,10 +205,20 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHol
             EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
             std::vector<const SpawnObstacle*> records = spawner->records();
             EXPECT_GE(records.size(), 3u);
+            // From the bottom up, as the fish meets them: zooms only inwards, and every slower stretch
+            // after a faster one, so that the layer never takes the speed below that of its distance.
+            int faster = 0;
             for (const SpawnObstacle* r : records) {
                 if (r->kind == SpawnObstacle::ST_OBSTACLE) obstacleTypes.insert(r->type);
                 else otherKinds.insert(r->kind);
+                if (r->kind == SpawnObstacle::ST_CAMERA_ZOOM) {
+                    EXPECT_LE(r->zoom, 4) << r->y;
+                }
+                if (r->kind == SpawnObstacle::ST_SPEED && r->boost == Boost::BOOST_EXTRA_SPEED_UP) ++faster;
+                if (r->kind == SpawnObstacle::ST_SPEED && r->boost == Boost::BOOST_EXTRA_SPEED_DOWN) --faster;
+                EXPECT_GE(faster, 0) << r->y;
             }
+            EXPECT_EQ(faster, 0);
             for (const auto& e : expected) {
                 if (file != e.file || (e.layer != 0 && e.layer != layer)) continue;
                 float below = -1;

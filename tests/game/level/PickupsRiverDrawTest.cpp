@@ -130,14 +130,15 @@ protected:
     }
     // Whether the sprite, well inside the screen, shows the obstacle atlas's green in its lower part, where
     // the generated frames have no label.
-    bool showsGreenAt(eng::Sprite* sprite) {
+    // The generated star and boost are yellow over the blue river just above their middle.
+    bool showsYellowAt(eng::Sprite* sprite) {
         const eng::Point centre = World::I()->convertWorldposToScreenPos(sprite->getPosition());
         const float h = sprite->getTextureRect().size.height;
-        const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y - 0.4f * h);
-        if (x < 8 || x >= kWidth - 8 || y < 8 || centre.y + h > kHeight - 8) return false;
+        const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y + 0.05f * h);
+        if (x < 8 || x >= kWidth - 8 || centre.y - h < 8 || centre.y + h > kHeight - 8) return false;
         const eng::Image shot = gl.readFrame();
         const uint8_t* p = shot.pixel(x, kHeight - 1 - y);
-        return p[1] > p[0] && p[1] > p[2];
+        return p[0] > p[2] + 40 && p[1] > p[2] + 40;
     }
     template <class Kind>
     Kind* firstOnScreen(bool (*fits)(Kind*)) {
@@ -166,8 +167,8 @@ TEST_F(PickupsRiverDrawTest, StarsAndBoostsShowAtTheirSpawnPointsAndATouchedStar
         frame();
         Obstacle_star* star = firstOnScreen<Obstacle_star>(&isNormalInRiver);
         boost = firstOnScreen<Obstacle_boost>(+[](Obstacle_boost*) { return true; });
-        if (star && !starShown) starShown = showsGreenAt(star->getRiverSprite());
-        if (boost && !boostShown) boostShown = showsGreenAt(boost->getSprite());
+        if (star && !starShown) starShown = showsYellowAt(star->getRiverSprite());
+        if (boost && !boostShown) boostShown = showsYellowAt(boost->getSprite());
     }
     EXPECT_TRUE(boostShown);
     EXPECT_TRUE(starShown);

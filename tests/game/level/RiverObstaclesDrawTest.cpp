@@ -28,9 +28,9 @@ protected:
     ObstacleBody* placeAt(OT::OBSTACLES_TYPE type, eng::Point screen) {
         return static_cast<ObstacleBody*>(create(type, World::I()->convertScreenPosToWorldpos(screen)));
     }
-    // The point a fraction across (from the left) and up (from the bottom) of the sprite's frame: in
-    // the low quarter of a frame the generated atlas has only its fill, no label.
-    void expectShown(eng::Sprite* sprite, const std::string& what, float fx = 0.5f, float fy = 0.12f) {
+    // The point a fraction across (from the left) and up (from the bottom) of the sprite's frame: the
+    // generated pictures fill their frame's middle, with clear margins round them.
+    void expectShown(eng::Sprite* sprite, const std::string& what, float fx = 0.5f, float fy = 0.5f) {
         SCOPED_TRACE(what);
         const eng::Rect r = sprite->getTextureRect();
         const eng::Point p = sprite->convertToWorldSpace(eng::Point(fx * r.size.width, fy * r.size.height));

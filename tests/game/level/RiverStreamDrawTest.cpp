@@ -8,7 +8,8 @@
 
 namespace {
 
-// Checkpoint 0 loaded through the pool and streamed on a screen as wide as a map, drawn headless.
+// Checkpoint 0 loaded through the pool and streamed on a screen as wide as the water and a little bank,
+// drawn headless.
 class RiverStreamDrawTest : public DrawnStreamTest {
 protected:
     // Whether the map under a world point has bank there.
@@ -19,7 +20,7 @@ protected:
         return info && info->collision;
     }
 
-    // Every generated map starts with water from x 192 to 832 in its bottom row: checked once per map, in
+    // Every generated map starts with water from x 768 to 1472 in its bottom row: checked once per map, in
     // the first frame that shows that row.
     void checkNewSeams() {
         for (TileMapItem* item = TileMapController::I()->getLastTileMapItem(); item; item = item->newer) {
@@ -27,8 +28,9 @@ protected:
             if (y < 0 || y >= kHeight || !seams.insert(item->id).second) continue;
             const eng::Image frame = gl.readFrame();
             const int row = kHeight - 1 - static_cast<int>(y);
-            for (const auto& [x, isBank] : {std::pair<int, bool>{96, true}, {224, false}, {512, false}, {800, false},
-                                            {928, true}}) {
+            for (const auto& [worldX, isBank] : {std::pair<int, bool>{704, true}, {800, false}, {1040, false},
+                                                 {1440, false}, {1504, true}}) {
+                const int x = worldX - static_cast<int>(kLeftEdge);
                 const uint8_t* p = frame.pixel(x, row);
                 EXPECT_EQ(p[2] > p[0] && p[2] > p[1], !isBank) << item->piece.first << " " << x;
             }

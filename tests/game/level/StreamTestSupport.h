@@ -149,11 +149,12 @@ protected:
     std::vector<std::unique_ptr<TileMapSplitup>> splitups;
 };
 
-// The river of the generated assets drawn headless on a screen as wide as a map, its world in a running
-// scene.
+// The river of the generated assets drawn headless on a screen as wide as its water and a little
+// bank, its world in a running scene.
 class DrawnStreamTest : public StreamTest {
 protected:
     static constexpr int kWidth = 1024, kHeight = 576;
+    static constexpr float kLeftEdge = 640; // the world x at the screen's left edge
 
     void SetUp() override {
         ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
@@ -175,14 +176,14 @@ protected:
         eng::View::shared()->setCanDraw(false);
         gl.destroy();
     }
-    // Checkpoint 0 loaded through the pool, and world x 0 put at the screen's left edge; false when the load
-    // did not finish.
+    // Checkpoint 0 loaded through the pool, and world x 640 put at the screen's left edge, where the banks
+    // of the water begin to show; false when the load did not finish.
     bool loadCheckpointZero() {
         float progress = 0;
         for (int call = 0; call < 100 && progress < 1.f; ++call)
             progress = CheckpointController::I()->request_loadCheckpoint_environment_no_headstart();
         eng::Node* world = World::I()->getTranslationNode();
-        world->setPosition(world->getPosition() - eng::Point(kWidth / 2.f, 0));
+        world->setPosition(world->getPosition() - eng::Point(kWidth / 2.f + kLeftEdge, 0));
         return progress >= 1.f;
     }
 

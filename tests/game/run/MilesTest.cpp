@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/menus/MenuViewController.h"
 #include "game/run/EntityController.h"
 #include "game/run/MilesPanel2.h"
@@ -50,6 +53,20 @@ TEST_F(MilesTest, MetresAreWholeTilesTimesPointSixSevenTruncated) {
         EXPECT_EQ(Miles::I()->getMiles(), c.metres) << c.rise;
         EXPECT_EQ(shown(), std::vector<std::string>{std::to_string(c.metres)}) << c.rise;
     }
+}
+
+// A fish whose position is no number, or one so far up that its metres pass every int, leaves the count
+// a count: the first are left out, the second is held at the largest.
+TEST_F(MilesTest, APositionThatIsNoNumberOrPastEveryCountKeepsTheCountACount) {
+    swimTo(640);
+    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        swimTo(bad);
+        EXPECT_EQ(Miles::I()->getMiles(), 6) << bad;
+    }
+    swimTo(tiles(20));
+    EXPECT_EQ(Miles::I()->getMiles(), 13);
+    swimTo(3e38f);
+    EXPECT_EQ(Miles::I()->getMiles(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MilesTest, TheCountChangesOnlyEveryEleventhUpdate) {

@@ -49,7 +49,7 @@ TEST_F(TovikDrawTest, TheShieldCoversTheBodysCentreUntilItHasGone) {
     EXPECT_NEAR(centre.x, 160.f, 1.f);
     EXPECT_NEAR(centre.y, 240.f, 1.f);
     for (const eng::Point& f : {eng::Point(0.5f, 0.3f), eng::Point(0.3f, 0.6f)}) expectShows(shield->getSprite(), f);
-    expectShows(body, eng::Point(0.5f, 0.9f)); // above the shield
+    expectShows(body, eng::Point(0.5f, 0.32f)); // the tail, beyond the shield
     const uint8_t* bubble = atlasColour(shield->getSprite(), eng::Point(0.5f, 0.45f));
     const uint8_t* scales = atlasColour(body, eng::Point(0.5f, 0.45f));
     EXPECT_GT(std::abs(bubble[0] - scales[0]) + std::abs(bubble[1] - scales[1]) + std::abs(bubble[2] - scales[2]), 30);
@@ -58,7 +58,7 @@ TEST_F(TovikDrawTest, TheShieldCoversTheBodysCentreUntilItHasGone) {
     step(13);
     ASSERT_EQ(overlays()->getNumberOfOverlays(), 0);
     step(1);
-    for (const eng::Point& f : {eng::Point(0.5f, 0.45f), eng::Point(0.4f, 0.55f), eng::Point(0.5f, 0.9f)})
+    for (const eng::Point& f : {eng::Point(0.5f, 0.45f), eng::Point(0.5f, 0.55f), eng::Point(0.5f, 0.32f)})
         expectShows(body, f);
 }
 

@@ -253,4 +253,16 @@ TEST_F(TovikMovementTest, TheFishEasesTowardsTheSteeringNodeByTheSpeedForce) {
     EXPECT_NEAR(fish->getPos().y, start.y + 200 * k, 1e-3f);
 }
 
+// Slowed below standstill the speed force turns negative: the fish stays put rather than backing away
+// from the node a little more every frame, till its position is no number.
+TEST_F(TovikMovementTest, ARiverSlowedBelowStandstillLeavesTheFishWhereItIs) {
+    const eng::Point start = fish->getPos();
+    FishInteractive::I()->setPos(start + eng::Point(100, 200));
+    FishInteractive::I()->disable_move();
+    SpeedController::I()->addExtraSpeed(-0.02f);
+    ASSERT_LT(SpeedController::I()->getCurrentSpeedForce(), 0.f);
+    for (int i = 0; i < 3000; ++i) fish->update();
+    EXPECT_EQ(fish->getPos(), start);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/CameraZoomController.h"
+#include "game/run/SpeedController.h"
 #include "runtime/system/Random.h"
 #include "tests/game/run/SteeringFixture.h"
 #include "tests/support/LogCapture.h"
@@ -85,6 +86,23 @@ TEST_F(WorldTest, TheCameraFollowsTheTargetOnlyWhileFollowing) {
     const eng::Point before = w->getCurPos();
     w->update();
     expectNear(w->getCurPos(), before * 0.95f, 0.01f);
+}
+
+// A step is never more than the whole way nor backwards: a run slowed below standstill, whose speed
+// force is negative, leaves the camera in place instead of driving it away till it is no number.
+TEST_F(WorldTest, TheCameraNeverOvershootsNorBacksAwayFromItsTarget) {
+    World* w = world();
+    w->setCameraTarget(eng::Point(100, 200));
+    w->moveCameraToWorldTarget(3.f);
+    expectNear(w->getCurPos(), eng::Point(-100, -200));
+    w->moveCameraToWorldTarget(3.f);
+    expectNear(w->getCurPos(), eng::Point(-100, -200));
+
+    w->setCameraTarget(eng::Point(0, 0));
+    SpeedController::I()->addExtraSpeed(-0.02f);
+    ASSERT_LT(SpeedController::I()->getCurrentSpeedForce(), 0.f);
+    for (int i = 0; i < 3000; ++i) w->update();
+    expectNear(w->getCurPos(), eng::Point(-100, -200));
 }
 
 TEST_F(WorldTest, AModalThatPausesTheGameFreezesTheCamera) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidUtility.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/engine/Files.h"
+#include "runtime/engine/Image.h"
 #include "runtime/engine/Texture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -142,6 +145,39 @@ TEST_F(GeneratedGuiAssetsTest, EveryFontLaysOutTheGameCharactersFromItsAtlasPage
             EXPECT_LE(l.h, 24.f * 1.5f);
         }
     }
+}
+
+// How many of the sprite's texels in the band of rows (fractions from the top) are near white: the
+// captions are white on the buttons' colours.
+int whiteTexels(const eng::Image& atlas, const Box& r, float top, float bottom) {
+    const int x0 = static_cast<int>(r.left * atlas.width()), x1 = static_cast<int>(r.right * atlas.width());
+    const int y0 = static_cast<int>((r.top + top * (r.bottom - r.top)) * atlas.height());
+    const int y1 = static_cast<int>((r.top + bottom * (r.bottom - r.top)) * atlas.height());
+    int white = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = atlas.pixel(x, y);
+            white += p[0] > 235 && p[1] > 235 && p[2] > 235 && p[3] == 255;
+        }
+    return white;
+}
+
+// A button says what it does; a panel, a picture and an icon carry no name; an icon is a symbol on its tile.
+TEST_F(GeneratedGuiAssetsTest, ButtonsShowTheirCaptionAndNothingShowsItsName) {
+    GUISkin* skin = GUISkin::Skin();
+    ASSERT_TRUE(skin->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    eng::Image atlas;
+    ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
+    for (const char* button : {"score menu/btn_play", "pause_btn", "top menu/topmenu_goals", "xmas/menu2/btn_back"})
+        EXPECT_GT(whiteTexels(atlas, skin->Rect(button), 0.2f, 0.8f), 100) << button;
+    for (const char* plain : {"score menu/box_beige", "score menu/rank_container", "banner/banner", "goals menu/togo_container"})
+        EXPECT_EQ(whiteTexels(atlas, skin->Rect(plain), 0.f, 1.f), 0) << plain;
+    const Box lock = skin->Rect("goals menu/lock");
+    const uint8_t* middle = atlas.pixel(static_cast<int>((lock.left + lock.right) / 2 * atlas.width()),
+                                        static_cast<int>((lock.top + lock.bottom) / 2 * atlas.height()));
+    const uint8_t* tile = atlas.pixel(static_cast<int>((0.8f * lock.left + 0.2f * lock.right) * atlas.width()),
+                                      static_cast<int>((0.2f * lock.top + 0.8f * lock.bottom) * atlas.height()));
+    EXPECT_GT(std::abs(middle[0] - tile[0]) + std::abs(middle[1] - tile[1]) + std::abs(middle[2] - tile[2]), 60);
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+#include "host/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/Globals.h"
+#include "libs/GuiSystem2/GUIControl.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/GUISystem.h"
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
+#include "runtime/engine/TextureCache.h"
+#include "tests/support/EngineFixture.h"
+
+// What the self-player makes of a fish drawn off the screen, and of the continue offer, one still screen at a
+// time.
+namespace {
+
+const float kWidth = 640, kHeight = 960;
+
+class AutoplayWatchTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        setViewSize(kWidth, kHeight);
+        scene = eng::Scene::create();
+        eng::Director::get()->runWithScene(scene);
+        eng::Texture* atlas = eng::TextureCache::get()->load("Atlas_tovik_HD.png");
+        ASSERT_NE(atlas, nullptr);
+        fish = eng::Sprite::createWithTexture(atlas, eng::Rect(0, 0, 140, 320));
+        scene->addChild(fish);
+        runFrames(1); // the scene takes over
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        GUISkin::Skin()->Clear();
+        delete Globals::I();
+    }
+
+    eng::Scene* scene = nullptr;
+    eng::Sprite* fish = nullptr;
+};
+
+TEST_F(AutoplayWatchTest, AFishDrawnOffTheScreenFor600FramesIsLostAHiddenOneNever) {
+    const struct Case {
+        const char* what;
+        eng::Point at;
+        bool visible;
+        long lostAt; // -1 for never
+    } cases[] = {
+        {"on the screen", {320, 300}, true, -1},
+        {"below the screen", {320, -2000}, true, Autoplay::LostFrames},
+        {"beside the screen", {3000, 300}, true, Autoplay::LostFrames},
+        {"hidden off the screen", {320, -2000}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fish->setPosition(c.at);
+        fish->setVisible(c.visible);
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        long lostAt = -1;
+        for (long frame = 0; frame <= Autoplay::LostFrames + 10 && lostAt < 0; ++frame) {
+            player.decide(frame);
+            if (player.fishLost()) lostAt = frame;
+        }
+        EXPECT_EQ(lostAt, c.lostAt);
+    }
+}
+
+// Frames the host tells of no run in play (the start screen, the menus) do not count.
+TEST_F(AutoplayWatchTest, FramesOutOfPlayStartTheCountAgain) {
+    fish->setPosition(eng::Point(320, -2000));
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    for (long frame = 0; frame < 500; ++frame) player.decide(frame);
+    player.notInPlay();
+    for (long frame = 500; frame < 1099; ++frame) {
+        player.decide(frame);
+        EXPECT_FALSE(player.fishLost()) << frame;
+    }
+    player.decide(1100);
+    EXPECT_TRUE(player.fishLost());
+    EXPECT_EQ(player.fishAwaySince(), 500);
+}
+
+// The continue offer's buy box in the middle of the screen: the player only taps beside it, on the dimmed
+// river below, now and then, while the fish is in sight and would be steered otherwise.
+TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
+    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    auto* gui = new GUISystem();
+    scene->addChild(gui);
+    gui->release();
+    auto* box = new GUIControl();
+    box->Parent = gui->Root();
+    box->TextureBox = GUISkin::Skin()->Rect("GameOverContinue/bg");
+    fish->setPosition(eng::Point(320, 300));
+
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    int taps = 0;
+    for (long frame = 0; frame < 400; ++frame)
+        for (const InputScript::Event& e : player.decide(frame)) {
+            EXPECT_TRUE(e.kind == InputScript::Down || e.kind == InputScript::Up) << frame << " " << e.kind;
+            EXPECT_GT(e.y, 0.9f * kHeight) << frame;
+            taps += e.kind == InputScript::Up;
+        }
+    EXPECT_GE(taps, 4);
+
+    box->Visible = false; // the offer gone, the player steers again
+    bool tilted = false;
+    for (long frame = 400; frame < 500; ++frame)
+        for (const InputScript::Event& e : player.decide(frame)) tilted = tilted || e.kind == InputScript::Tilt;
+    EXPECT_TRUE(tilted);
+    delete box;
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "tools/assetgen/GuiPictures.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "game/platform/AndroidLocalization.h"
+#include "tools/assetgen/FishPictures.h"
+#include "tools/assetgen/GlyphPainter.h"
+#include "tools/assetgen/Pen.h"
+#include "tools/assetgen/PickupPictures.h"
+
+namespace {
+
+enum Style { Button, Panel, Tile, Label, Star, Medal, Lock, ArrowLeft, ArrowRight, ArrowUp, Tick, Cross, Lamp, Fish, Badge };
+
+// A sprite's look by its name: the first row whose pattern the name holds wins. A caption that begins with
+// "TXT__" is the text table's row of that key.
+struct Rule {
+    const char* pattern;
+    Style style;
+    const char* caption;
+};
+
+const Rule kRules[] = {
+    // The captions the text table has for its buttons.
+    {"Start menu/btn_leaderboards", Button, "TXT__CURTAIN_LEADERBOARDS"},
+    {"Start menu/btn_achievements", Button, "TXT__CURTAIN_ACHIEVEMENTS"},
+    {"Start menu/btn_FX_off", Button, "TXT__CURTAIN_FX_OFF"},
+    {"Start menu/btn_FX", Button, "TXT__CURTAIN_FX_ON"},
+    {"Start menu/btn_music_off", Button, "TXT__CURTAIN_MUSIC_OFF"},
+    {"Start menu/btn_music", Button, "TXT__CURTAIN_MUSIC_ON"},
+    {"Start menu/btn_tutoriel_off", Button, "TXT__CURTAIN_TUTORIAL_OFF"},
+    {"Start menu/btn_tutoriel", Button, "TXT__CURTAIN_TUTORIAL_ON"},
+    {"Start menu/btn_credits", Button, "TXT__CURTAIN_BUTTON_CREDITS"},
+    {"Start menu/btn_pelinora_off", Button, "TXT__CURTAIN_PELINORA_VOICE_OFF"},
+    {"Start menu/btn_pelinora_on", Button, "TXT__CURTAIN_PELINORA_VOICE_ON"},
+    {"top menu/topmenu_stats", Button, "TXT__INGAMEMENU_TOPBAR_STATS"},
+    {"top menu/topmenu_goals", Button, "TXT__INGAMEMENU_TOPBAR_GOALS"},
+    {"top menu/topmenu_score", Button, "TXT__INGAMEMENU_TOPBAR_SCORE"},
+    {"top menu/topmenu_shop", Button, "TXT__INGAMEMENU_TOPBAR_USE_STARS"},
+    {"top menu/topmenu_getstars", Button, "TXT__INGAMEMENU_TOPBAR_GET_STARS"},
+    {"top menu/topmenu_challenges", Button, "TXT__INGAMEMENU_TOPBAR_CHALLENGES"},
+    {"score menu/btn_play", Button, "TXT__INGAMEMENU_PLAY_NOW"},
+    {"score menu/btn_headstart", Button, "TXT__INGAMEMENU_HEADSTART"},
+    {"score menu/btn_continue", Button, "TXT__INGAMEMENU_CONTINUE"},
+    {"score menu/btn_get_stars", Button, "TXT__INGAMEMENU_TOPBAR_GET_STARS"},
+    {"shop menu/btn_getstars", Button, "TXT__INGAMEMENU_GET_MORE_STARS"},
+    {"stats menu/weekly_hiscore_btn", Button, "TXT__INGAMEMENU_WEEKLY_HISCORE"},
+    // Short words for the others.
+    {"pause_btn", Button, "PAUSE"},
+    {"btn_close", Button, "CLOSE"},
+    {"btn_back", Button, "BACK"},
+    {"btn_facebook", Button, "POST"},
+    {"btn_twitter", Button, "TWEET"},
+    {"btn_everyplay", Button, "VIDEO"},
+    {"btn_options", Button, "OPTIONS"},
+    {"btn_moregames", Button, "MORE"},
+    {"btn_shop", Button, "SHOP"},
+    {"btn_trophyroom", Button, "TROPHIES"},
+    {"xmas_start_btn", Button, "START"},
+    {"xmas/menu1/btn_play", Button, "PLAY"},
+    {"btn_upgrade_complete", Button, "DONE"},
+    {"btn_upgrade", Button, "UPGRADE"},
+    {"btn_buy", Button, "BUY"},
+    {"btn_get", Button, "GET"},
+    {"btn_use", Button, "USE"},
+    {"wallpaper_xmas_btn", Button, "XMAS"},
+    {"free_stars", Button, "FREE STARS"},
+    {"score menu/get_stars", Button, "GET STARS"},
+    {"post_banner", Button, "POST"},
+    {"swipetostart", Label, "SWIPE TO START"},
+    {"logotype", Label, "TOVIK"},
+    {"countdown/counter_1", Label, "1"},
+    {"countdown/counter_2", Label, "2"},
+    {"countdown/counter_3", Label, "3"},
+    {"gui_meters", Label, "m"},
+    // Icons.
+    {"topmenu_left", ArrowLeft, ""},
+    {"topmenu_right", ArrowRight, ""},
+    {"tutorial/arrow", ArrowUp, ""},
+    {"lock", Lock, ""},
+    {"medal_container", Panel, ""},
+    {"medal", Medal, ""},
+    {"award", Medal, ""},
+    {"achievement_icons", Medal, ""},
+    {"process_success", Tick, ""},
+    {"done_yes", Tick, ""},
+    {"thumbs_up", Tick, ""},
+    {"process_failed", Cross, ""},
+    {"done_no", Cross, ""},
+    {"light_", Lamp, ""},
+    {"gui_star", Star, ""},
+    {"item_star", Star, ""},
+    {"share_star", Star, ""},
+    {"info panels/star", Star, ""},
+    {"goal_reach", Star, ""},
+    {"condition_star", Star, ""},
+    {"stars_icon", Star, ""},
+    {"-stars_icon", Star, ""},
+    {"item_pic_", Badge, ""},
+    {"booster_", Badge, ""},
+    {"box_tovik", Tile, ""}, // the offline cover darkens all of it
+    {"fish", Fish, ""},
+    {"tovik", Fish, ""},
+    {"pingy", Fish, ""},
+    // Boxes and panels.
+    {"container", Panel, ""},
+    {"box", Panel, ""},
+    {"banner", Panel, ""},
+    {"ribbon", Panel, ""},
+    {"/bg", Panel, ""},
+    {"trophyroom", Panel, ""},
+    {"use_boosters", Panel, ""},
+    {"boosters_price", Panel, ""},
+    {"present_counter", Panel, ""},
+    {"btn", Button, nullptr}, // a button no row names: the words of its name
+};
+
+const Rgba kWhite = {255, 255, 255, 255};
+const Rgba kInk = {30, 24, 20, 255};
+
+const Rule* ruleFor(const std::string& name) {
+    for (const Rule& rule : kRules)
+        if (name.find(rule.pattern) != std::string::npos) return &rule;
+    return nullptr;
+}
+
+std::string textOf(const char* key) {
+    for (size_t i = 0; i < AndroidLocalization::rowCount; ++i)
+        if (std::strcmp(AndroidLocalization::rows[i].key, key) == 0) return AndroidLocalization::rows[i].text;
+    return "";
+}
+
+// "shop menu/btn_daily_bonus" says DAILY BONUS.
+std::string wordsOf(const std::string& name) {
+    std::string words = name.substr(name.find_last_of('/') + 1);
+    for (const char* cut : {"btn_", "_btn", "_state1", "_state2"}) {
+        const size_t at = words.find(cut);
+        if (at != std::string::npos) words.erase(at, std::strlen(cut));
+    }
+    for (char& c : words) c = c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return words;
+}
+
+Rgba darker(Rgba c, float share) { return Pen::mix(c, {0, 0, 0, c.a}, share); }
+Rgba lighter(Rgba c, float share) { return Pen::mix(c, {255, 255, 255, c.a}, share); }
+
+// The text with a dark edge, so that it reads on any colour.
+void inscribe(Canvas& canvas, GlyphPainter& font, const std::string& text, int x, int y, int w, int h) {
+    canvas.drawLabel(font, text, x + 2, y + 2, w, h, Pen::withAlpha(kInk, 200));
+    canvas.drawLabel(font, text, x, y, w, h, kWhite);
+}
+
+void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& text, int x, int y, int w, int h, Rgba c) {
+    const float side = static_cast<float>(std::min(w, h));
+    const float r = std::min(28.f, side * 0.3f), edge = std::max(2.f, side * 0.05f);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    pen.roundRect(0, 0, fw, fh, r, darker(c, 0.45f));
+    pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, r - edge, c);
+    pen.roundRect(edge * 2, edge * 1.5f, fw - 4 * edge, fh * 0.38f, r - edge, {255, 255, 255, 45});
+    inscribe(canvas, font, text, x + w / 10, y + h / 5, w - w / 5, h * 11 / 20);
+}
+
+// A frame round a panel in the sprite's colour.
+void panel(Pen& pen, int w, int h, Rgba c) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), side = std::min(fw, fh);
+    const float edge = std::max(2.f, side * 0.04f);
+    pen.roundRect(0, 0, fw, fh, 0, darker(c, 0.5f));
+    pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, 0, c);
+}
+
+void tile(Pen& pen, float w, float h, Rgba c) {
+    const float r = std::min(16.f, std::min(w, h) * 0.12f), edge = std::max(2.f, std::min(w, h) * 0.04f);
+    pen.roundRect(0, 0, w, h, r, darker(c, 0.5f));
+    pen.roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - edge, c);
+}
+
+void tick(Pen& pen, float s, Rgba c) {
+    pen.line({-0.55f * s, 0.f}, {-0.15f * s, 0.4f * s}, 0.22f * s, c);
+    pen.line({-0.15f * s, 0.4f * s}, {0.6f * s, -0.45f * s}, 0.22f * s, c);
+}
+
+void cross(Pen& pen, float s, Rgba c) {
+    pen.line({-0.45f * s, -0.45f * s}, {0.45f * s, 0.45f * s}, 0.22f * s, c);
+    pen.line({-0.45f * s, 0.45f * s}, {0.45f * s, -0.45f * s}, 0.22f * s, c);
+}
+
+void arrow(Pen& pen, float s, float degrees, Rgba c) {
+    Pen turned = pen;
+    turned.move(0, 0, degrees);
+    turned.polygon({{0, -0.8f * s}, {0.6f * s, 0}, {0.25f * s, 0}, {0.25f * s, 0.7f * s}, {-0.25f * s, 0.7f * s},
+                    {-0.25f * s, 0}, {-0.6f * s, 0}},
+                   darker(c, 0.5f));
+    turned.move(0, 0, 0, 0.82f);
+    turned.polygon({{0, -0.8f * s}, {0.6f * s, 0}, {0.25f * s, 0}, {0.25f * s, 0.7f * s}, {-0.25f * s, 0.7f * s},
+                    {-0.25f * s, 0}, {-0.6f * s, 0}},
+                   c);
+}
+
+void icon(Pen& pen, Style style, float s, Rgba c, const std::string& name) {
+    switch (style) {
+    case Star:
+        pen.star(0, 0.05f * s, 0.95f * s, 0.4f * s, 5, {200, 140, 0, 255});
+        pen.star(0, 0.05f * s, 0.8f * s, 0.34f * s, 5, {255, 215, 50, 255});
+        break;
+    case Medal:
+        pen.polygon({{-0.45f * s, -0.95f * s}, {-0.1f * s, -0.95f * s}, {0.15f * s, -0.2f * s}, {-0.2f * s, -0.2f * s}}, {200, 50, 60, 255});
+        pen.polygon({{0.45f * s, -0.95f * s}, {0.1f * s, -0.95f * s}, {-0.15f * s, -0.2f * s}, {0.2f * s, -0.2f * s}}, {50, 90, 200, 255});
+        pen.circle(0, 0.3f * s, 0.6f * s, {190, 130, 20, 255});
+        pen.circle(0, 0.3f * s, 0.48f * s, {250, 200, 60, 255});
+        pen.star(0, 0.32f * s, 0.32f * s, 0.14f * s, 5, {255, 240, 170, 255});
+        break;
+    case Lock:
+        pen.ring(0, -0.3f * s, 0.38f * s, 0.16f * s, {170, 170, 180, 255});
+        pen.roundRect(-0.6f * s, -0.25f * s, 1.2f * s, 1.0f * s, 0.15f * s, {230, 180, 40, 255});
+        pen.circle(0, 0.15f * s, 0.12f * s, kInk);
+        pen.roundRect(-0.05f * s, 0.15f * s, 0.1f * s, 0.35f * s, 0.04f * s, kInk);
+        break;
+    case ArrowLeft: arrow(pen, s, -90.f, c); break;
+    case ArrowRight: arrow(pen, s, 90.f, c); break;
+    case ArrowUp: arrow(pen, s, 0.f, c); break;
+    case Tick: tick(pen, 0.9f * s, kWhite); break;
+    case Cross: cross(pen, 0.9f * s, kWhite); break;
+    case Lamp: {
+        const bool off = name.find("off") != std::string::npos;
+        const Rgba lit = name.find("red") != std::string::npos     ? Rgba{240, 60, 60, 255}
+                         : name.find("green") != std::string::npos ? Rgba{60, 210, 90, 255}
+                         : name.find("blue") != std::string::npos  ? Rgba{70, 130, 250, 255}
+                                                                   : Rgba{110, 110, 110, 255};
+        pen.roundRect(-0.25f * s, -0.95f * s, 0.5f * s, 0.35f * s, 0.08f * s, {90, 90, 90, 255});
+        pen.circle(0, 0.15f * s, 0.75f * s, off ? lit : lighter(lit, 0.2f));
+        if (!off) pen.circle(-0.25f * s, -0.1f * s, 0.22f * s, {255, 255, 255, 160});
+        break;
+    }
+    default: break;
+    }
+}
+
+// The power-up a shop or booster picture stands for, as the river's badges number them.
+int badgeOf(const std::string& name) {
+    const char* const kinds[] = {"rocket", "shield", "magnet", "superstar", "shrink", "destructive"};
+    for (int k = 0; k < 6; ++k)
+        if (name.find(kinds[k]) != std::string::npos) return k;
+    return static_cast<int>(name.size() % 6);
+}
+
+} // namespace
+
+std::string GuiPictures::caption(const std::string& name) {
+    const Rule* rule = ruleFor(name);
+    if (!rule || (rule->style != Button && rule->style != Label)) return "";
+    if (!rule->caption) return wordsOf(name);
+    return std::strncmp(rule->caption, "TXT__", 5) == 0 ? textOf(rule->caption) : rule->caption;
+}
+
+void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& name, int x, int y, int w, int h,
+                        Rgba colour) {
+    const Rule* rule = ruleFor(name);
+    const Style style = rule ? rule->style : Tile;
+    Pen pen(canvas, x, y, w, h);
+    pen.place(static_cast<float>(x), static_cast<float>(y), 1.f);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float side = std::min(fw, fh);
+    switch (style) {
+    case Button: button(canvas, font, pen, caption(name), x, y, w, h, colour); return;
+    case Panel: panel(pen, w, h, colour); return;
+    case Tile:
+    case Label:
+        tile(pen, fw, fh, colour);
+        if (style == Label) inscribe(canvas, font, caption(name), x + w / 12, y + h / 8, w - w / 6, h * 5 / 8);
+        return;
+    case Fish: {
+        // The fish lies across a wide picture and stands in a tall one.
+        const bool across = w > h;
+        const float length = across ? fw : fh, breadth = across ? fh : fw;
+        pen.move(fw / 2, fh / 2, across ? 90.f : 0.f, std::min(length / 135.f, breadth / 56.f) * 0.9f);
+        pen.move(0, -16);
+        FishPictures::body(pen, name.find("daror") != std::string::npos || name.find("pingy") != std::string::npos,
+                           12.f, kWhite, 0.f);
+        FishPictures::eyes(pen, 0, -1, 1);
+        return;
+    }
+    case Badge: {
+        tile(pen, fw, fh, colour);
+        pen.move(fw / 2, fh / 2, 0, side / 120.f);
+        RiverLooks::Look look;
+        look.subject = RiverLooks::PowerupIcon;
+        look.variant = badgeOf(name);
+        PickupPictures::paint(pen, look);
+        return;
+    }
+    default:
+        // The symbol on a tile of the sprite's colour.
+        tile(pen, fw, fh, colour);
+        pen.move(fw / 2, fh / 2);
+        icon(pen, style, side * 0.28f, lighter(colour, 0.5f), name);
+        return;
+    }
+}
