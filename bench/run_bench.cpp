@@ -1,7 +1,8 @@
 // Frames per second of a run the host plays by itself at 640x960, with drawing off (no GL context), on
 // (Mesa's software GL) and in a window under an X server of its own (without vsync, so the window's cost
-// shows), with the longest frame and the 99th percentile of the frames' times, and the run's resident
-// memory: at its peak, after the first minute of play and at the end. Each run is a host process of its
+// shows), with the longest frame (also the longest after the first start-screen frame) and the 99th
+// percentile of the frames' times, and the run's resident memory: at its peak, after the first minute of
+// play and at the end. Each run is a host process of its
 // own after the tutorial, timed by the host over its frame loop.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ const long kOneMinute = 3600;
 struct Measured {
     double seconds = 0;
     long peakKb = 0, minuteKb = 0, endKb = 0;
-    double worstMs = 0, p99Ms = 0;
+    double worstMs = 0, p99Ms = 0, settledWorstMs = 0;
 };
 
 enum Surface { DrawingOff, DrawingOn, Window };
@@ -68,6 +69,7 @@ bool playOnce(Surface surface, Measured* m) {
     m->endKb = reported(err, "rss frame=" + std::to_string(kFrames) + " kb=");
     m->worstMs = reportedMs(err, "worst-ms=");
     m->p99Ms = reportedMs(err, "p99-ms=");
+    m->settledWorstMs = reportedMs(err, "settled-worst-ms=");
     return m->seconds > 0;
 }
 
@@ -97,6 +99,9 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     state.counters["end_MB"] = m.endKb / 1024.0;
     state.counters["worst_frame_ms"] = m.worstMs;
     state.counters["p99_frame_ms"] = m.p99Ms;
+    // From the first start-screen frame on, the splash no longer covers a stall: the game scene's loading
+    // frames should stay under 50 ms.
+    state.counters["settled_worst_frame_ms"] = m.settledWorstMs;
 }
 
 BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_off, DrawingOff)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -232,15 +232,21 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+// The settled figures leave out the frames up to the first start-screen frame, which the splash covers.
 void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const {
     const auto worst = std::max_element(took.begin(), took.end());
+    const long settledFrom = std::min(static_cast<long>(took.size()), firstStartFrame + 1);
+    const auto settled = firstStartFrame < 0 ? took.end() : std::max_element(took.begin() + settledFrom, took.end());
     std::vector<float> sorted = took;
     std::sort(sorted.begin(), sorted.end());
     const float p99 = sorted.empty() ? 0.f : sorted[sorted.size() * 99 / 100];
+    const auto ms = [&](std::vector<float>::const_iterator at) { return at == took.end() ? 0.f : *at * 1000.f; };
     std::fprintf(stderr,
-                 "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld worst-ms=%.1f worst-frame=%ld p99-ms=%.1f\n",
-                 frame, std::chrono::duration<double>(loop).count(), MemoryReport::peakResidentKb(),
-                 worst == took.end() ? 0.f : *worst * 1000.f, static_cast<long>(worst - took.begin()), p99 * 1000.f);
+                 "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld worst-ms=%.1f worst-frame=%ld p99-ms=%.1f "
+                 "settled-worst-ms=%.1f settled-worst-frame=%ld\n",
+                 frame, std::chrono::duration<double>(loop).count(), MemoryReport::peakResidentKb(), ms(worst),
+                 static_cast<long>(worst - took.begin()), p99 * 1000.f, ms(settled),
+                 settled == took.end() ? -1L : static_cast<long>(settled - took.begin()));
 }
 
 void DesktopHost::reportMemory() const {
@@ -275,6 +281,9 @@ int DesktopHost::run() {
         }
         if (wasSuspended && !suspended) clock.restart();
         const bool drawn = !suspended && gl && gl->isCurrent();
+        // The first frame that runs the start screen, which was made in the frame before.
+        if (firstStartFrame < 0 && SceneController::I()->getActiveScene() == SCENES::SCENE_START_SCREEN)
+            firstStartFrame = frame;
         if (!suspended) director->mainLoop(dt);
         sounds.take(frame);
         ++frame;

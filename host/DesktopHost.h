@@ -53,4 +53,6 @@ private:
     bool suspended = false;
     // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
     long frame = 0;
+    // The first frame that ran the start screen; -1 before it.
+    long firstStartFrame = -1;
 };

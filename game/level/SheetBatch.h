@@ -18,6 +18,8 @@ public:
     // The batch node, retained by the caller's sheet and added to the parent at z; null when the
     // atlas cannot be loaded.
     static eng::SpriteBatch* load(const std::string& file, eng::Node* parent, int z);
+    // The atlas file of a base name.
+    static std::string fileName(const std::string& base, bool hd) { return base + (hd ? "_HD.png" : ".png"); }
     // Takes the node from its parent with cleanup, drops its texture from the cache, releases it.
     static void drop(eng::SpriteBatch* batch);
     static eng::Sprite* createSprite(eng::SpriteBatch* batch, const eng::Rect& rect, int z);

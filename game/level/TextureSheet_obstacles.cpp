@@ -153,11 +153,13 @@ TextureSheet_obstacles::~TextureSheet_obstacles() {
 
 void TextureSheet_obstacles::createAndAttachSheet(SPRITE_SHEETS id, eng::Node* parent) {
     if (sheets.count(id) || id < SHEET_UNDER || id > SHEET_SCREENSPACE) return;
-    const std::string base =
-        getAtlasBaseName(SeasonController::I()->getSeason_cur(), XmasController::I()->isActive());
-    eng::SpriteBatch* batch =
-        SheetBatch::load(UtilityController::I()->concatStrings(base, hd ? "_HD.png" : ".png"), parent, kLayerZ[id]);
+    eng::SpriteBatch* batch = SheetBatch::load(atlasFile(hd), parent, kLayerZ[id]);
     if (batch) sheets[id] = batch;
+}
+
+std::string TextureSheet_obstacles::atlasFile(bool hd) {
+    return SheetBatch::fileName(
+        getAtlasBaseName(SeasonController::I()->getSeason_cur(), XmasController::I()->isActive()), hd);
 }
 
 eng::SpriteBatch* TextureSheet_obstacles::loaded(SPRITE_SHEETS id, const char* function) const {

@@ -1,7 +1,6 @@
 #include "game/level/TextureSheet_pelinora.h"
 
 #include "game/core/Globals.h"
-#include "game/core/UtilityController.h"
 #include "game/level/SheetBatch.h"
 #include "runtime/engine/SpriteBatch.h"
 
@@ -46,8 +45,13 @@ TextureSheet_pelinora::~TextureSheet_pelinora() { SheetBatch::drop(sheet); }
 void TextureSheet_pelinora::createAndAttachSheet(eng::Node* parent) {
     // A second load would leave the first batch node drawing beside the new one.
     if (sheet) return;
-    const std::string base = getAtlasBaseName(TovikTypeController::I()->getType_cur(), SeasonController::I()->getSeason_cur());
-    sheet = SheetBatch::load(UtilityController::I()->concatStrings(base, hd ? "_HD" : "", ".png"), parent, kZ);
+    sheet = SheetBatch::load(atlasFile(hd), parent, kZ);
+}
+
+std::string TextureSheet_pelinora::atlasFile(bool hd) {
+    const std::string base =
+        getAtlasBaseName(TovikTypeController::I()->getType_cur(), SeasonController::I()->getSeason_cur());
+    return SheetBatch::fileName(base, hd);
 }
 
 eng::Sprite* TextureSheet_pelinora::createSprite(int frame, int z) { return SheetBatch::createSprite(sheet, getRect(frame), z); }

@@ -33,6 +33,8 @@ public:
 
     // Pixels of the HD atlas, origin top-left; (0, 0, 1, 1) outside the table.
     static eng::Rect getRectHD(int frame);
+    // The atlas file for the current character type and season.
+    static std::string atlasFile(bool hd);
     // The atlas name before the HD suffix and the extension.
     static std::string getAtlasBaseName(TOVIKTYPE::TYPE type, SEASONS::SEASON season);
 

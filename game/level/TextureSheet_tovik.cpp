@@ -1,7 +1,6 @@
 #include "game/level/TextureSheet_tovik.h"
 
 #include "game/core/Globals.h"
-#include "game/core/UtilityController.h"
 #include "game/level/SheetBatch.h"
 #include "runtime/engine/SpriteBatch.h"
 
@@ -111,8 +110,11 @@ TextureSheet_tovik::~TextureSheet_tovik() { SheetBatch::drop(sheet); }
 void TextureSheet_tovik::createAndAttachSheet(eng::Node* parent) {
     // A second load would leave the first batch node drawing beside the new one.
     if (sheet) return;
-    const std::string base = getAtlasBaseName(TovikTypeController::I()->getType_cur());
-    sheet = SheetBatch::load(UtilityController::I()->concatStrings(base, hd ? "_HD" : "", ".png"), parent, kZ);
+    sheet = SheetBatch::load(atlasFile(hd), parent, kZ);
+}
+
+std::string TextureSheet_tovik::atlasFile(bool hd) {
+    return SheetBatch::fileName(getAtlasBaseName(TovikTypeController::I()->getType_cur()), hd);
 }
 
 eng::Sprite* TextureSheet_tovik::createSprite(int frame, int z) { return SheetBatch::createSprite(sheet, getRect(frame), z); }

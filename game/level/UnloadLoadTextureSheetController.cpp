@@ -13,6 +13,7 @@
 #include "game/run/TovikController.h"
 #include "game/run/World.h"
 #include "runtime/engine/Layer.h"
+#include "runtime/engine/TextureCache.h"
 
 // Whatever was drawn from the sheets goes before them; the animations hold their frames.
 void UnloadLoadTextureSheetController::request_unload() {
@@ -29,6 +30,13 @@ void UnloadLoadTextureSheetController::request_unload() {
     delete AnimationController::existing();
     TileMapController::I()->reset();
     EnvironmentCtrl::hacky_unload_please_refactor();
+}
+
+void UnloadLoadTextureSheetController::request_prefetch() {
+    const bool hd = Globals::I()->isHd();
+    for (const std::string& file :
+         {TextureSheet_tovik::atlasFile(hd), TextureSheet_obstacles::atlasFile(hd), TextureSheet_pelinora::atlasFile(hd)})
+        eng::TextureCache::get()->prefetch(file);
 }
 
 void UnloadLoadTextureSheetController::request_load() {

@@ -8,6 +8,8 @@ class UnloadLoadTextureSheetController : public Singleton<UnloadLoadTextureSheet
 public:
     void request_unload();
     void request_load();
+    // Starts decoding the sheets' atlases in the background, so that a load soon finds them ready.
+    static void request_prefetch();
     bool isLoaded() const { return !unloaded; }
 
 private:

@@ -32,11 +32,14 @@ GUIFont* loadFont(const std::string& file, const std::string& pageName) {
 }
 } // namespace
 
+std::string MenuViewController::guiAtlasFile() {
+    return Globals::I()->isHd() ? "GuiAtlas_ingameHD.png" : "GuiAtlas_ingame.png";
+}
+
 MenuViewController::MenuViewController()
     : firstFont(nullptr), secondFont(nullptr), pointFont(nullptr), storeWaitScreen(nullptr) {
     GUISkin* skin = GUISkin::Skin();
-    skin->Load(Globals::I()->isHd() ? "GuiAtlas_ingameHD.png" : "GuiAtlas_ingame.png", "GuiAtlas_ingame.xml",
-               kNominalAtlasSize, false);
+    skin->Load(guiAtlasFile(), "GuiAtlas_ingame.xml", kNominalAtlasSize, false);
     skin->setAtlasScaleFactor(kAtlasScaleFactor);
     firstFont = loadFont("BrindlemoorFont.fnt", "BrindlemoorFont");
     secondFont = loadFont("BrindlemoorFont_02.fnt", "BrindlemoorFont_02");

@@ -19,6 +19,8 @@ public:
     ~MenuViewController() override;
 
     static MenuViewController* I_DONT_CREATE_IF_NULL() { return existing(); }
+    // The in-game GUI's atlas for this device.
+    static std::string guiAtlasFile();
     void setGuiParentLayer(eng::Node* parent);
 
     // The in-game counters, banners, prompts and modal messages hang below it.

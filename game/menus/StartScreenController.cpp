@@ -4,11 +4,14 @@
 #include "game/core/SessionController.h"
 #include "game/core/SoundDef.h"
 #include "game/core/UtilityController.h"
+#include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/menus/MenuController_startScreen.h"
+#include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/menus/TouchController_startscreen2.h"
 #include "game/services/AdController.h"
 #include "game/shop/GiftController.h"
+#include "runtime/engine/TextureCache.h"
 
 StartScreenController::~StartScreenController() { delete touchController; }
 
@@ -27,6 +30,9 @@ void StartScreenController::update() {
     case ACTIVATED:
         touchController = new TouchController_startscreen2();
         mState = SHOWN;
+        // The game scene's atlases decode while the start screen shows, so its loading frames stay short.
+        eng::TextureCache::get()->prefetch(MenuViewController::guiAtlasFile());
+        UnloadLoadTextureSheetController::request_prefetch();
         MenuController_startScreen::I()->show();
         SoundDef::I()->ntf_pelinoraTalk_startscreen();
         break;

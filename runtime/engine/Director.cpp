@@ -148,7 +148,10 @@ void Director::mainLoop(float dt) {
         return;
     }
     if (next) switchToNextScene();
-    if (canDraw()) drawScene();
+    if (canDraw()) {
+        TextureCache::get()->uploadPrefetched();
+        drawScene();
+    }
     ReleasePool::get()->drain();
     ++frames;
 }

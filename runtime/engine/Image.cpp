@@ -10,6 +10,7 @@ namespace eng {
 Image::Image(int width, int height) : w(width), h(height), pixels(static_cast<size_t>(width) * height * 4, 0) {}
 
 bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
+    std::vector<uint8_t> buffer = std::move(pixels);
     *this = Image();
     png_image img;
     std::memset(&img, 0, sizeof img);
@@ -20,7 +21,7 @@ bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
     }
     const bool sourceHasAlpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     img.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(img));
+    buffer.resize(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, buffer.data(), 0, nullptr)) {
         if (error) *error = img.message;
         png_image_free(&img);

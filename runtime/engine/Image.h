@@ -11,7 +11,8 @@ public:
     Image() = default;
     Image(int width, int height);
 
-    // Decodes a PNG held in memory; false (and an empty image) when it is not one.
+    // Decodes a PNG held in memory; false (and an empty image) when it is not one. Decodes into the image's
+    // own pixel memory when that is large enough.
     bool loadPng(const std::vector<uint8_t>& data, std::string* error = nullptr);
     bool savePng(const std::string& path, std::string* error = nullptr) const;
     // The size a PNG held in memory gives in its header, without decoding it; false when it is not one.

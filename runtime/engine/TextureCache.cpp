@@ -1,5 +1,7 @@
 #include "runtime/engine/TextureCache.h"
 
+#include <chrono>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,6 +11,21 @@
 #include "runtime/engine/View.h"
 
 namespace eng {
+
+namespace {
+
+// A header's size is trusted for memory taken ahead only up to this side; a larger image gets its memory
+// in the decode.
+const int kLargestSide = 4096;
+
+// The decoded pixels now live in GL: the allocator gives their pages back instead of keeping them.
+void trimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 TextureCache* TextureCache::get() {
     static TextureCache cache;
@@ -20,32 +37,93 @@ std::string TextureCache::cacheKey(const std::string& file, int colourKey) {
     return colourKey < 0 ? file : file + '\0' + std::to_string(colourKey);
 }
 
-bool TextureCache::decode(const std::string& file, int colourKey, Image* image) const {
-    const std::vector<uint8_t> data = Files::get()->readAll(file);
-    if (data.empty()) return false;
-    std::string error;
-    if (image->loadPng(data, &error)) {
-        if (colourKey >= 0) image->makeTransparent(colourKey);
-        if (image->hasAlpha()) image->premultiplyAlpha();
-        return true;
-    }
-    EngineLog::warn("cannot decode image \"" + file + "\": " + error);
-    return false;
+// Touches nothing but its arguments, so it runs on any thread.
+TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey, Image into) {
+    Decoded out;
+    out.image = std::move(into);
+    if (data.empty()) return out;
+    out.ok = out.image.loadPng(data, &out.error);
+    if (!out.ok) return out;
+    if (colourKey >= 0) out.image.makeTransparent(colourKey);
+    if (out.image.hasAlpha()) out.image.premultiplyAlpha();
+    return out;
 }
 
-Texture* TextureCache::decoded(const std::string& file, int colourKey) const {
+bool TextureCache::decode(const std::string& file, int colourKey, Image* image) {
+    Decoded out;
+    auto pending = prefetched.find(cacheKey(file, colourKey));
+    if (pending != prefetched.end() && !pending->second.uploaded) {
+        out = pending->second.taken ? std::move(pending->second.failed) : pending->second.decoding.get();
+        prefetched.erase(pending);
+    } else {
+        out = decodeData(Files::get()->readAll(file), colourKey);
+    }
+    if (!out.error.empty()) EngineLog::warn("cannot decode image \"" + file + "\": " + out.error);
+    if (out.ok) *image = std::move(out.image);
+    return out.ok;
+}
+
+void TextureCache::prefetch(const std::string& file, int colourKey) {
+    const std::string key = cacheKey(file, colourKey);
+    if (!View::shared()->canDraw() || find(key) || prefetched.count(key)) return;
+    Prefetch& p = prefetched[key];
+    p.file = file;
+    p.colourKey = colourKey;
+    // Read and the pixels' memory taken here: the worker needs nothing of the engine, and memory taken on a
+    // worker thread stays with that thread's allocator arena after the upload frees it.
+    std::vector<uint8_t> data = Files::get()->readAll(file);
+    int width = 0, height = 0;
+    const bool sane = Image::readPngSize(data, &width, &height) && width <= kLargestSide && height <= kLargestSide;
+    Image pixels = sane ? Image(width, height) : Image();
+    p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, std::move(pixels));
+}
+
+// One a frame, so that no frame carries more than one upload.
+void TextureCache::uploadPrefetched() {
+    for (auto& entry : prefetched) {
+        Prefetch& p = entry.second;
+        if (p.taken || p.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        Decoded out = p.decoding.get();
+        p.taken = true;
+        if (!out.ok) {
+            p.failed = std::move(out);
+            continue;
+        }
+        p.alpha = out.image.hasAlpha();
+        p.uploaded = new Texture(out.image, formatFor(p.alpha), p.file);
+        out = Decoded();
+        trimHeap();
+        return;
+    }
+}
+
+bool TextureCache::prefetchSettled(const std::string& file, int colourKey) const {
+    auto pending = prefetched.find(cacheKey(file, colourKey));
+    return pending != prefetched.end() && pending->second.taken;
+}
+
+void TextureCache::dropPrefetches() {
+    for (auto& entry : prefetched)
+        if (entry.second.uploaded) entry.second.uploaded->release();
+    prefetched.clear();
+}
+
+Texture* TextureCache::decoded(const std::string& file, int colourKey) {
+    auto pending = prefetched.find(cacheKey(file, colourKey));
+    if (pending != prefetched.end() && pending->second.uploaded) {
+        Texture* early = pending->second.uploaded;
+        const bool fits = early->pixelFormat() == formatFor(pending->second.alpha);
+        prefetched.erase(pending);
+        if (fits) return early;
+        early->release(); // uploaded for another format than the one asked for now
+    }
     Texture* texture = nullptr;
     {
         Image image;
         if (!decode(file, colourKey, &image)) return nullptr;
-        // Images without alpha keep full colour; the switch governs the ones with alpha.
-        const PixelFormat format = image.hasAlpha() ? defaultFormat : PixelFormat::RGBA8888;
-        texture = new Texture(image, format, file);
+        texture = new Texture(image, formatFor(image.hasAlpha()), file);
     }
-#ifdef __GLIBC__
-    // The decoded pixels now live in GL: the allocator gives their pages back instead of keeping them.
-    malloc_trim(0);
-#endif
+    trimHeap();
     return texture;
 }
 
@@ -103,13 +181,18 @@ void TextureCache::removeUnused() {
 void TextureCache::removeAll() {
     for (auto& entry : textures) entry.second.texture->release();
     textures.clear();
+    dropPrefetches();
 }
 
 void TextureCache::reloadAll() {
-    for (auto& entry : textures) {
+    const auto again = [this](Texture* texture, const std::string& file, int colourKey) {
         Image image;
-        if (decode(entry.second.file, entry.second.colourKey, &image)) entry.second.texture->reload(image);
-    }
+        if (decode(file, colourKey, &image)) texture->reload(image);
+    };
+    for (auto& entry : textures) again(entry.second.texture, entry.second.file, entry.second.colourKey);
+    // Uploads made ahead died with the old context too.
+    for (auto& entry : prefetched)
+        if (entry.second.uploaded) again(entry.second.uploaded, entry.second.file, entry.second.colourKey);
 }
 
 } // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
+#include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/engine/Texture.h"
 
@@ -14,6 +16,14 @@ public:
     // Null and a warning when the file is missing or not a PNG. With a colour key (0xRRGGBB) the pixels of that
     // colour are transparent: such a texture is cached apart from the plain image of the file.
     Texture* load(const std::string& file, int colourKey = -1);
+    // Starts decoding the file on a worker thread for a load soon (only with drawing on: without it a load
+    // reads just the header). Frames upload what is decoded; a load takes the texture, or waits for its
+    // decode, so what it gives never depends on the timing. A missing file warns here, a broken one at its load.
+    void prefetch(const std::string& file, int colourKey = -1);
+    // On the GL thread, once a frame: uploads one prefetched image that is decoded, out of the game's sight.
+    void uploadPrefetched();
+    // Whether the frames are done with the file's prefetch (uploaded, or failed): its load then waits for nothing.
+    bool prefetchSettled(const std::string& file, int colourKey = -1) const;
     Texture* find(const std::string& file) const;
     void remove(Texture* texture);
     void remove(const std::string& file);
@@ -34,12 +44,34 @@ private:
         int colourKey;
     };
 
+    // The pixels of a file, or why there are none (no error when reading the file already warned).
+    struct Decoded {
+        Image image;
+        bool ok = false;
+        std::string error;
+    };
+    struct Prefetch {
+        std::string file;
+        int colourKey;
+        std::future<Decoded> decoding;
+        // Once the decode is taken: its failure, or the upload the next load finds.
+        bool taken = false;
+        Decoded failed;
+        Texture* uploaded = nullptr;
+        bool alpha = false;
+    };
+
     static std::string cacheKey(const std::string& file, int colourKey);
-    bool decode(const std::string& file, int colourKey, Image* image) const;
-    Texture* decoded(const std::string& file, int colourKey) const;
+    static Decoded decodeData(const std::vector<uint8_t>& data, int colourKey, Image into = Image());
+    bool decode(const std::string& file, int colourKey, Image* image);
+    Texture* decoded(const std::string& file, int colourKey);
+    PixelFormat formatFor(bool alpha) const { return alpha ? defaultFormat : PixelFormat::RGBA8888; }
+    void dropPrefetches();
     Texture* sized(const std::string& file) const;
 
     std::map<std::string, Entry> textures;
+    // By cache key, until a load takes them; each decode's end is waited for before its entry goes.
+    std::map<std::string, Prefetch> prefetched;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
 };
 

@@ -1,0 +1,123 @@
+#include "runtime/engine/TextureCache.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "runtime/engine/Director.h"
+#include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+const int kSide = 64;
+
+// Every pixel differs from its neighbours, half of them see-through, so a wrong row, channel or
+// premultiplication shows.
+std::string writePattern(const TempDir& dir) {
+    eng::Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = static_cast<uint8_t>(x * 4);
+            p[1] = static_cast<uint8_t>(y * 4);
+            p[2] = static_cast<uint8_t>((x * 7 + y * 13) & 0xff);
+            p[3] = static_cast<uint8_t>(x < kSide / 2 ? 255 : 96 + y);
+        }
+    const std::string path = dir.file("pattern.png");
+    EXPECT_TRUE(image.savePng(path));
+    return path;
+}
+
+class TextureCacheTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(startGL(kSide, kSide));
+        scene = eng::Scene::create();
+        eng::Director::get()->runWithScene(scene);
+    }
+    // The frame with the texture drawn one to one over it.
+    eng::Image drawn(eng::Texture* texture) {
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(texture, eng::Rect(0, 0, kSide, kSide));
+        sprite->setPosition(kSide / 2.f, kSide / 2.f);
+        scene->addChild(sprite);
+        runFrames(1);
+        eng::Image frame = gl.readFrame();
+        sprite->removeFromParentAndCleanup(true);
+        return frame;
+    }
+    static bool samePixels(const eng::Image& a, const eng::Image& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + a.width() * a.height() * 4, b.data());
+    }
+    static int warningsAbout(const LogCapture& log, const std::string& file) {
+        int n = 0;
+        for (const std::string& text : log.texts()) n += text.find(file) != std::string::npos;
+        return n;
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+// Frames until they have taken the file's decode, uploaded or failed.
+void runFramesUntilSettled(const std::string& file) {
+    for (int i = 0; i < 1000 && !eng::TextureCache::get()->prefetchSettled(file); ++i) {
+        eng::Director::get()->mainLoop(1.f / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(eng::TextureCache::get()->prefetchSettled(file)) << file;
+}
+
+// Loaded at once (it waits for the decode) or after the frames uploaded it ahead: the same texture.
+TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
+    const std::string file = writePattern(data);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    eng::Texture* direct = cache->load(file);
+    ASSERT_NE(direct, nullptr);
+    const eng::Image want = drawn(direct);
+    cache->removeAll();
+    for (bool ahead : {false, true}) {
+        cache->prefetch(file);
+        EXPECT_EQ(cache->find(file), nullptr) << "a prefetch is out of the game's sight";
+        if (ahead) runFramesUntilSettled(file);
+        eng::Texture* texture = cache->load(file);
+        ASSERT_NE(texture, nullptr) << ahead;
+        EXPECT_EQ(texture->pixelWidth(), kSide);
+        EXPECT_EQ(texture->pixelHeight(), kSide);
+        EXPECT_EQ(cache->load(file), texture) << "decoded once, cached after";
+        EXPECT_TRUE(samePixels(drawn(texture), want)) << "uploaded ahead: " << ahead;
+        cache->removeAll();
+    }
+}
+
+TEST_F(TextureCacheTest, PrefetchOfAMissingOrBrokenFileWarnsOnceAndLoadsNothing) {
+    const std::string broken = data.file("broken.png");
+    std::ofstream(broken) << "not a picture at all";
+    for (const std::string& file : {data.file("missing.png"), broken}) {
+        for (bool settled : {false, true}) {
+            LogCapture log;
+            eng::TextureCache::get()->prefetch(file);
+            if (settled) runFramesUntilSettled(file);
+            EXPECT_EQ(eng::TextureCache::get()->load(file), nullptr) << file << " " << settled;
+            EXPECT_EQ(warningsAbout(log, file), 1) << file << " " << settled;
+        }
+    }
+}
+
+// The decodes are still running when the cache lets go of them, and when the process ends.
+TEST_F(TextureCacheTest, TeardownWithPrefetchesInFlight) {
+    eng::TextureCache* cache = eng::TextureCache::get();
+    for (const char* atlas : {"Atlas_tovik_HD.png", "Atlas_obstacles_summer_HD.png"}) cache->prefetch(atlas);
+    cache->removeAll();
+    EXPECT_EQ(cache->size(), 0u);
+    eng::Texture* again = cache->load("Atlas_tovik_HD.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->pixelWidth(), 2048);
+    cache->prefetch("Atlas_obstacles_summer_HD.png");
+}
+
+} // namespace
