@@ -29,6 +29,7 @@ void Playthrough::seedPlayer(int stars) {
 }
 
 bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    shotStep = shotEvery;
     // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
     // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
     const bool java = extra.find("--jvm") != std::string::npos;
@@ -101,6 +102,12 @@ Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
     eng::Image shot;
     const uint8_t* rgb = pixelOf(shot, shotFile(frame), x, y);
     return rgb ? Pixel{true, rgb[0], rgb[1], rgb[2]} : Pixel();
+}
+
+long Playthrough::firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches) {
+    for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
+        if (matches(pixel(frame, x, y))) return frame;
+    return -1;
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {
