@@ -60,8 +60,8 @@ bool DesktopHost::prepareFolders() {
         return false;
     }
     if (!eng::Store::get()->open(options.data)) {
-        std::fprintf(stderr, "tovik-desktop: cannot keep the progress in the data folder %s (not writable?)\n",
-                     options.data.c_str());
+        // The store's own warning, just above, says why.
+        std::fprintf(stderr, "tovik-desktop: cannot keep the progress in the data folder %s\n", options.data.c_str());
         return false;
     }
     if (!options.sounds.empty() && !sounds.open(options.sounds)) {

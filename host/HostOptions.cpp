@@ -55,6 +55,34 @@ const Switch kSwitches[] = {
     {"--no-vsync", &HostOptions::vsync, false},
 };
 
+// Options that take the next word as their value; false for a bad value.
+struct Valued {
+    const char* flag;
+    bool (*read)(HostOptions& o, const char* value);
+};
+const Valued kValued[] = {
+    {"--assets", [](HostOptions& o, const char* v) { return o.assets = v, true; }},
+    {"--data", [](HostOptions& o, const char* v) { return o.data = v, true; }},
+    {"--shots", [](HostOptions& o, const char* v) { return o.shots = v, true; }},
+    {"--input", [](HostOptions& o, const char* v) { return o.input = v, true; }},
+    {"--java-calls", [](HostOptions& o, const char* v) { return o.javaCalls = v, true; }},
+    {"--sounds", [](HostOptions& o, const char* v) { return o.sounds = v, true; }},
+    {"--audio", [](HostOptions& o, const char* v) { return (o.audio = v) == "openal" || o.audio == "silent"; }},
+    {"--size", [](HostOptions& o, const char* v) { return parseSize(v, &o.width, &o.height); }},
+    {"--frames", [](HostOptions& o, const char* v) { return o.framesGiven = parseNumber(v, 0, &o.frames); }},
+    {"--random-input",
+     [](HostOptions& o, const char* v) { return parseNumber(v, 0, &o.randomInput) && o.randomInput <= 1000; }},
+    {"--rss-at", [](HostOptions& o, const char* v) { return parseFrames(v, &o.rssAt); }},
+    {"--shot-every", [](HostOptions& o, const char* v) { return parseNumber(v, 1, &o.shotEvery); }},
+    {"--seed",
+     [](HostOptions& o, const char* v) {
+         long number = 0;
+         if (!parseNumber(v, 0, &number)) return false;
+         o.seed = static_cast<uint64_t>(number);
+         return true;
+     }},
+};
+
 } // namespace
 
 const char* HostOptions::usage() {
@@ -114,45 +142,19 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
             this->*(on->field) = on->value;
             continue;
         }
+        const Valued* option = nullptr;
+        for (const Valued& v : kValued)
+            if (flag == v.flag) option = &v;
+        if (!option) {
+            *error = "unknown option " + flag;
+            return false;
+        }
         if (i + 1 >= argc) {
             *error = "missing value for " + flag;
             return false;
         }
         const char* value = argv[++i];
-        long number = 0;
-        bool ok = true;
-        if (flag == "--assets")
-            assets = value;
-        else if (flag == "--data")
-            data = value;
-        else if (flag == "--shots")
-            shots = value;
-        else if (flag == "--input")
-            input = value;
-        else if (flag == "--java-calls")
-            javaCalls = value;
-        else if (flag == "--sounds")
-            sounds = value;
-        else if (flag == "--audio")
-            ok = (audio = value) == "openal" || audio == "silent";
-        else if (flag == "--size")
-            ok = parseSize(value, &width, &height);
-        else if (flag == "--frames")
-            ok = framesGiven = parseNumber(value, 0, &frames);
-        else if (flag == "--random-input")
-            ok = parseNumber(value, 0, &randomInput) && randomInput <= 1000;
-        else if (flag == "--rss-at")
-            ok = parseFrames(value, &rssAt);
-        else if (flag == "--shot-every")
-            ok = parseNumber(value, 1, &shotEvery);
-        else if (flag == "--seed") {
-            ok = parseNumber(value, 0, &number);
-            seed = static_cast<uint64_t>(number);
-        } else {
-            *error = "unknown option " + flag;
-            return false;
-        }
-        if (!ok) {
+        if (!option->read(*this, value)) {
             *error = "bad value for " + flag + ": " + value;
             return false;
         }

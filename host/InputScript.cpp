@@ -1,5 +1,6 @@
 #include "host/InputScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +101,12 @@ bool InputScript::parse(const std::string& text, std::string* error) {
 }
 
 bool InputScript::load(const std::string& path, std::string* error) {
+    // A folder opens as a stream that reads nothing: the run would go on with no input at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        *error = path + " is a folder, not an input script";
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
         *error = "cannot read " + path;

@@ -1,5 +1,8 @@
 #include "game/menus/StatsMenu.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/core/Globals.h"
 #include "game/core/UtilityController.h"
 #include "game/menus/MenuLogicController.h"
@@ -16,6 +19,7 @@
 #include "libs/GuiSystem2/VXGuiLabel.h"
 
 namespace {
+const int kMaxShownCompletions = 99;
 const GUIColour kBlack(0.f, 0.f, 0.f, 1.f);
 const GUIColour kWhite(1.f, 1.f, 1.f, 1.f);
 const Vector2 kNameBox(0.6f, 0.11f);
@@ -154,7 +158,15 @@ VXGuiLabel* StatsMenu::createLabel(const std::string& text, int alignment, const
 
 std::string StatsMenu::rankName() {
     CheckpointController* checkpoints = CheckpointController::I();
-    return checkpoints->getCheckpointName() + std::string(checkpoints->getNumTimesFullyCompletedGame(), '*');
+    const int stored = checkpoints->getNumTimesFullyCompletedGame();
+    // A damaged store may hold any count: a negative one cannot size the string, a huge one exhausts memory.
+    const int completions = std::clamp(stored, 0, kMaxShownCompletions);
+    if (completions != stored)
+        UtilityController::I()->writeWarning("StatsMenu::", "rankName",
+                                             " the stored completion count " + std::to_string(stored) +
+                                                 " is out of 0.." + std::to_string(kMaxShownCompletions) +
+                                                 "; showing " + std::to_string(completions));
+    return checkpoints->getCheckpointName() + std::string(completions, '*');
 }
 
 void StatsMenu::activate() { mWeeklyButton->Enabled = true; }

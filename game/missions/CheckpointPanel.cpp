@@ -1,6 +1,8 @@
 #include "game/missions/CheckpointPanel.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "game/core/Globals.h"
 #include "game/core/UtilityController.h"
@@ -34,7 +36,15 @@ CheckpointPanel::CheckpointPanel() : holder(new GUIControl()) {
 
     medalCount = 0;
     ranks->BUGFIX3_request_check_if_fix_if_necessary();
-    for (int i = 0; i < ranks->getNumStars(); ++i) addMedal();
+    // A damaged store may hold any count; the panel has only so many containers.
+    const int stored = ranks->getNumStars();
+    const int shown = std::clamp(stored, 0, static_cast<int>(holders.size()));
+    if (shown != stored)
+        UtilityController::I()->writeWarning("CheckpointPanel::", "CheckpointPanel",
+                                             " the stored medal count " + std::to_string(stored) + " is out of 0.." +
+                                                 std::to_string(holders.size()) + "; showing " +
+                                                 std::to_string(shown));
+    for (int i = 0; i < shown; ++i) addMedal();
     createAccomplishGameAward();
 }
 

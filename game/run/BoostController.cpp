@@ -1,8 +1,21 @@
 #include "game/run/BoostController.h"
 
+#include <string>
+
+#include "game/core/UtilityController.h"
+
 BoostController::~BoostController() { reset(); }
 
-void BoostController::request_createBoost(Boost::BOOSTTYPE type) { boosts.push_back(new Boost(type)); }
+void BoostController::request_createBoost(Boost::BOOSTTYPE type) {
+    // The permanent kinds belong to the extra speed: as a Boost they would run as a timed one.
+    if (type != Boost::BOOST_TIMED) {
+        UtilityController::I()->writeWarning("BoostController::", "request_createBoost",
+                                             " boost type " + std::to_string(type) +
+                                                 " is not a timed boost; nothing created");
+        return;
+    }
+    boosts.push_back(new Boost(type));
+}
 
 void BoostController::update() {
     sumBoost = 0.f;

@@ -1,5 +1,6 @@
 #include "game/shop/ContinueController.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -74,7 +75,14 @@ bool ContinueController::buy() {
 
 void ContinueController::ntf_userClickBuy() {
     if (!offerOpen || purchaseInProcess || buy()) return;
-    const int shortfall = getPrice() - IngameValutaController::I()->getTotal();
+    // In 64 bits: the top price against a negative balance (a damaged store) does not fit in an int.
+    const int64_t missing = static_cast<int64_t>(getPrice()) - IngameValutaController::I()->getTotal();
+    const int shortfall = static_cast<int>(std::min<int64_t>(missing, INT_MAX));
+    if (shortfall != missing)
+        UtilityController::I()->writeWarning("ContinueController::", "ntf_userClickBuy",
+                                             " the missing stars " + std::to_string(missing) + " are more than " +
+                                                 std::to_string(INT_MAX) + "; asking for " +
+                                                 std::to_string(shortfall));
     selectSkuToPush(shortfall);
     services.request_show_ios_buy_message(shortfall, packToOffer);
     purchaseInProcess = true;

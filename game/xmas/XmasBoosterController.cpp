@@ -1,6 +1,7 @@
 #include "game/xmas/XmasBoosterController.h"
 
 #include <iostream>
+#include <string>
 
 #include "game/core/UtilityController.h"
 #include "game/services/FlurryController.h"
@@ -21,6 +22,11 @@ XmasDayDef* dayDef(XMAS_DAY::type day, const char* operation) {
 } // namespace
 
 bool XmasBoosterController::request_buy_booster(BOOSTER_SLOT::TYPE slot) {
+    // The day's offers would answer slot 0's price for it, and the stock would go under a key no run reads.
+    if (slot < BOOSTER_SLOT::SLOT_0 || slot >= BOOSTER_SLOT::NUM_SLOTS) {
+        warn("request_buy_booster", (" no booster slot " + std::to_string(slot) + "; nothing bought").c_str());
+        return false;
+    }
     const XMAS_DAY::type day = XmasController::I()->get_xmas_day();
     if (day == XMAS_DAY::NONE) {
         warn("request_buy_booster", "xmas day is not set");

@@ -12,7 +12,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        if (firing) *firing = true;
+        for (Firing* f = firing; f; f = f->outer) f->destroyed = true;
         Clear();
     }
 
@@ -29,6 +29,9 @@ public:
                 if (probe->Match(delegates[i])) {
                     IDelegate<T>* found = delegates[i];
                     delegates.erase(delegates.begin() + static_cast<long>(i));
+                    // A firing in progress keeps its place, so no handler after the removed one is skipped.
+                    for (Firing* f = firing; f; f = f->outer)
+                        if (i < f->next) --f->next;
                     delete found;
                     break;
                 }
@@ -43,29 +46,33 @@ public:
     // stops without touching the event again, here and in any firing of it further up the stack.
     // Answers whether the event still exists.
     bool operator()(T arg) {
-        bool destroyed = false;
-        bool* outer = firing;
-        firing = &destroyed;
-        for (size_t i = 0; i < delegates.size(); ++i) {
-            delegates[i]->Invoke(arg);
-            if (destroyed) {
-                if (outer) *outer = true;
-                return false;
-            }
+        Firing self{0, false, firing};
+        firing = &self;
+        while (self.next < delegates.size()) {
+            delegates[self.next++]->Invoke(arg);
+            if (self.destroyed) return false;
         }
-        firing = outer;
+        firing = self.outer;
         return true;
     }
 
     int Count() const { return static_cast<int>(delegates.size()); }
 
     void Clear() {
+        for (Firing* f = firing; f; f = f->outer) f->next = 0;
         std::vector<IDelegate<T>*> doomed;
         doomed.swap(delegates);
         for (IDelegate<T>* d : doomed) delete d;
     }
 
 private:
+    // One firing in progress; nested firings (a handler firing the same event) form a chain.
+    struct Firing {
+        size_t next;    // the delegate to call next
+        bool destroyed; // the event went during a handler
+        Firing* outer;
+    };
+
     std::vector<IDelegate<T>*> delegates;
-    bool* firing = nullptr; // the flag of the innermost firing in progress
+    Firing* firing = nullptr; // the innermost firing in progress
 };

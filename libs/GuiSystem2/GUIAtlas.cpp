@@ -1,10 +1,19 @@
 #include "libs/GuiSystem2/GUIAtlas.h"
 
+#include <cstdint>
+#include <string>
+
 #include "game/core/UtilityController.h"
 #include "libs/GuiSystem2/XmlResource.h"
 
 namespace {
 const char* const kClass = "GUIAtlas::";
+
+// In 64 bits: pixel values near the int limits must not overflow.
+bool insideTexture(int x, int y, int w, int h, const Vector2& nominal) {
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && static_cast<int64_t>(x) + w <= nominal.x &&
+           static_cast<int64_t>(y) + h <= nominal.y;
+}
 } // namespace
 
 void GUIAtlas::Load(const std::string& file, const Vector2& nominalSize) {
@@ -33,8 +42,15 @@ void GUIAtlas::LoadFromMemory(const char* data, size_t size, const Vector2& nomi
             continue;
         }
         const std::string name(n);
+        // A damaged table's rectangle beyond the texture draws junk at many times the cost of a frame.
+        if (!insideTexture(x, y, w, h, nominal)) {
+            UtilityController::I()->writeWarning(kClass, "Load",
+                                                 " sprite outside its texture skipped in " + source + ": " + name +
+                                                     " at " + std::to_string(x) + "," + std::to_string(y) + " size " +
+                                                     std::to_string(w) + "x" + std::to_string(h));
+            continue;
+        }
         const size_t png = name.find(".png");
-        // Float sums: pixel values near the int limits must not overflow.
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
         sprites[png == std::string::npos ? name : name.substr(0, png)] =
             Box(fx / nominal.x, fy / nominal.y, (fx + static_cast<float>(w)) / nominal.x,

@@ -50,6 +50,7 @@ GUIControl::GUIControl() {
 }
 
 GUIControl::~GUIControl() {
+    Deleting(this);
     Parent = nullptr;
     delete cellGrid;
     cellGrid = nullptr;

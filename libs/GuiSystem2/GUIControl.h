@@ -68,6 +68,8 @@ public:
     EventUpdater<UpdateData, GUIControl*> Update;
     Event<GUIControl*> RootAdded;
     Event<GUIControl*> RootRemoved;
+    // Fired first thing in the destructor: a control already detached is deleted without a parent change.
+    Event<GUIControl*> Deleting;
     Property<GUIControl*, GUISkin*> Skin{this};
     bool clipChildren = false;
 

@@ -18,20 +18,22 @@ void addOnce(std::vector<GUIControl*>& list, GUIControl* c) {
     if (!contains(list, c)) list.push_back(c);
 }
 
-// The slot's subscription to a down control's parent; it does nothing once the slot is gone.
-class ParentWatch : public IDelegate<GUIControl*> {
+// The slot's subscription to a down control's parent or deletion; it does nothing once the slot is gone.
+class SlotWatch : public IDelegate<GUIControl*> {
 public:
-    explicit ParentWatch(std::shared_ptr<GUIInput*> slot) : slot(std::move(slot)) {}
+    using Handler = void (GUIInput::*)(GUIControl*);
+    SlotWatch(std::shared_ptr<GUIInput*> slot, Handler handler) : slot(std::move(slot)), handler(handler) {}
     void Invoke(GUIControl* control) override {
-        if (GUIInput* input = *slot) input->DownControlParentChanged(control);
+        if (GUIInput* input = *slot) (input->*handler)(control);
     }
     bool Match(IDelegate<GUIControl*>* other) override {
-        const auto* same = dynamic_cast<ParentWatch*>(other);
-        return same && same->slot == slot;
+        const auto* same = dynamic_cast<SlotWatch*>(other);
+        return same && same->slot == slot && same->handler == handler;
     }
 
 private:
     std::shared_ptr<GUIInput*> slot;
+    Handler handler;
 };
 } // namespace
 
@@ -42,9 +44,15 @@ GUIInput::~GUIInput() {
     *self = nullptr;
 }
 
-void GUIInput::Watch(GUIControl* control) { control->Parent.Changed += new ParentWatch(self); }
+void GUIInput::Watch(GUIControl* control) {
+    control->Parent.Changed += new SlotWatch(self, &GUIInput::DownControlParentChanged);
+    control->Deleting += new SlotWatch(self, &GUIInput::DownControlDeleted);
+}
 
-void GUIInput::Unwatch(GUIControl* control) { control->Parent.Changed -= new ParentWatch(self); }
+void GUIInput::Unwatch(GUIControl* control) {
+    control->Parent.Changed -= new SlotWatch(self, &GUIInput::DownControlParentChanged);
+    control->Deleting -= new SlotWatch(self, &GUIInput::DownControlDeleted);
+}
 
 void GUIInput::DropDetached() {
     for (GUIControl* c : detachedControls) eraseFirst(downControls, c);
@@ -75,6 +83,12 @@ void GUIInput::DownControlParentChanged(GUIControl* control) {
         eraseFirst(detachedControls, control);
         addOnce(reattachedControls, control);
     }
+}
+
+void GUIInput::DownControlDeleted(GUIControl* control) {
+    // Left in downControls so that a pass over it keeps its places; the next drop erases it untouched.
+    eraseFirst(reattachedControls, control);
+    addOnce(detachedControls, control);
 }
 
 void GUIInput::FindControls(std::vector<GUIControl*>* out, GUIControl* c, const Vector2& p) {

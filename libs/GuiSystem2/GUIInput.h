@@ -22,6 +22,8 @@ public:
     void Release() { ReleaseDownControls(); }
 
     void DownControlParentChanged(GUIControl* control);
+    // A pressed control may be deleted while detached, where no parent change tells of it.
+    void DownControlDeleted(GUIControl* control);
     void FindControls(std::vector<GUIControl*>* out, GUIControl* control, const Vector2& position);
     bool HitAny(GUIControl* control, const Vector2& position);
     static bool IsControlGlobalEnabled(GUIControl* control);

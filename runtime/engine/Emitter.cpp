@@ -109,6 +109,14 @@ void Emitter::spawn() {
     p.radialAccel = s.radialAcceleration + s.radialAccelVariance * random11();
     p.tangentialAccel = s.tangentialAcceleration + s.tangentialAccelVariance * random11();
     const float perSecond = p.life > 0.f ? 1.f / p.life : 0.f;
+    p.angle = angle;
+    p.radius = p.deltaRadius = p.radiansPerSecond = 0.f;
+    // Drawn only in this mode, so that a gravity emitter's particles stay as they were.
+    if (s.emitterType == EmitterSettings::Radius) {
+        p.radius = s.maxRadius + s.maxRadiusVariance * random11();
+        p.deltaRadius = (s.minRadius + s.minRadiusVariance * random11() - p.radius) * perSecond;
+        p.radiansPerSecond = (s.rotatePerSecond + s.rotatePerSecondVariance * random11()) * kDegrees;
+    }
     p.deltaColour = {(end.r - p.colour.r) * perSecond, (end.g - p.colour.g) * perSecond,
                      (end.b - p.colour.b) * perSecond, (end.a - p.colour.a) * perSecond};
     p.deltaSize = (endSize - startSize) * perSecond;
@@ -116,6 +124,23 @@ void Emitter::spawn() {
 }
 
 void Emitter::step(Particle& p, float dt) const {
+    if (settings.emitterType == EmitterSettings::Radius) {
+        // The editors place a particle of angle 0 on the source's left, as they draw it.
+        p.angle += p.radiansPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.pos = Point(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
+    } else {
+        stepGravity(p, dt);
+    }
+    p.colour.r += p.deltaColour.r * dt;
+    p.colour.g += p.deltaColour.g * dt;
+    p.colour.b += p.deltaColour.b * dt;
+    p.colour.a += p.deltaColour.a * dt;
+    p.size = std::max(0.f, p.size + p.deltaSize * dt);
+    p.life -= dt;
+}
+
+void Emitter::stepGravity(Particle& p, float dt) const {
     Point radial;
     const float length = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
     if (length > 0.f) radial = p.pos * (1.f / length);
@@ -123,12 +148,6 @@ void Emitter::step(Particle& p, float dt) const {
     const Point accel = radial * p.radialAccel + tangential + settings.gravity;
     p.dir = p.dir + accel * dt;
     p.pos = p.pos + p.dir * dt;
-    p.colour.r += p.deltaColour.r * dt;
-    p.colour.g += p.deltaColour.g * dt;
-    p.colour.b += p.deltaColour.b * dt;
-    p.colour.a += p.deltaColour.a * dt;
-    p.size = std::max(0.f, p.size + p.deltaSize * dt);
-    p.life -= dt;
 }
 
 void Emitter::update(float dt) {

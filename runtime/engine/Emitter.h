@@ -10,7 +10,7 @@ namespace eng {
 
 class Texture;
 
-// A particle emitter in gravity mode, made from a particle description file. It steps with the
+// A particle emitter in gravity or radius mode, made from a particle description file. It steps with the
 // frame's elapsed time whether or not anything is drawn, and draws all its particles in one call.
 // Its random draws come from a source of its own, so particles never change the game's draws.
 class Emitter : public Node {
@@ -82,8 +82,9 @@ private:
     struct Particle {
         Point pos;   // from the point of birth, in the emitter's space
         Point birth; // the emitter's position in its parent at birth
-        Point dir;
+        Point dir; // gravity mode
         float radialAccel, tangentialAccel;
+        float angle, radiansPerSecond, radius, deltaRadius; // radius mode
         Colour4F colour, deltaColour;
         float size, deltaSize;
         float life;
@@ -91,6 +92,7 @@ private:
 
     void spawn();
     void step(Particle& p, float dt) const;
+    void stepGravity(Particle& p, float dt) const;
     // Where the particle is drawn, in the emitter's space.
     Point localPosition(const Particle& p, const Transform& toLocal) const;
     // -1 to 1, from the emitter's own source.

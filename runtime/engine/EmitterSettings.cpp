@@ -29,6 +29,12 @@ const FloatKey kFloats[] = {
     {"startParticleSizeVariance", &EmitterSettings::startParticleSizeVariance},
     {"finishParticleSize", &EmitterSettings::finishParticleSize},
     {"finishParticleSizeVariance", &EmitterSettings::finishParticleSizeVariance},
+    {"maxRadius", &EmitterSettings::maxRadius},
+    {"maxRadiusVariance", &EmitterSettings::maxRadiusVariance},
+    {"minRadius", &EmitterSettings::minRadius},
+    {"minRadiusVariance", &EmitterSettings::minRadiusVariance},
+    {"rotatePerSecond", &EmitterSettings::rotatePerSecond},
+    {"rotatePerSecondVariance", &EmitterSettings::rotatePerSecondVariance},
 };
 
 // Keys of a point end in "x" and "y".
@@ -97,6 +103,15 @@ unsigned blendFactor(const PlistDictionary& dict, const char* key, unsigned fall
     return fallback;
 }
 
+EmitterSettings::Mode mode(const PlistDictionary& dict, const std::string& source) {
+    double value = EmitterSettings::Gravity;
+    lookUp(dict, "emitterType", &value);
+    if (value == EmitterSettings::Gravity || value == EmitterSettings::Radius)
+        return static_cast<EmitterSettings::Mode>(static_cast<int>(value));
+    EngineLog::warn(source + ": \"emitterType\" is no known mode; it runs as gravity");
+    return EmitterSettings::Gravity;
+}
+
 } // namespace
 
 EmitterSettings EmitterSettings::fromDictionary(const PlistDictionary& dict, const std::string& source) {
@@ -108,6 +123,7 @@ EmitterSettings EmitterSettings::fromDictionary(const PlistDictionary& dict, con
     }
     for (const ColourKey& k : kColours)
         for (const Channel& c : kChannels) (s.*k.field).*c.field = number(dict, std::string(k.prefix) + c.suffix, 0.f);
+    s.emitterType = mode(dict, source);
     s.maxParticles = count(dict, source);
     const float perLife = s.particleLifespan > 0.f ? s.maxParticles / s.particleLifespan : 0.f;
     s.emissionRate = std::max(0.f, number(dict, "emissionRate", perLife));

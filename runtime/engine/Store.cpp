@@ -64,9 +64,11 @@ uintmax_t sizeOf(const std::string& path) {
 }
 
 // A main file cut inside its header reads as a new database, and SQLite would then delete the log that holds
-// the values: such a pair counts as damaged.
-bool isCutBesideItsLog(const std::string& file) {
-    return exists(file) && sizeOf(file) < kHeaderBytes && sizeOf(file + "-wal") > 0;
+// the values: such a pair counts as damaged. SQLite itself never leaves a file of 1 to 99 bytes.
+bool isCutInsideItsHeader(const std::string& file) {
+    if (!exists(file)) return false;
+    const uintmax_t size = sizeOf(file);
+    return size < kHeaderBytes && (size > 0 || sizeOf(file + "-wal") > 0);
 }
 
 // A CRC-32 of the key, the kind and the value as SQLite holds it (its type and bytes), numbers taken
@@ -127,10 +129,11 @@ std::string folderProblem(const std::string& dir) {
     return "";
 }
 
-// SQLITE_CORRUPT, with the first problem found, when the check does not answer "ok".
-int quickCheck(sqlite3* db, std::string* problem) {
+// SQLITE_CORRUPT, with the first problem found, when the check does not answer "ok". The full check, not the
+// quick one: only it compares the key index with the rows, and a damaged index loses keys without a word.
+int integrityCheck(sqlite3* db, std::string* problem) {
     sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
     if (rc == SQLITE_ROW) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
@@ -139,6 +142,40 @@ int quickCheck(sqlite3* db, std::string* problem) {
     }
     sqlite3_finalize(check);
     return rc;
+}
+
+// The first column of every row of a query, joined by ", "; SQLITE_OK when the query ran to its end.
+int joinColumn(sqlite3* db, const char* sql, std::string* out) {
+    sqlite3_stmt* query = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(query)) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        *out += (out->empty() ? "" : ", ") + std::string(text ? text : "");
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(query);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Another program's database, or a store table the store cannot use, is refused before anything is written
+// to it (SQLITE_ERROR with the reason); a new, empty file passes.
+int checkOwnTable(sqlite3* db, std::string* problem) {
+    std::string tables, columns;
+    int rc = joinColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' "
+                            "ORDER BY name",
+                        &tables);
+    if (rc == SQLITE_OK) rc = joinColumn(db, "SELECT name FROM pragma_table_info('store') ORDER BY cid", &columns);
+    if (rc != SQLITE_OK || tables.empty()) return rc;
+    if (columns.empty()) {
+        *problem = "it is another program's database (tables: " + tables + "), not a store; it is left as it is";
+        return SQLITE_ERROR;
+    }
+    if (columns != "key, kind, value" && columns != "key, kind, value, sum") {
+        *problem = "its table \"store\" has another layout (the columns " + columns +
+                   " instead of key, kind, value and sum); it is left as it is";
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -209,8 +246,8 @@ bool Store::open(const std::string& dataDir) {
     }
     const std::string file = (fs::path(dataDir) / kFileName).string();
     Outcome outcome = Damaged;
-    if (isCutBesideItsLog(file))
-        reason = "shorter than its header, beside a non-empty log";
+    if (isCutInsideItsHeader(file))
+        reason = "shorter than its header";
     else
         outcome = connect(file, &reason);
     if (outcome == Damaged) {
@@ -243,9 +280,10 @@ Store::Outcome Store::connect(const std::string& file, std::string* reason) {
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "row_sum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, rowSumFunction,
                                      nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     std::string problem;
-    if (rc == SQLITE_OK) rc = quickCheck(db, &problem);
+    if (rc == SQLITE_OK) rc = integrityCheck(db, &problem);
+    if (rc == SQLITE_OK) rc = checkOwnTable(db, &problem);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = addChecksums(db);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kFind, -1, SQLITE_PREPARE_PERSISTENT, &findStatement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db, kSet, -1, SQLITE_PREPARE_PERSISTENT, &setStatement, nullptr);

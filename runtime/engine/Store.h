@@ -19,8 +19,9 @@ public:
     Store& operator=(const Store&) = delete;
 
     // Opens or creates the store file in the folder (made when missing); false, with a warning, when that fails.
-    // A file that is not a sound database (or is cut inside its header beside a non-empty log) is kept aside
-    // under a ".damaged" name, with its log, and a fresh store is started.
+    // A file that is not a sound database (or is cut inside its header) is kept aside under a ".damaged" name,
+    // with its log, and a fresh store is started. Another program's database, or a store table of another
+    // layout, is refused untouched.
     bool open(const std::string& dataDir);
     void close();
     bool isOpen() const { return !filePath.empty(); }

@@ -53,6 +53,25 @@ TEST(HostOptionsTest, DefaultsAndRefusals) {
     }
 }
 
+// The last word of the line has no value after it: an unknown option there is still reported as unknown.
+TEST(HostOptionsTest, AnUnknownOptionIsReportedAsUnknownWhereverItStands) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--frames", "5", "--bogus"}, "unknown option --bogus"},
+        {{"--bogus", "1"}, "unknown option --bogus"},
+        {{"--frames"}, "missing value for --frames"},
+        {{"--seed", "x"}, "bad value for --seed: x"},
+    };
+    for (const auto& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, &o, &error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 // A window plays until it is closed, with sound, unless told otherwise; headless stays silent.
 TEST(HostOptionsTest, AWindowDefaultsToSoundAndNoFrameLimit) {
     struct Case {

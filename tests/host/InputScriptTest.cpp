@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 TEST(InputScriptTest, ReadsEveryKindAndHandsThemOutByFrame) {
@@ -85,6 +87,21 @@ TEST(InputScriptTest, RefusesMalformedLinesWithTheirNumber) {
         std::string error;
         EXPECT_FALSE(script.parse(text, &error)) << text;
         EXPECT_NE(error.find("line "), std::string::npos) << text;
+    }
+}
+
+// A folder opens as a stream that reads nothing; taken for an empty script, the run had no input at all.
+TEST(InputScriptTest, AFolderOrAMissingFileIsRefused) {
+    TempDir dir;
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{dir.path(), " is a folder, not an input script"}, {dir.file("none.txt"), "cannot read "}};
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.load(c.path, &error)) << c.path;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
 }
 

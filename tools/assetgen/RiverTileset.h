@@ -6,8 +6,9 @@
 // Its images are painted once per season, at the file's tile size and at twice that for HD screens.
 class RiverTileset {
 public:
-    // Tile ids inside the tileset; a map's ids are these plus `FirstGid`.
-    enum Tile : int { // a fixed type: marker tiles run past the named ones
+    // Tile ids inside the tileset; a map's ids are these plus `FirstGid`. The type is fixed: the marker tiles'
+    // numbers lie beyond the named values, and without it a Tile could not hold them.
+    enum Tile : int {
         Water,
         WaterRipple,
         Bank,

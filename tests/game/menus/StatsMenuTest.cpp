@@ -124,6 +124,24 @@ TEST_F(StatsMenuTest, ValuesFollowTheirSourcesWithSeparators) {
     EXPECT_NE(name.substr(0, name.size() - 2).back(), '*');
 }
 
+// A damaged store may hold any completion count: a negative one used to size the asterisks and abort.
+TEST_F(StatsMenuTest, AStoredCompletionCountOutOfRangeIsClampedWithAWarning) {
+    const struct {
+        int stored;
+        size_t asterisks;
+    } cases[] = {{-3, 0}, {1000000, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::Store::get()->setInt("CheckpointControllerDIVODUVIV_NUM_TIMES_GAME_COMPLETE", c.stored);
+        log.clear();
+        build();
+        const std::string name = text(page->getRankLabel());
+        const size_t stars = name.size() - name.find_last_not_of('*') - 1;
+        EXPECT_EQ(stars, c.asterisks);
+        EXPECT_GE(warnings("StatsMenu::", "rankName", " the stored completion count " + std::to_string(c.stored)), 1);
+    }
+}
+
 TEST_F(StatsMenuTest, MedalsComeOnePerUpdateOnceTheScorePageHasCounted) {
     const struct {
         EnvironmentCheckpointDef::CHECKPOINT checkpoint;

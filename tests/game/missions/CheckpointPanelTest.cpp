@@ -1,6 +1,7 @@
 #include "game/missions/CheckpointPanel.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "game/core/Globals.h"
 #include "game/menus/FullGameAccomplishAward.h"
@@ -59,6 +60,27 @@ TEST_F(CheckpointPanelTest, AFullPanelTakesNoMedalAndHasNoFreeHolder) {
     EXPECT_EQ(warnings("CheckpointPanel::", "addMedal", "ERROR"), 1);
     EXPECT_EQ(panel.getNextStarHolderWorldPos(), Vector2(0, 0));
     EXPECT_EQ(warnings("CheckpointPanel::", "getNextStarHolderWorldPos", "totMedals>= totHolders ERROR"), 1);
+}
+
+// A damaged store may hold any count: the panel places no more than it has containers, and says so once.
+TEST_F(CheckpointPanelTest, AStoredMedalCountOutOfRangeIsClampedWithAWarning) {
+    const struct {
+        const char* what;
+        int stored;
+        bool rankLoaded; // else no containers
+    } cases[] = {{"negative", -4, true}, {"huge, before the rank is loaded", 100000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete CheckpointController::existing();
+        eng::Store::get()->setInt(kMedalsKey, c.stored);
+        if (c.rankLoaded) CheckpointController::I()->request_loadCheckpoint_missions_(EnvironmentCheckpointDef::CHECKPOINT(0));
+        log.clear();
+        CheckpointPanel panel;
+        EXPECT_TRUE(panel.getMedals().empty());
+        EXPECT_EQ(warnings("CheckpointPanel::", "CheckpointPanel", " the stored medal count " + std::to_string(c.stored)),
+                  1);
+        EXPECT_EQ(warnings("CheckpointPanel::", "addMedal", "ERROR"), 0);
+    }
 }
 
 TEST_F(CheckpointPanelTest, TheBadgeComesWithTheFirstCompletion) {

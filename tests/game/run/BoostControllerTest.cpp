@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/game/run/SpeedFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ TEST_F(BoostControllerTest, ResetDropsTheBoostsAndTheirSum) {
     EXPECT_EQ(boosts->getBoost(), 0.f);
     boosts->update();
     EXPECT_EQ(boosts->getBoost(), 0.f);
+}
+
+// The permanent kinds go to the extra speed; taken as a Boost they would run 121 updates at 1.4.
+TEST_F(BoostControllerTest, ThePermanentKindsAreRefusedWithAWarning) {
+    for (Boost::BOOSTTYPE type : {Boost::BOOST_EXTRA_SPEED_UP, Boost::BOOST_EXTRA_SPEED_DOWN}) {
+        LogCapture log;
+        BoostController::I()->request_createBoost(type);
+        BoostController::I()->update();
+        EXPECT_EQ(BoostController::I()->getBoost(), 0.f) << type;
+        EXPECT_TRUE(log.contains("is not a timed boost")) << type;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/core/SessionController.h"
 #include "game/xmas/XmasController.h"
 #include "libs/GuiSystem2/Delegate.h"
+#include "runtime/engine/Store.h"
 #include "tests/game/shop/ShopFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UtilitySelection.h"
@@ -72,6 +73,19 @@ TEST_F(ContinueControllerTest, ThePriceStopsAtTheIntMaximum) {
         const long long expected = used < 31 ? std::min<long long>(800LL << used, INT_MAX) : INT_MAX;
         ASSERT_EQ(offer()->getPrice(), expected) << used;
     }
+}
+
+// A damaged store's negative balance against the top price: the shortfall is more than an int holds.
+TEST_F(ContinueControllerTest, AShortfallBeyondTheIntMaximumOffersTheLargestPackWithAWarning) {
+    for (int used = 0; used < 31; ++used) offer()->ntf_continue_bought_from_normal_menu();
+    ASSERT_EQ(offer()->getPrice(), INT_MAX);
+    delete IngameValutaController::existing();
+    eng::Store::get()->setInt("IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER", -5);
+    ASSERT_EQ(wallet()->getTotal(), -5);
+    offer()->askUserToBuy();
+    offer()->ntf_userClickBuy();
+    EXPECT_EQ(offer()->getSkuToPush(), "stars_1000000");
+    EXPECT_TRUE(log.contains("the missing stars 2147483652 are more than 2147483647")) << log.texts().back();
 }
 
 TEST_F(ContinueControllerTest, TheSmallestPackCoveringTheShortfallIsChosenInListOrder) {

@@ -132,6 +132,20 @@ TEST_F(XmasModeTest, ANewDayDropsTheLastRunsBoostersAndUsingOneRemovesOneEntry) 
     EXPECT_FALSE(boosters()->isBoosterActive(BOOSTER::TYPE(9)));
 }
 
+// Slot 0's price would be charged for a stock under a key no run reads.
+TEST_F(XmasModeTest, ASlotOutsideTheThreeBuysNothing) {
+    mode()->set_xmas_day(day(0));
+    IngameValutaController::I()->ntf_earned(1000);
+    for (int number : {-1, 3, 40}) {
+        const auto slot = static_cast<BOOSTER_SLOT::TYPE>(number);
+        const int stock = Inventory::I()->booster_get_number(day(0), slot);
+        EXPECT_FALSE(boosters()->request_buy_booster(slot)) << number;
+        EXPECT_TRUE(log.contains("no booster slot " + std::to_string(number))) << number;
+        EXPECT_EQ(Inventory::I()->booster_get_number(day(0), slot), stock) << number;
+    }
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), 1000);
+}
+
 TEST_F(XmasModeTest, NoDayBuysNothing) {
     IngameValutaController::I()->ntf_earned(1000);
     EXPECT_FALSE(boosters()->request_buy_booster(BOOSTER_SLOT::SLOT_0));

@@ -106,16 +106,28 @@ TEST_F(EventTest, AHandlerSubscribedWhileFiringRunsInTheSameFiring) {
     EXPECT_EQ(calls, (std::vector<std::string>{"1.subscribeB3", "1.b3"}));
 }
 
-TEST_F(EventTest, AHandlerThatUnsubscribesItselfSkipsTheNextOneForThisFiringOnly) {
+// Unsubscribing at or before the current place must not make the next subscriber miss the firing.
+TEST_F(EventTest, AHandlerThatUnsubscribesItselfOrAnEarlierOneSkipsNoOther) {
     Listener one = make("1"), two = make("2"), three = make("3");
     event += event_handler(&one, &Listener::unsubscribeSelf);
     event += event_handler(&two, &Listener::onA);
     event += event_handler(&three, &Listener::onA);
     event(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"1.unsubscribeSelf1", "3.a1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.unsubscribeSelf1", "2.a1", "3.a1"}));
     calls.clear();
     event(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"2.a2", "3.a2"}));
+
+    struct Remover {
+        Event<int>* event;
+        Listener* victim;
+        void removeVictim(int) { *event -= event_handler(victim, &Listener::onA); }
+    } remover{&event, &two};
+    event += event_handler(&remover, &Remover::removeVictim);
+    event += event_handler(&one, &Listener::onB);
+    calls.clear();
+    event(3); // two runs, then is removed from before the remover's place
+    EXPECT_EQ(calls, (std::vector<std::string>{"2.a3", "3.a3", "1.b3"}));
 }
 
 TEST_F(EventTest, AHandlerMayClearTheEventWhileItFires) {

@@ -116,13 +116,32 @@ TEST_F(GUIAtlasTest, UnfinishedDocumentsEndingInATruncatedCharacterAreRefused) {
     }
 }
 
-TEST_F(GUIAtlasTest, HugePixelValuesDoNotOverflow) {
-    const std::string text = "<a><sprite n='big' x='99999999999' y='-99999999999' w='2147483647' h='1'/></a>";
-    atlas.LoadFromMemory(text.data(), text.size(), kNominal, "memory");
-    const Box b = atlas.GetTextureCoords("big");
-    EXPECT_FLOAT_EQ(b.left, 2147483647.f / 2048.f);
-    EXPECT_FLOAT_EQ(b.right, 2.f * 2147483647.f / 2048.f);
-    EXPECT_FLOAT_EQ(b.top, -2147483648.f / 2048.f);
+// A damaged table: each rectangle that leaves the texture is refused, the sound ones beside it stay.
+TEST_F(GUIAtlasTest, ASpriteOutsideItsTextureIsRefusedWithAWarningNamingTheAtlasAndTheSprite) {
+    const struct {
+        const char* attributes;
+        const char* where;
+    } cases[] = {
+        {"x='-1' y='0' w='8' h='8'", "at -1,0 size 8x8"},
+        {"x='0' y='-8' w='8' h='8'", "at 0,-8 size 8x8"},
+        {"x='2041' y='0' w='8' h='8'", "at 2041,0 size 8x8"},
+        {"x='0' y='2000' w='8' h='49'", "at 0,2000 size 8x49"},
+        {"x='8' y='8' w='-4' h='8'", "at 8,8 size -4x8"},
+        {"x='99999999999' y='-99999999999' w='2147483647' h='1'", "at 2147483647,-2147483648 size 2147483647x1"},
+        {"x='2147483647' y='0' w='2147483647' h='1'", "at 2147483647,0 size 2147483647x1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const std::string text = std::string("<a><sprite n='bad.png' ") + c.attributes +
+                                 "/><sprite n='edge' x='2040' y='2040' w='8' h='8'/></a>";
+        log.clear();
+        atlas.LoadFromMemory(text.data(), text.size(), kNominal, "gui_atlas.xml");
+        EXPECT_FALSE(atlas.Has("bad"));
+        EXPECT_TRUE(atlas.Has("edge"));
+        EXPECT_TRUE(log.contains("GUIAtlas::Load sprite outside its texture skipped in gui_atlas.xml: bad.png " +
+                                 std::string(c.where)))
+            << (log.lines().empty() ? "" : log.texts().back());
+    }
 }
 
 TEST_F(GUIAtlasTest, String2VectorReadsTwoIntegers) {

@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         for (GUIControl* c : owned) delete c;
-        gui->release();
+        if (gui) gui->release();
         EngineFixture::TearDown();
         delete Globals::I();
     }
@@ -226,6 +226,48 @@ TEST_F(GUITouchRoutingTest, AControlItsOwnDownHandlerMovesStillGetsUp) {
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[1], "b up");
     }
+}
+
+// A control that detaches itself in its own Down handler and is deleted while detached, the finger on it still
+// down or lifted. The allocator usually hands the freed block to the next control of the same size, so a slot
+// still holding the deleted one reaches the newcomer instead; under the sanitizers the read itself is reported.
+class GUITouchDeletionTest : public GUITouchRoutingTest {
+protected:
+    enum Finger { StillDown, Lifted };
+    void pressAndDeleteWhileDetached(Finger finger) {
+        auto* gone = new Probe(&log, "gone");
+        gone->Size = Vector2(100, 100);
+        gone->Parent = gui->Root();
+        gone->onDownDo = [gone] { gone->Parent = nullptr; };
+        down(0, 50, 50);
+        if (finger == Lifted) up(0, 50, 50);
+        delete gone;
+        newcomer = probe("newcomer", Box(200, 200, 210, 210));
+        log.clear();
+    }
+    Probe* newcomer = nullptr;
+};
+
+TEST_F(GUITouchDeletionTest, TheFingerLifting) {
+    pressAndDeleteWhileDetached(StillDown);
+    up(0, 50, 50);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(GUITouchDeletionTest, TheSlotsNextTouch) {
+    pressAndDeleteWhileDetached(Lifted);
+    const int unwatched = newcomer->Deleting.Count();
+    tap(205, 205);
+    EXPECT_EQ(log, (std::vector<std::string>{"newcomer down", "newcomer up", "newcomer click"}));
+    tap(300, 300); // and a slot lets go of the deletion watch with the touch
+    EXPECT_EQ(newcomer->Deleting.Count(), unwatched);
+}
+
+TEST_F(GUITouchDeletionTest, TheLayerGoing) {
+    pressAndDeleteWhileDetached(Lifted);
+    scene->removeChild(gui, true);
+    gui->release(); // the layer and its slots go here, before the fixture's controls
+    gui = nullptr;
 }
 
 // A slot keeps a subscription only to the controls of its current touch.

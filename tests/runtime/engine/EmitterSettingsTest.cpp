@@ -142,6 +142,7 @@ TEST(EmitterSettingsTest, BadValuesGiveAWarningAndANeutralValue) {
         {"<key>maxParticles</key><integer>1000000000</integer>", "\"maxParticles\" is held to 10000", 10000, 0},
         {"<key>maxParticles</key><real>nan</real>", "\"maxParticles\" is not a finite", 0, 0},
         {"<key>blendFuncSource</key><integer>12345</integer>", "\"blendFuncSource\" is no blend factor", 0, 0},
+        {"<key>emitterType</key><integer>2</integer>", "\"emitterType\" is no known mode", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
@@ -151,7 +152,25 @@ TEST(EmitterSettingsTest, BadValuesGiveAWarningAndANeutralValue) {
         EXPECT_EQ(s.maxParticles, c.maxParticles);
         EXPECT_FLOAT_EQ(s.speed, c.speed);
         EXPECT_EQ(s.blendFuncSource, 1u);
+        EXPECT_EQ(s.emitterType, eng::EmitterSettings::Gravity);
     }
+}
+
+TEST(EmitterSettingsTest, TheRadiusModeAndItsKeys) {
+    const eng::EmitterSettings s = settingsOf(
+        "<plist><dict><key>emitterType</key><real>1</real>"
+        "<key>maxRadius</key><real>100</real><key>maxRadiusVariance</key><real>10</real>"
+        "<key>minRadius</key><real>20</real><key>minRadiusVariance</key><real>5</real>"
+        "<key>rotatePerSecond</key><real>90</real><key>rotatePerSecondVariance</key><real>30</real>"
+        "</dict></plist>");
+    EXPECT_EQ(s.emitterType, eng::EmitterSettings::Radius);
+    EXPECT_FLOAT_EQ(s.maxRadius, 100.f);
+    EXPECT_FLOAT_EQ(s.maxRadiusVariance, 10.f);
+    EXPECT_FLOAT_EQ(s.minRadius, 20.f);
+    EXPECT_FLOAT_EQ(s.minRadiusVariance, 5.f);
+    EXPECT_FLOAT_EQ(s.rotatePerSecond, 90.f);
+    EXPECT_FLOAT_EQ(s.rotatePerSecondVariance, 30.f);
+    EXPECT_EQ(settingsOf("<plist><dict/></plist>").emitterType, eng::EmitterSettings::Gravity);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "runtime/engine/Emitter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "runtime/engine/Director.h"
@@ -155,6 +159,71 @@ TEST_F(EmitterTest, GravityAndSpeedMoveTheParticles) {
     const eng::Point later = e->getParticlePosition(0);
     EXPECT_NEAR(later.x - born.x, 60.f, 1.5f);
     EXPECT_NEAR(later.y - born.y, -60.f, 3.f); // half of g t^2, stepped
+}
+
+// A particle of angle 0 starts on the source's left and turns anticlockwise while its radius goes from the
+// start to the end radius over its life; speed and gravity play no part.
+TEST_F(EmitterTest, TheRadiusModeCirclesTheSourceWhileTheRadiusGoesFromStartToEnd) {
+    eng::EmitterSettings s = still(1, 60.f, 2.f, -1.f);
+    s.emitterType = eng::EmitterSettings::Radius;
+    s.maxRadius = 100.f;
+    s.minRadius = 20.f;
+    s.rotatePerSecond = 90.f;
+    s.speed = 500.f;
+    s.gravity = eng::Point(0, -1000.f);
+    eng::Emitter* e = add(s);
+    const float degrees = static_cast<float>(M_PI) / 180.f;
+    const struct {
+        int frames;     // since the emitter began
+        float seconds;  // of the particle's life
+    } when[] = {{1, 1 / 60.f}, {60, 1.f}, {90, 1.5f}};
+    int run = 0;
+    for (const auto& w : when) {
+        runFrames(w.frames - run);
+        run = w.frames;
+        ASSERT_EQ(e->getParticleCount(), 1u);
+        const float radius = 100.f - 40.f * w.seconds, angle = 90.f * w.seconds * degrees;
+        const eng::Point at = e->getParticlePosition(0);
+        EXPECT_NEAR(at.x, -std::cos(angle) * radius, 0.01f) << w.seconds;
+        EXPECT_NEAR(at.y, -std::sin(angle) * radius, 0.01f) << w.seconds;
+    }
+}
+
+TEST_F(EmitterTest, TheRadiusModesVariancesSpreadTheParticles) {
+    eng::EmitterSettings s = still(200, 600.f, 1.f, -1.f);
+    s.emitterType = eng::EmitterSettings::Radius;
+    s.maxRadius = s.minRadius = 50.f;
+    s.maxRadiusVariance = 10.f;
+    s.angleVariance = 180.f;
+    eng::Emitter* e = add(s);
+    runFrames(10);
+    ASSERT_GT(e->getParticleCount(), 50u);
+    float nearest = 1e9f, farthest = 0.f;
+    for (size_t i = 0; i < e->getParticleCount(); ++i) {
+        const eng::Point p = e->getParticlePosition(i);
+        const float d = std::sqrt(p.x * p.x + p.y * p.y);
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+    }
+    EXPECT_GE(nearest, 40.f - 0.5f);
+    EXPECT_LE(farthest, 60.f + 0.5f);
+    EXPECT_GT(farthest - nearest, 10.f);
+}
+
+// Each file is read once, so an unknown mode is reported once however often the effect starts.
+TEST_F(EmitterTest, AnUnknownModeIsReportedOnceAndRunsAsGravity) {
+    std::ofstream(data.file("odd_mode.plist")) << "<plist><dict><key>emitterType</key><integer>5</integer>"
+                                                  "<key>maxParticles</key><integer>3</integer></dict></plist>";
+    eng::Files::get()->setResourceRoot(data.path());
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        eng::Emitter* made = eng::Emitter::create("odd_mode.plist");
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->getSettings().emitterType, eng::EmitterSettings::Gravity);
+    }
+    int warnings = 0;
+    for (const std::string& line : log.texts()) warnings += line.find("\"emitterType\" is no known mode") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 std::vector<eng::Point> particlesAfterSeed(eng::Emitter* e) {

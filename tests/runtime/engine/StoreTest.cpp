@@ -214,6 +214,7 @@ TEST_F(StoreFailureTest, ADamagedFileIsKeptAsideAndAFreshStoreBegins) {
         {"text", "hello, this is not a database"},
         {"a truncated database", truncatedDatabase(scratch)},
         {"a database cut inside its header", truncatedDatabase(scratch).substr(0, 60)},
+        {"a single byte", "S"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,11 +358,11 @@ TEST_F(StoreFailureTest, ARowThatFailsItsChecksumReadsAsMissingAndTheOthersStay)
 }
 
 // Random bytes of a closed store file changed: every value must come back as written or as the default,
-// never as something else.
-TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValue) {
+// never as something else, and never as the default without a warning.
+TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValueNorLosesOneSilently) {
     std::mt19937 noise(11);
     const std::string file = dir.file(eng::Store::kFileName);
-    int wrong = 0, damagedRounds = 0;
+    int wrong = 0, silentLosses = 0, damagedRounds = 0;
     for (int round = 0; round < 300; ++round) {
         eng::Store* store = eng::Store::get();
         ASSERT_TRUE(store->open(dir.path()));
@@ -376,6 +377,7 @@ TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValue) {
         writeFile(file, bytes);
         LogCapture log;
         if (!store->open(dir.path())) continue;
+        int lost = 0;
         for (int i = 0; i < 30; ++i) {
             const int number = store->getInt("int" + std::to_string(i), -1);
             const std::string text = store->getString("text" + std::to_string(i), "");
@@ -383,13 +385,45 @@ TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValue) {
             wrong += number != -1 && number != 1000 + i;
             wrong += !text.empty() && text != "text number " + std::to_string(i);
             wrong += real != -1.f && real != 0.5f + i;
+            lost += (number == -1) + text.empty() + (real == -1.f);
         }
+        silentLosses += lost > 0 && log.lines().empty();
         damagedRounds += !log.lines().empty();
         store->close();
         for (const char* leftover : {"", ".damaged", ".damaged-wal", "-wal", "-shm"}) fs::remove(file + leftover);
     }
     EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(silentLosses, 0);
     EXPECT_GT(damagedRounds, 100);
+}
+
+// Not damage: a database the store does not own must keep every byte, and the warning must say what it is.
+TEST_F(StoreFailureTest, AnotherProgramsDatabaseOrAStoreTableOfAnotherLayoutIsRefusedUntouched) {
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"another program's database", "CREATE TABLE scores(player TEXT, points INTEGER);"
+                                       "CREATE TABLE players(name TEXT); INSERT INTO scores VALUES ('a', 3);",
+         "another program's database (tables: players, scores)"},
+        {"a store table of another layout", "CREATE TABLE store(name TEXT, points INTEGER);",
+         "table \"store\" has another layout (the columns name, points"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir data;
+        const std::string file = data.file(eng::Store::kFileName);
+        alterFile(file, c.sql);
+        const std::string before = readFile(file);
+        LogCapture log;
+        EXPECT_FALSE(eng::Store::get()->open(data.path()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.message)) << log.texts()[0];
+        EXPECT_TRUE(log.contains("left as it is")) << log.texts()[0];
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(StoreFailureTest, AStoreWrittenBeforeRowsHadChecksumsKeepsItsValues) {
