@@ -28,6 +28,7 @@ void Playthrough::seedPlayer(int stars) {
 }
 
 bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
+    shotStep = shotEvery;
     // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
     // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
     const bool java = extra.find("--jvm") != std::string::npos;
@@ -117,6 +118,12 @@ Playthrough::Pixel Playthrough::pixel(long frame, int x, int y) {
 bool Playthrough::shows(long frame, const Box& box, const Rgb& colour) {
     eng::Image shot;
     return loadShot(shot, shotFile(frame)) && showsColour(shot, box, colour);
+}
+
+long Playthrough::firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches) {
+    for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
+        if (matches(pixel(frame, x, y))) return frame;
+    return -1;
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,9 @@ protected:
     Pixel pixel(long frame, int x, int y);
     // Whether the screenshot taken after that frame shows a patch of the colour in the box.
     bool shows(long frame, const Box& box, const Rgb& colour);
+    // The first frame in [from, to] whose screenshot's pixel matches; -1 when none does. Lets a check key off
+    // where a page shows up in the run instead of a fixed frame.
+    long firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
@@ -65,6 +70,7 @@ protected:
 
 private:
     void openStore();
+    long shotStep = 1; // the frames between screenshots of the last run
     std::string shotFile(long frame) const;
 };
 

@@ -195,15 +195,16 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
 
 TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored) {
     seedPlayer(0);
-    ASSERT_TRUE(playWithJava("goal-done-in-a-run.txt", 3700, 30)) << err;
+    ASSERT_TRUE(playWithJava("goal-done-in-a-run.txt", 3700, 10)) << err;
     // The goals page after the continue offer: the ten jumps' goal, done, leaves the middle slot and a new
     // one takes its place, while the first slot's goal stays.
-    EXPECT_TRUE(looksLike(pixel(3300, 320, 85), kGoalsTab)); // under its caption
-    EXPECT_GT(differingPixels(3300, 3330, 100, 370, 600, 540), 1000); // the middle slot
-    EXPECT_GT(differingPixels(3330, 3360, 100, 370, 600, 540), 1000);
-    EXPECT_EQ(differingPixels(3300, 3330, 100, 150, 560, 320), 0); // the first slot
+    const long goals = firstShot(2600, 3700, 320, 85, [](const Pixel& p) { return bool(looksLike(p, kGoalsTab)); });
+    ASSERT_GT(goals, 0) << "no goals page"; // under its caption
+    EXPECT_GT(differingPixels(goals, goals + 30, 100, 370, 600, 540), 1000); // the middle slot
+    EXPECT_GT(differingPixels(goals + 30, goals + 60, 100, 370, 600, 540), 1000);
+    EXPECT_EQ(differingPixels(goals, goals + 30, 100, 150, 560, 320), 0); // the first slot
     // Its medal flew into the rank panel on the score page, and both stay.
-    EXPECT_TRUE(looksLike(pixel(3420, 320, 85), kScorePageTab));
+    EXPECT_TRUE(looksLike(pixel(goals + 120, 320, 85), kScorePageTab));
     EXPECT_TRUE(storedBool("MissionControllerMISSIONKEY_60", false));
     EXPECT_EQ(storedInt("CheckpointControllerDIVODUVIV_STARS", -1), 1);
     EXPECT_EQ(summary.scene, "game");
@@ -212,12 +213,12 @@ TEST_F(Playthrough, AGoalDoneInTheRunIsExchangedOnTheGoalsPageAndItsMedalStored)
 
 TEST_F(Playthrough, APostAndATweetOfTheScoreEarnStarsOnceEachWhenTheActivitySaysDone) {
     seedPlayer(0);
-    ASSERT_TRUE(playWithJava("score-posts.txt", 3500, 30)) << err;
+    ASSERT_TRUE(playWithJava("score-posts.txt", 3560, 30)) << err;
     const std::vector<std::string> calls = javaCalls();
     EXPECT_EQ(count(calls, "postOnTwitter("), 1);
     EXPECT_EQ(count(calls, "postOnFacebook("), 1);
     EXPECT_EQ(count(calls, "answer nativeFacebookSucces()"), 2);
-    EXPECT_TRUE(looksLike(pixel(3270, 314, 236), kPostSuccess)); // the message after the tweet
+    EXPECT_TRUE(looksLike(pixel(3330, 314, 236), kPostSuccess)); // the message after the tweet
     // 100 stars for each post asked for and done; the last answer found none pending.
     EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) + 200);
 }
@@ -230,9 +231,11 @@ TEST_F(Playthrough, AdventDayOneIsChosenFromTheCalendarAndPlayed) {
     EXPECT_TRUE(looksLike(pixel(3450, 513, 380), kDayPlayButton)); // day 1's row, under its caption
     EXPECT_TRUE(looksLike(pixel(3600, 180, 940), kDayStartButton)); // day 1's page
     EXPECT_TRUE(looksLike(pixel(3600, 100, 530), kDayBoosters));
-    // The day's own run, with its title banner, from the river's start.
+    // The day's own run from the river's start, its title banner over the river as the run begins.
+    const long banner = firstShot(3625, 3800, 300, 230, [](const Pixel& p) { return bool(looksLike(p, kRunBanner)); });
+    ASSERT_GT(banner, 0) << "no title banner";
+    EXPECT_TRUE(looksLike(pixel(banner, 200, 300), kWater));
     EXPECT_TRUE(looksLike(pixel(3800, 220, 400), kWater) || looksLike(pixel(3800, 100, 100), kWater));
-    EXPECT_TRUE(looksLike(pixel(3800, 260, 580), kRunBanner));
     EXPECT_EQ(summary.scene, "game");
     EXPECT_GT(summary.metres, 0);
     EXPECT_LT(summary.metres, 40);

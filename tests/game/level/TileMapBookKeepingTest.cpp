@@ -7,6 +7,8 @@
 #include "game/level/ObstaclesSpawnController.h"
 #include "game/level/TileMapSplitup.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/ReleasePool.h"
+#include "runtime/engine/TextureCache.h"
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -175,6 +177,9 @@ protected:
     }
     void TearDown() override {
         delete ObstaclesSpawnController::existing();
+        // The loaded maps wait in the frame's release pool, and no frame ends here.
+        eng::ReleasePool::get()->drain();
+        eng::TextureCache::get()->removeAll();
         eng::Files::get()->setResourceRoot("");
         TileMapBookKeepingTest::TearDown();
     }
