@@ -49,7 +49,8 @@ TEST(AutoplayTest, GoesBackToTheStartScreenEveryThirdGameOver) {
     TempDir dir;
     const std::string data = dir.file("data");
     storeTutorialDone(data);
-    const Launch run = launch("--data " + data + " --frames 20000 --no-draw --autoplay");
+    // A self-played run lasts some 4,000 frames: three visits take nine game overs.
+    const Launch run = launch("--data " + data + " --frames 40000 --no-draw --autoplay");
     ASSERT_EQ(run.code, 0) << run.err;
     const std::string played = run.out.substr(0, run.out.find("tovik-desktop: frames="));
     long leftForTheStartScreen = 0;

@@ -75,9 +75,10 @@ std::string playCommandArguments() {
     return own == std::string::npos ? arguments : arguments.substr(0, own);
 }
 
+// The fish is known by its belly, at the middle of each frame of the leap: their corners are clear.
 bool showsAny(eng::Image& image, const Box& box, const std::vector<std::string>& sprites) {
     for (const std::string& sprite : sprites)
-        if (showsColour(image, box, spriteColour("GuiAtlas_start_summer", sprite))) return true;
+        if (showsColour(image, box, spriteColour("GuiAtlas_start_summer", sprite, 0.5f, 0.5f))) return true;
     return false;
 }
 
