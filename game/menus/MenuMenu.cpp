@@ -62,7 +62,7 @@ MenuMenu::~MenuMenu() {
     for (MenuItem* page : menus) delete page;
     if (touchController) {
         delete touchController;
-        TopMenuArrowsController::I()->ntf_touch_controller_deleted();
+        if (TopMenuArrowsController* arrows = TopMenuArrowsController::existing()) arrows->ntf_touch_controller_deleted();
     }
 }
 

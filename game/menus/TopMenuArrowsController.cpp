@@ -8,8 +8,8 @@ namespace {
 const int kDelay = 12;
 } // namespace
 
-// The pair belongs to the page strip, which deletes it.
-TopMenuArrowsController::~TopMenuArrowsController() = default;
+// The page strip deletes the pair when it goes; a controller that goes first takes the pair with it.
+TopMenuArrowsController::~TopMenuArrowsController() { delete arrows; }
 
 void TopMenuArrowsController::ntf_touch_controller_created() {
     if (arrows) {
