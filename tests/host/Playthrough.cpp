@@ -22,6 +22,12 @@ void Playthrough::seedInt(const std::string& key, int value) {
     eng::Store::get()->close();
 }
 
+void Playthrough::seedBool(const std::string& key, bool value) {
+    openStore();
+    eng::Store::get()->setBool(key, value);
+    eng::Store::get()->close();
+}
+
 void Playthrough::seedPlayer(int stars) {
     storeTutorialDone(dir.file("data"));
     seedInt(kStarsKey, stars);
@@ -123,6 +129,12 @@ bool Playthrough::shows(long frame, const Box& box, const Rgb& colour) {
 long Playthrough::firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches) {
     for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
         if (matches(pixel(frame, x, y))) return frame;
+    return -1;
+}
+
+long Playthrough::firstShowing(long from, long to, const Box& box, const Rgb& colour) {
+    for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
+        if (shows(frame, box, colour)) return frame;
     return -1;
 }
 

@@ -29,6 +29,7 @@ protected:
 
     // Writes a value into the data folder's store before the run, as the game stores it.
     void seedInt(const std::string& key, int value);
+    void seedBool(const std::string& key, bool value);
     // A first launch that has seen the tutorial and holds the stars.
     void seedPlayer(int stars);
 
@@ -58,6 +59,8 @@ protected:
     // The first frame in [from, to] whose screenshot's pixel matches; -1 when none does. Lets a check key off
     // where a page shows up in the run instead of a fixed frame.
     long firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches);
+    // The first frame in [from, to] whose screenshot shows the colour in the box; -1 when none does.
+    long firstShowing(long from, long to, const Box& box, const Rgb& colour);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
