@@ -87,11 +87,12 @@ TEST_F(Playthrough, AGoalBoughtInThePauseFillsTheLastRankAndThePresentForTheComp
     EXPECT_GT(differingPixels(2070, 2090, 40, 200, 600, 760), 0);
     EXPECT_FALSE(shows(2120, middle, ingame("inCommon/present_03"))); // closed
     // 5,000 paid for the goal, 10,000 from the present, with the run's own stars.
-    EXPECT_EQ(storedInt(kStarsKey, -1), 6000 - 5000 + 10000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", 0));
+    const int runStars = storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", 0);
+    EXPECT_EQ(storedInt(kStarsKey, -1), 6000 - 5000 + 10000 + runStars);
     EXPECT_EQ(summary.scene, "game");
 }
 
-TEST_F(Playthrough, TheGoalBannerTheShopMessageAndTheTrophyRoomShowAndGoAsAPlayerMeetsThem) {
+TEST_F(Playthrough, TheGoalBannerShowsOverTheRunTheShopMessageLeadsToTheShopAndTheTrophyRoomHoldsTheDaysDone) {
     seedPlayer(0);
     seedBool("InventoryACHIEVEMENT_UNLOCKED_0", true); // the first advent day's trophy and the last one's
     seedBool("InventoryACHIEVEMENT_UNLOCKED_24", true);
