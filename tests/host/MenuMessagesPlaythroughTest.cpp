@@ -27,12 +27,17 @@ TEST_F(Playthrough, TheGoalMessageOverThePausedRunAsksFiveThousandStarsAndWithTo
     EXPECT_TRUE(shows(850, Box{280, 270, 360, 345}, ingame("ingame signs/gui_star")));
     EXPECT_TRUE(shows(850, kHeadline, kHeadlineYellow));
     EXPECT_TRUE(shows(850, kCloseButton, ingame("inCommon/btn_close")));
-    EXPECT_GT(differingPixels(850, 870, 90, 420, 230, 540), 0);
+    const Box lockArrow{90, 420, 240, 540};
+    EXPECT_TRUE(shows(850, lockArrow, ingame("tutorial/arrow")));
+    EXPECT_GT(differingPixels(850, 870, lockArrow.left, lockArrow.top, lockArrow.right, lockArrow.bottom), 0);
     // Its lock accepts, and with no stars the message that more are needed takes its place: no lock, and over
     // the pause neither buttons nor an arrow.
     EXPECT_FALSE(shows(950, Box{230, 400, 410, 570}, ingame("goals menu/lock")));
     EXPECT_TRUE(shows(950, kHeadline, kHeadlineYellow));
-    EXPECT_EQ(differingPixels(940, 960, 90, 420, 230, 540), 0);
+    EXPECT_FALSE(shows(950, lockArrow, ingame("tutorial/arrow")));
+    EXPECT_FALSE(shows(950, Box{280, 620, 360, 800}, ingame("tutorial/arrow")));
+    EXPECT_FALSE(shows(950, Box{150, 480, 490, 620}, ingame("score menu/free_stars")));
+    EXPECT_FALSE(shows(950, Box{150, 480, 490, 620}, ingame("score menu/get_stars")));
     EXPECT_TRUE(shows(950, kCloseButton, ingame("inCommon/btn_close")));
     // Closed, the goals page is back as it was: nothing paid, nothing completed.
     EXPECT_TRUE(shows(1050, Box{570, 150, 640, 240}, ingame("goals menu/lock")));
