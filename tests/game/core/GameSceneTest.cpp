@@ -10,7 +10,9 @@
 #include "game/level/ParticleController2.h"
 #include "game/level/TovikTypeController.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/missions/MissionCompletedNotification2.h"
 #include "game/run/BoostController.h"
+#include "game/run/EntityController.h"
 #include "game/run/SpeedController.h"
 #include "game/xmas/XmasController.h"
 #include "libs/GuiSystem2/Delegate.h"
@@ -111,6 +113,30 @@ TEST_F(GameSceneTest, TheStartMenuShortcutOpensItsPageInsteadOfPlay) {
     frame();
     EXPECT_EQ(menu->getState(), MenuLogicController::GAMEOVER);
     EXPECT_EQ(MenuViewController::I()->getActiveMenu(), MenuItem::MENU_GET_STARS);
+}
+
+// A goal that the run's step reaches raises its banner there, and the entities take their step after the run's
+// in the same frame: the banner is first drawn as its fade-in begins, not for a frame at full strength.
+TEST_F(GameSceneTest, AGoalReachedInTheRunShowsItsBannerFadingInFromItsFirstFrame) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    SessionController::I()->setTutorialActive(false);
+    CheckpointController::I()->request_loadCheckpoint_missions();
+    MissionController::I()->update();
+    // The first rank's lower goal: 600 metres in one game; one is left.
+    MissionBase* metres = MissionController::I()->getMission_fromMissionSlotIdx(MissionController::MISSION_2);
+    ASSERT_EQ(metres->getMissionEventIdx(), 49);
+    InfoCollector::I()->ntf_meters_swimmed(599);
+    ASSERT_FALSE(metres->isAccomplished());
+    MissionCompletedNotification2* banner = nullptr;
+    for (int i = 0; i < 300 && !banner; ++i) {
+        frame();
+        for (int e = 0; e < EntityController::I()->getNumberOfEntities() && !banner; ++e)
+            banner = dynamic_cast<MissionCompletedNotification2*>(EntityController::I()->getEntityAtIndex(e));
+    }
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LT(static_cast<int>(banner->getHolder()->Colour.Get().a), 8);
 }
 
 // The run stands still while the menus hold it or the sheets are unloaded; the rest of the frame goes on.
