@@ -4,8 +4,10 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <cstddef>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator answers this; gcc ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "game/menus/MenuAnimation.h"
