@@ -11,6 +11,7 @@
 #include "game/services/GameCenterInfoController.h"
 #include "game/xmas/XmasCheckpointController.h"
 #include "game/xmas/XmasController.h"
+#include "runtime/engine/Store.h"
 
 namespace {
 const char* const kMedals = "DIVODUVIV_STARS";
@@ -64,25 +65,29 @@ void CheckpointController::ntfGotOneMoreStar() {
     store.Write(kMedals, medals);
 }
 
-// The new rank and the completion are stored before the medals go back to 0: a stop in between then
-// leaves a full panel, which is lowered when shown, instead of losing the rank the medals had earned.
+// Written as one: a stop half way would lose the rank the medals had earned, or count a completion while
+// the ladder and the mission flags stay as they were. The reports follow what is stored.
 bool CheckpointController::ntf_newCheckpointReached() {
-    int next = getLatestCheckpoint() + 1;
-    const bool completed = next > getCheckpointMax();
+    int next = 0;
     int completions = 0;
-    if (completed) {
-        completions = getNumTimesFullyCompletedGame() + 1;
-        store.Write(kCompletions, completions);
-        next = getCheckpointMin();
+    bool completed = false;
+    {
+        eng::Store::Batch whole(eng::Store::get());
+        medals = 0;
+        store.Write(kMedals, medals);
+        next = getLatestCheckpoint() + 1;
+        completed = next > getCheckpointMax();
+        if (completed) {
+            MissionController::I()->request_reset_persistence_and_all();
+            completions = getNumTimesFullyCompletedGame() + 1;
+            store.Write(kCompletions, completions);
+            next = getCheckpointMin();
+        }
+        store.Write(kRank, next);
     }
-    store.Write(kRank, next);
-    medals = 0;
-    store.Write(kMedals, medals);
-    if (completed) {
-        MissionController::I()->request_reset_persistence_and_all();
-        // A damaged store may hold a negative count.
-        if (completions >= 1 && completions <= kNumCompletionAchievements) kCompletionAchievements[completions - 1]();
-    }
+    // A damaged store may hold a negative count.
+    if (completed && completions >= 1 && completions <= kNumCompletionAchievements)
+        kCompletionAchievements[completions - 1]();
     FlurryController::I()->ntf_rank(next);
     return completed;
 }

@@ -331,8 +331,33 @@ sqlite3_stmt* Store::beginSet(const std::string& key, Kind kind) {
 }
 
 void Store::finishSet(const std::string& key) {
-    if (sqlite3_step(setStatement) != SQLITE_DONE) warn("cannot save \"" + key + "\": " + sqlite3_errmsg(db));
+    if (sqlite3_step(setStatement) != SQLITE_DONE) {
+        warn("cannot save \"" + key + "\": " + sqlite3_errmsg(db));
+        batchSetFailed = true;
+    }
     sqlite3_reset(setStatement);
+}
+
+Store::Batch::Batch(Store* store) : store(store) {
+    if (!store->ensureConnection() || !sqlite3_get_autocommit(store->db)) return;
+    if (sqlite3_exec(store->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        warn(std::string("cannot write values together: ") + sqlite3_errmsg(store->db));
+        return;
+    }
+    db = store->db;
+    store->batchSetFailed = false;
+}
+
+Store::Batch::~Batch() {
+    // A store opened anew meanwhile closed the connection, and the transaction with it.
+    if (!db || store->db != db) return;
+    if (store->batchSetFailed)
+        warn("a value written together with others was not saved, so none of them is");
+    else if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    else
+        warn(std::string("values written together are not saved, none of them: ") + sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Store::getBool(const std::string& key, bool def) {

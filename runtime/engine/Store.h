@@ -40,6 +40,20 @@ public:
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
 
+    // The sets made while it lives are written as one: a stop before its end keeps none of them, and when
+    // one of them fails the others are taken back, with a warning. Inside another batch it adds nothing.
+    class Batch {
+    public:
+        explicit Batch(Store* store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store* store;
+        sqlite3* db = nullptr; // the connection it began on; null when it began nothing
+    };
+
 private:
     enum Kind { KindBool = 1, KindInt = 2, KindFloat = 3, KindString = 4 };
     enum Outcome { Ready, Damaged, Failed };
@@ -55,6 +69,7 @@ private:
     sqlite3_stmt* findStatement = nullptr;
     sqlite3_stmt* setStatement = nullptr;
     std::string filePath;
+    bool batchSetFailed = false;
 
     static Store* instance;
 };

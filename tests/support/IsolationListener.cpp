@@ -6,7 +6,10 @@
 #include <string>
 
 #include "game/core/LiveSingletons.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/RenderStats.h"
+#include "runtime/engine/TextureCache.h"
 #include "runtime/system/LaunchValue.h"
 
 namespace {
@@ -37,4 +40,9 @@ void IsolationListener::OnTestEnd(const ::testing::TestInfo&) {
     if (!left.empty()) ADD_FAILURE() << "the test left these singletons alive: " << left;
     sys::Launch::startNew();
     eng::RenderStats::get()->reset();
+    // A texture loaded without drawing keeps only its size: a later test that draws would get it from the
+    // cache and draw its sprites white.
+    GUISkin::Skin()->Clear();
+    eng::FrameRegistry::get()->removeAll();
+    eng::TextureCache::get()->removeAll();
 }

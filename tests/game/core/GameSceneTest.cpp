@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/CleanupHelpController.h"
@@ -9,15 +10,52 @@
 #include "game/level/ParticleController2.h"
 #include "game/level/TovikTypeController.h"
 #include "game/menus/ModalViewMessageController.h"
+#include "game/missions/MissionCompletedNotification2.h"
 #include "game/run/BoostController.h"
+#include "game/run/EntityController.h"
 #include "game/run/SpeedController.h"
 #include "game/xmas/XmasController.h"
+#include "libs/GuiSystem2/Delegate.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "tests/game/core/GameSceneFixture.h"
 
 namespace {
 
 using GameSceneTest = GameSceneFixture;
+
+// The singletons of a running game in the order the teardown deletes them, and which of them are alive.
+struct Going {
+    const char* name;
+    bool (*alive)();
+};
+const Going kGoing[] = {{"SphereCollisionController", &SphereCollisionController::exists},
+                        {"MenuAnimationController", &MenuAnimationController::exists},
+                        {"LoadCheckpointController", &LoadCheckpointController::exists},
+                        {"ObstaclesSpawnController", &ObstaclesSpawnController::exists},
+                        {"MenuLogicController", &MenuLogicController::exists},
+                        {"MenuViewController", &MenuViewController::exists},
+                        {"ModalViewMessageController", &ModalViewMessageController::exists},
+                        {"FishInteractive", &FishInteractive::exists},
+                        {"PreloadedTileMapsController", &PreloadedTileMapsController::exists},
+                        {"TileMapController", &TileMapController::exists},
+                        {"SpeedController", &SpeedController::exists},
+                        {"BoostController", &BoostController::exists},
+                        {"StarsPanel", &StarsPanel::exists},
+                        {"MilesPanel2", &MilesPanel2::exists},
+                        {"World", &World::exists}};
+std::vector<std::string> aliveNow() {
+    std::vector<std::string> names;
+    for (const Going& g : kGoing)
+        if (g.alive()) names.push_back(g.name);
+    return names;
+}
+// The names from that one to the last.
+std::vector<std::string> goingFrom(const std::string& first) {
+    std::vector<std::string> names;
+    for (const Going& g : kGoing)
+        if (!names.empty() || g.name == first) names.push_back(g.name);
+    return names;
+}
 
 bool showsSprite(GUIControl* control, const Box& sprite) {
     if (control->TextureBox.Get() == sprite) return true;
@@ -77,6 +115,30 @@ TEST_F(GameSceneTest, TheStartMenuShortcutOpensItsPageInsteadOfPlay) {
     EXPECT_EQ(MenuViewController::I()->getActiveMenu(), MenuItem::MENU_GET_STARS);
 }
 
+// A goal that the run's step reaches raises its banner there, and the entities take their step after the run's
+// in the same frame: the banner is first drawn as its fade-in begins, not for a frame at full strength.
+TEST_F(GameSceneTest, AGoalReachedInTheRunShowsItsBannerFadingInFromItsFirstFrame) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    SessionController::I()->setTutorialActive(false);
+    CheckpointController::I()->request_loadCheckpoint_missions();
+    MissionController::I()->update();
+    // The first rank's lower goal: 600 metres in one game; one is left.
+    MissionBase* metres = MissionController::I()->getMission_fromMissionSlotIdx(MissionController::MISSION_2);
+    ASSERT_EQ(metres->getMissionEventIdx(), 49);
+    InfoCollector::I()->ntf_meters_swimmed(599);
+    ASSERT_FALSE(metres->isAccomplished());
+    MissionCompletedNotification2* banner = nullptr;
+    for (int i = 0; i < 300 && !banner; ++i) {
+        frame();
+        for (int e = 0; e < EntityController::I()->getNumberOfEntities() && !banner; ++e)
+            banner = dynamic_cast<MissionCompletedNotification2*>(EntityController::I()->getEntityAtIndex(e));
+    }
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LT(static_cast<int>(banner->getHolder()->Colour.Get().a), 8);
+}
+
 // The run stands still while the menus hold it or the sheets are unloaded; the rest of the frame goes on.
 TEST_F(GameSceneTest, TheRunStandsStillWhilePausedOrWithoutItsArt) {
     Scene_game* game = runGameScene();
@@ -121,25 +183,7 @@ TEST_F(GameSceneTest, TheTeardownDeletesTheRunningGameAndKeepsTheLaunch) {
     ASSERT_TRUE(menu->gameWentActive());
     TovikTypeController::I()->setType_next(TOVIKTYPE::DAROR);
     Cleanup::I()->cleanupRunningGame3();
-    const struct {
-        const char* name;
-        bool alive;
-    } gone[] = {{"SphereCollisionController", SphereCollisionController::exists()},
-                {"MenuAnimationController", MenuAnimationController::exists()},
-                {"LoadCheckpointController", LoadCheckpointController::exists()},
-                {"ObstaclesSpawnController", ObstaclesSpawnController::exists()},
-                {"MenuLogicController", MenuLogicController::exists()},
-                {"MenuViewController", MenuViewController::exists()},
-                {"ModalViewMessageController", ModalViewMessageController::exists()},
-                {"FishInteractive", FishInteractive::exists()},
-                {"PreloadedTileMapsController", PreloadedTileMapsController::exists()},
-                {"TileMapController", TileMapController::exists()},
-                {"SpeedController", SpeedController::exists()},
-                {"BoostController", BoostController::exists()},
-                {"StarsPanel", StarsPanel::exists()},
-                {"MilesPanel2", MilesPanel2::exists()},
-                {"World", World::exists()}};
-    for (const auto& g : gone) EXPECT_FALSE(g.alive) << g.name;
+    EXPECT_EQ(aliveNow(), std::vector<std::string>{});
     EXPECT_TRUE(SessionController::exists());
     EXPECT_TRUE(SoundController::exists());
     EXPECT_NE(GameSettings::existing(), nullptr);
@@ -147,6 +191,49 @@ TEST_F(GameSceneTest, TheTeardownDeletesTheRunningGameAndKeepsTheLaunch) {
     EXPECT_FALSE(UnloadLoadTextureSheetController::I()->isLoaded());
     EXPECT_TRUE(CleanupHelpController::I()->isWriteDbgEnabled());
     EXPECT_TRUE(ParticleController2::I()->getSystems().empty());
+    TovikTypeController::I()->setType_next(TOVIKTYPE::TOVIK);
+    TovikTypeController::I()->ntf_did_update();
+}
+
+// The moment the in-game GUI leaves the layer, inside the teardown: the river is unloaded and the character
+// chosen in the menus committed before anything is deleted, the singletons up to the GUI's are gone and those
+// after it still stand.
+TEST_F(GameSceneTest, TheTeardownUnloadsTheRiverFirstAndDeletesTheRunningGameInItsOrder) {
+    Scene_game* game = runGameScene();
+    for (int i = 0; i < 200 && game->isLoading(); ++i) frame();
+    ASSERT_TRUE(menu->gameWentActive());
+    // As a run that counts metres and has moved a page has them.
+    MilesPanel2::I();
+    MenuAnimationController::I();
+    LoadCheckpointController::I();
+    ASSERT_EQ(aliveNow(), goingFrom(kGoing[0].name));
+    TovikTypeController::I()->setType_next(TOVIKTYPE::DAROR);
+    struct LeavesWithTheGui {
+        void parentChanged(GUIControl*) {
+            if (!armed || seen) return;
+            seen = true;
+            alive = aliveNow();
+            character = TovikTypeController::I()->getType_cur();
+            sheetsLoaded = UnloadLoadTextureSheetController::I()->isLoaded();
+        }
+        bool armed = false;
+        bool seen = false;
+        std::vector<std::string> alive;
+        int character = -1;
+        bool sheetsLoaded = true;
+    } probe;
+    GUIControl control;
+    control.Parent.Changed += event_handler(&probe, &LeavesWithTheGui::parentChanged);
+    control.Parent = MenuViewController::I()->getGuiRoot();
+    probe.armed = true;
+
+    Cleanup::I()->cleanupRunningGame3();
+    ASSERT_TRUE(probe.seen);
+    EXPECT_EQ(probe.alive, goingFrom("ModalViewMessageController"));
+    EXPECT_EQ(probe.character, TOVIKTYPE::DAROR);
+    EXPECT_FALSE(probe.sheetsLoaded);
+    EXPECT_EQ(aliveNow(), std::vector<std::string>{});
+    control.Parent.Changed -= event_handler(&probe, &LeavesWithTheGui::parentChanged);
     TovikTypeController::I()->setType_next(TOVIKTYPE::TOVIK);
     TovikTypeController::I()->ntf_did_update();
 }

@@ -1,7 +1,14 @@
 #include "game/menus/MenuAnimationController.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
 #include <cmath>
+#include <cstddef>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator answers this; gcc ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "game/menus/MenuAnimation.h"
 #include "game/menus/MenuBlackOverlay.h"
@@ -12,6 +19,16 @@
 namespace {
 
 using MenuAnimationTest = MenuFixture;
+
+// The bytes the program holds on the heap.
+long heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+#endif
+}
 
 TEST_F(MenuAnimationTest, MovesEaseFromStartToEndAndFinishOnTheClampingUpdate) {
     struct Row {
@@ -71,12 +88,18 @@ TEST_F(MenuAnimationTest, ASecondRemovalWarnsOnceAndChangesNothing) {
     EXPECT_NE(b.Position.Get(), Vector2(0, 0)) << "the other move still runs";
 }
 
-// The sanitizer build reports a leak if the listed moves are not deleted with the controller.
+// A move is a plain object, so its deletion shows only in the memory the program holds (and as a leak in the
+// sanitizer build).
 TEST_F(MenuAnimationTest, TheControllerDeletesTheMovesStillListed) {
     GUIControl control;
-    MenuAnimationController::I()->createAnimation(&control, Vector2(0, 0), Vector2(5, 5), 0.1f);
+    const long moves = 1000;
+    for (long i = 0; i < moves; ++i)
+        MenuAnimationController::I()->createAnimation(&control, Vector2(0, 0), Vector2(5, 5), 0.1f);
+    const long before = heapInUse();
     delete MenuAnimationController::existing();
     EXPECT_FALSE(MenuAnimationController::exists());
+    // The list itself gives back 8 bytes a move.
+    EXPECT_GE(before - heapInUse(), moves * static_cast<long>(sizeof(MenuAnimation)));
 }
 
 TEST_F(MenuAnimationTest, TheOverlayCoversTheScreenDarkAndGoesSolid) {

@@ -1,5 +1,12 @@
 #include "game/missions/CheckpointController.h"
 
+#include <sqlite3.h>
+
+#include <array>
+#include <functional>
+#include <iostream>
+#include <streambuf>
+
 #include "game/platform/GameServiceManager.h"
 #include "tests/game/missions/MissionsFixture.h"
 
@@ -28,6 +35,45 @@ protected:
         delete MissionContainerController::existing();
     }
     std::vector<std::string> analytics;
+};
+
+// Rank, medals, completions and the flag of mission type 18 as the store file holds them for a next launch,
+// read beside the game's own connection: what a stop at this moment would leave; -1 for a missing key.
+using Kept = std::array<int, 4>;
+Kept keptInTheFile() {
+    Kept kept = {-1, -1, -1, -1};
+    const char* const keys[] = {kRankKey, kMedalsKey, kCompletionsKey, "MissionControllerMISSIONKEY_18"};
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(eng::Store::get()->path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* find = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM store WHERE key = ?1", -1, &find, nullptr), SQLITE_OK);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        sqlite3_bind_text(find, 1, keys[i], -1, SQLITE_STATIC);
+        if (sqlite3_step(find) == SQLITE_ROW) kept[i] = sqlite3_column_int(find, 0);
+        sqlite3_reset(find);
+    }
+    sqlite3_finalize(find);
+    sqlite3_close(db);
+    return kept;
+}
+
+// Passes standard output on and runs the check at each of its flushes.
+class AtEachFlush : public std::streambuf {
+public:
+    explicit AtEachFlush(std::function<void()> check) : check(std::move(check)), out(std::cout.rdbuf(this)) {}
+    ~AtEachFlush() override { std::cout.rdbuf(out); }
+
+protected:
+    int overflow(int c) override { return out->sputc(static_cast<char>(c)); }
+    std::streamsize xsputn(const char* s, std::streamsize n) override { return out->sputn(s, n); }
+    int sync() override {
+        check();
+        return out->pubsync();
+    }
+
+private:
+    std::function<void()> check;
+    std::streambuf* out;
 };
 
 TEST_F(CheckpointControllerTest, AFreshInstallStandsAtTheFirstRankWithNothingCollected) {
@@ -96,6 +142,31 @@ TEST_F(CheckpointControllerTest, PassingTheLastRankCompletesTheGameAndStartsTheL
         for (int t : {18, 60, 155}) EXPECT_FALSE(flag(t)) << t;
         EXPECT_EQ(analytics, std::vector<std::string>{"RANK_0"});
     }
+}
+
+// The step that completes the game writes the medals, the mission flags, the completion and the rank; a stop
+// between them would count a completion on the last rank, or lose the rank the medals earned. The game's
+// output during the step and its rank report are moments a stop may come: the file holds all of it or none.
+TEST_F(CheckpointControllerTest, AStopDuringTheRankStepKeepsAllOfItOrNone) {
+    eng::Store::get()->setInt(kRankKey, 8);
+    eng::Store::get()->setInt(kMedalsKey, 10);
+    eng::Store::get()->setInt(kCompletionsKey, 1);
+    storeFlags({18});
+    ranks()->initialize();
+    const Kept before = {8, 10, 1, 1}, after = {0, 0, 2, 0};
+    ASSERT_EQ(keptInTheFile(), before);
+    std::vector<Kept> stops;
+    GameServiceManager::setAnalyticsWatcher([&stops](const GameServiceManager::AnalyticsEvent&) {
+        stops.push_back(keptInTheFile());
+    });
+    {
+        AtEachFlush output([&stops] { stops.push_back(keptInTheFile()); });
+        EXPECT_TRUE(ranks()->ntf_newCheckpointReached());
+    }
+    ASSERT_GE(stops.size(), 3u);
+    for (const Kept& kept : stops) EXPECT_TRUE(kept == before || kept == after) << testing::PrintToString(kept);
+    EXPECT_EQ(stops.back(), after) << "the new rank is reported once it is stored";
+    EXPECT_EQ(keptInTheFile(), after);
 }
 
 TEST_F(CheckpointControllerTest, TheTutorialAndTheAdventDaysPlayTheirOwnScripts) {

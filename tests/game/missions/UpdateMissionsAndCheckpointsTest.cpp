@@ -123,6 +123,21 @@ TEST_F(UpdateMissionsAndCheckpointsTest, PassingTheLastRankCompletesTheGameAndOp
     EXPECT_EQ(GiftController::I()->get_num_stars_achieved(), 10000);
 }
 
+// The medals left after the completion fill the first rank too: the exchange still ends as a completion, with
+// the present and the flags cleared, and the second rank-up is kept.
+TEST_F(UpdateMissionsAndCheckpointsTest, ACompletionAndThenAnotherRankUpInOneExchangeEndAsACompletion) {
+    progress(8, 9, 0, {18, 60, 49, 43, 56, 83, 66, 31});
+    ASSERT_EQ(slot(0)->getStars() + slot(1)->getStars(), 4);
+    auto exchange = afterRun({0, 1});
+    EXPECT_EQ(run(*exchange),
+              (std::vector<Stored>{{8, 10, 0}, {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {1, 0, 1}}));
+    EXPECT_EQ(CheckpointController::I()->getCurCheckpoint_numberStarsToAccomplish(), 4);
+    EXPECT_NE(exchange->getCheckpointPanel()->getAward(), nullptr);
+    for (int t = 0; t < MissionDef::NUM_MISSION_TYPES; ++t) EXPECT_FALSE(flag(t)) << t;
+    EXPECT_EQ(ModalViewMessageController::I()->getActiveType(), ModalViewMessageController::GIFT);
+    EXPECT_EQ(GiftController::I()->get_active_type_giftType(), GIFTTYPES::ACCOMPLISHED_GAME);
+}
+
 TEST_F(UpdateMissionsAndCheckpointsTest, PayingBeginsInTheFourthFrameWithThePanelSlidingIn) {
     progress(0, 0);
     auto exchange = afterRun({0});

@@ -502,3 +502,38 @@ TEST_F(StoreKillTest, NoReportedSetIsLostWhenTheProcessIsKilled) {
 }
 
 } // namespace
+
+// A child writes two values in a batch (inside it another batch, which must not end the first) and is killed
+// before or after the outer batch ends: the file holds both values or neither.
+TEST_F(StoreKillTest, AProcessKilledInsideABatchKeepsNoneOfItsSets) {
+    eng::Store* store = eng::Store::get();
+    ASSERT_TRUE(store->open(dir.path()));
+    store->setInt("a", 1);
+    store->setInt("b", 1);
+    store->close();
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "killed after the batch" : "killed inside the batch");
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!store->open(dir.path())) _exit(1);
+            {
+                eng::Store::Batch outer(store);
+                {
+                    eng::Store::Batch inner(store);
+                    store->setInt("a", 2);
+                }
+                store->setInt("b", 2);
+                if (!ended) raise(SIGKILL);
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(store->open(dir.path()));
+        const int kept = ended ? 2 : 1;
+        EXPECT_EQ(store->getInt("a", -1), kept);
+        EXPECT_EQ(store->getInt("b", -1), kept);
+        store->close();
+    }
+}
