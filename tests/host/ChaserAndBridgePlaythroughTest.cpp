@@ -38,7 +38,7 @@ TEST_F(Playthrough, TheChasersNetCatchesTheFishAndAContinueBoughtWithStarsLetsIt
     ASSERT_GT(offer, 0) << "no continue offer";
     EXPECT_GT(offer - caught, 50);
     EXPECT_EQ(storedInt(kStarsKey, -1), 100000 - 800); // paid from the balance, the run not over yet
-    // Revived after the resume countdown: it looks back at her with spite and blinks a while, shown and hidden.
+    // Revived after the resume countdown: it looks back at her with spite and swims in its lane again.
     const long resumed = 3704 + 188;
     const long spite = soundAfter(3704, "tovik_smug.OGG");
     EXPECT_GT(spite, resumed);
@@ -46,7 +46,7 @@ TEST_F(Playthrough, TheChasersNetCatchesTheFishAndAContinueBoughtWithStarsLetsIt
     const long shown = firstShowing(resumed, resumed + 200, kTheFish, kFishBelly, 8, 100);
     ASSERT_GT(shown, 0) << "no fish after the countdown";
     EXPECT_EQ(firstShowing(4150, 4150, kTheFish, kFishBelly, 8, 100), 4150);
-    // The run goes on: the river flows under the fish again, and no game over comes.
+    // The run goes on: the river keeps flowing and no game over comes.
     EXPECT_GT(differingPixels(4100, 4150, 0, 100, 640, 860), 50000);
     EXPECT_EQ(soundAfter(caught, "score_count.OGG"), -1);
     EXPECT_EQ(summary.scene, "game");
