@@ -37,9 +37,12 @@ void Piranhia::beginSwimming() {
 bool Piranhia::attack() {
     if (state == ATTACKING) return false;
     SoundDef::I()->ntf_piranhia_haps();
-    SpriteAnimator::onceThen(sprite, A::ANI_PIRANHA_ATTACK, eng::CallMember::create(this, &Piranhia::callback_ani_done));
     state = ATTACKING;
     sortTo(kBiteZ);
+    // A bite that cannot run has no end to wait for: without this it would never swim or bite again.
+    if (!SpriteAnimator::onceThen(sprite, A::ANI_PIRANHA_ATTACK,
+                                  eng::CallMember::create(this, &Piranhia::callback_ani_done)))
+        beginSwimming();
     return true;
 }
 

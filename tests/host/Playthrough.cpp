@@ -126,16 +126,29 @@ bool Playthrough::shows(long frame, const Box& box, const Rgb& colour) {
     return loadShot(shot, shotFile(frame)) && showsColour(shot, box, colour);
 }
 
-long Playthrough::firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches) {
+long Playthrough::firstShotWhere(long from, long to, const std::function<bool(long frame)>& holds) const {
     for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
-        if (matches(pixel(frame, x, y))) return frame;
+        if (holds(frame)) return frame;
     return -1;
 }
 
+long Playthrough::firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches) {
+    return firstShotWhere(from, to, [&](long frame) { return matches(pixel(frame, x, y)); });
+}
+
 long Playthrough::firstShowing(long from, long to, const Box& box, const Rgb& colour) {
-    for (long frame = (from + shotStep - 1) / shotStep * shotStep; frame <= to; frame += shotStep)
-        if (shows(frame, box, colour)) return frame;
-    return -1;
+    return firstShotWhere(from, to, [&](long frame) { return shows(frame, box, colour); });
+}
+
+long Playthrough::firstShowing(long from, long to, const Box& box, const Rgb& colour, int tolerance, long least) {
+    return firstShotWhere(from, to, [&](long frame) {
+        eng::Image shot;
+        if (!loadShot(shot, shotFile(frame))) return false;
+        long found = 0;
+        for (int y = box.top; y < box.bottom; y += 2)
+            for (int x = box.left; x < box.right; x += 2) found += near(pixelAt(shot, x, y), colour, tolerance);
+        return found >= least;
+    });
 }
 
 long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1) {

@@ -61,6 +61,10 @@ protected:
     long firstShot(long from, long to, int x, int y, const std::function<bool(const Pixel&)>& matches);
     // The first frame in [from, to] whose screenshot shows the colour in the box; -1 when none does.
     long firstShowing(long from, long to, const Box& box, const Rgb& colour);
+    // Or the first whose screenshot holds at least `least` pixels within the tolerance of the
+    // colour in the box, sampled every other pixel; -1 when none does. For things drawn with fading or moving
+    // edges, where a patch of one colour is too much to ask.
+    long firstShowing(long from, long to, const Box& box, const Rgb& colour, int tolerance, long least);
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
@@ -75,6 +79,7 @@ private:
     void openStore();
     long shotStep = 1; // the frames between screenshots of the last run
     std::string shotFile(long frame) const;
+    long firstShotWhere(long from, long to, const std::function<bool(long frame)>& holds) const;
 };
 
 // The star balance's key in the store.

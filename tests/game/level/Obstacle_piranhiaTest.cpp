@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/level/AnimationController.h"
 #include "game/level/EntityPiranhiaIsNockedOut.h"
 #include "game/level/Piranhia.h"
 #include "game/level/SpriteEffectCombo2.h"
@@ -17,6 +18,7 @@
 #include "libs/GuiSystem2/GUILabel.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXGuiLabelAjustmentCtrl.h"
+#include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Sprite.h"
 #include "tests/game/level/ChaserTestSupport.h"
 #include "tests/support/MissionEventRecorder.h"
@@ -161,6 +163,18 @@ TEST_F(PiranhiaTest, APiranhaAskedBeforeItSwimsBitesAtOnceAndSwimsAfterwards) {
     EXPECT_EQ(p->getState(), Piranhia::ATTACKING);
     for (int i = 0; i < 120 && p->getState() == Piranhia::ATTACKING; ++i) runFrames(1);
     EXPECT_EQ(p->getState(), Piranhia::SWIMMING);
+}
+
+TEST_F(PiranhiaTest, APiranhaWhoseBiteCannotRunSwimsOnAndBitesAgain) {
+    Obstacle_piranhia* group = make(eng::Point(0, 5000), 0);
+    Piranhia* p = group->getPiranhas().front();
+    AnimationController::I(); // built, then gone from the cache
+    eng::AnimationRegistry::get()->purge();
+    EXPECT_TRUE(p->attack());
+    EXPECT_EQ(p->getState(), Piranhia::SWIMMING);
+    EXPECT_EQ(p->getSprite()->getZOrder(), 0);
+    EXPECT_TRUE(p->attack());
+    EXPECT_EQ(cues(), (std::vector<SOUND_ID>{kSpawn, kSnap, kSnap}));
 }
 
 TEST_F(PiranhiaTest, AGroupRemovedMidBiteLeavesNoCallToItsPiranha) {
