@@ -65,14 +65,15 @@ TEST_F(AdventAndShop, TheAdventDayPageEvaluatesTheDaysRunAndABoosterBoughtThereG
     EXPECT_TRUE(shows(5520, kSecondBoosterCount, ingame("xmas/menu2/counter_zero")));
     EXPECT_EQ(storedInt("InventoryMISSION_ITEM__DAY_0", -1), 1);
     EXPECT_FALSE(storedBool("InventoryACHIEVEMENT_UNLOCKED_0", false));
-    // The first run of the day took one of each free booster it had.
+    // The first run of the day took one of each booster it held for free.
     EXPECT_EQ(storedInt("InventoryBOOSTER_ITEM__DAY_0_SLOT_0", -1), 2);
     EXPECT_EQ(storedInt("InventoryBOOSTER_ITEM__DAY_0_SLOT_1", -1), -1);
     EXPECT_EQ(lastActiveBoosters(), (std::vector<std::string>{"life life", "powerup magnet"}));
     const int stars = storedInt(kStarsKey, -1);
     ASSERT_GE(stars, 1000);
 
-    // Again, on: the immunity is bought, its badge counts it, and the next run of the day takes it.
+    // The same again, on past the evaluation: the immunity is bought, its badge counts it, and the next run
+    // of the day takes it.
     std::filesystem::remove_all(dir.file("data"));
     seedPlayer(1000);
     ASSERT_TRUE(play("advent-day-evaluation.txt", 5800, 50)) << err;
