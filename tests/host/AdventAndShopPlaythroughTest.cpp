@@ -87,6 +87,19 @@ TEST_F(AdventAndShop, TheAdventDayPageEvaluatesTheDaysRunAndABoosterBoughtThereG
     EXPECT_EQ(summary.scene, "game");
 }
 
+// The shop lists no wallpaper: the only one the game hands out is the last advent present's, once every
+// day's trophy is won.
+TEST_F(AdventAndShop, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGivesAWallpaperFree) {
+    seedPlayer(30000);
+    for (int day = 0; day < 25; ++day) seedBool("InventoryACHIEVEMENT_UNLOCKED_" + std::to_string(day), true);
+    // Stopped before the script buys anything on the day page.
+    ASSERT_TRUE(play("advent-day-evaluation.txt", 5550, 50)) << err;
+    EXPECT_TRUE(shows(5550, Box{225, 420, 415, 490}, ingame("inCommon/present_02")));
+    EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_15", -1), 1);
+    EXPECT_TRUE(storedBool("InventoryXMAS_GOT_ALL_ACHIEVMENTS", false));
+    EXPECT_GE(storedInt(kStarsKey, -1), 30000); // its price, 25,000, is not asked
+}
+
 TEST_F(AdventAndShop, TheScorePageOfARunAsksTheActivityForTheGameOverAdAndAgainWhileNoneIsCached) {
     seedPlayer(0);
     seedBool("MenuScoreDID_SHOW_SHOP_MODAL_MESSAGE", true); // the first game over's shop message has shown
