@@ -103,15 +103,18 @@ TEST_F(AdventAndShop, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGi
 TEST_F(AdventAndShop, TheScorePageOfARunAsksTheActivityForTheGameOverAdAndAgainWhileNoneIsCached) {
     seedPlayer(0);
     seedBool("MenuScoreDID_SHOW_SHOP_MODAL_MESSAGE", true); // the first game over's shop message has shown
-    ASSERT_TRUE(playWithJava("game-over-ad.txt", 3500, 500)) << err;
+    ASSERT_TRUE(playWithJava("game-over-ad.txt", 3750, 750)) << err;
     const std::vector<std::string> calls = javaCalls();
-    // Only once the run's score is in, and again 301 updates later: the stand-in has no ad cached.
+    // Only once the run's score is in, and again 301 updates later: the stand-in has no ad cached. The next
+    // run ends the asking.
     const size_t asked = lineOf(calls, "chartboost_is_ad_cached(1)");
-    EXPECT_LT(lineOf(calls, "invokeScore(" + std::to_string(summary.points) + ")"), asked);
+    const int points = storedInt("StatsDIVODUVIV_SINGLESESSION_HIGESTSCORE", -1);
+    EXPECT_LT(lineOf(calls, "invokeScore(" + std::to_string(points) + ")"), asked);
     EXPECT_EQ(count(calls, "chartboost_is_ad_cached("), 2);
     EXPECT_EQ(count(calls, "chartboost_show_campaign("), 0);
     EXPECT_EQ(errorLines("AdController::ntf_level_complete"), 1);
     EXPECT_EQ(errorLines("No Java VM present"), 0);
+    EXPECT_GT(summary.metres, 0);
 }
 
 TEST_F(AdventAndShop, TheFirstGameOverShowsTheShopMessageAndNoAd) {
