@@ -11,7 +11,7 @@ namespace {
 
 Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
 
-class AdventAndShop : public Playthrough {
+class AdventAndShopPlaythrough : public Playthrough {
 protected:
     void seedBool(const std::string& key, bool value) {
         eng::Store::get()->close();
@@ -40,7 +40,7 @@ const Box kThirdBadge{480, 405, 540, 462};
 const Box kDayStart{200, 850, 440, 940};
 const Box kSecondBoosterCount{340, 592, 382, 635};
 
-TEST_F(AdventAndShop, TheAdventDayPageEvaluatesTheDaysRunAndABoosterBoughtThereGoesIntoTheNextRun) {
+TEST_F(AdventAndShopPlaythrough, TheAdventDayPageEvaluatesTheDaysRunAndABoosterBoughtThereGoesIntoTheNextRun) {
     seedPlayer(1000);
     // Up to the end of the evaluation, before anything is bought.
     ASSERT_TRUE(play("advent-day-evaluation.txt", 5520, 10, "--sounds " + dir.file("sounds.txt"))) << err;
@@ -89,7 +89,7 @@ TEST_F(AdventAndShop, TheAdventDayPageEvaluatesTheDaysRunAndABoosterBoughtThereG
 
 // The shop lists no wallpaper: the only one the game hands out is the last advent present's, once every
 // day's trophy is won.
-TEST_F(AdventAndShop, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGivesAWallpaperFree) {
+TEST_F(AdventAndShopPlaythrough, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGivesAWallpaperFree) {
     seedPlayer(30000);
     for (int day = 0; day < 25; ++day) seedBool("InventoryACHIEVEMENT_UNLOCKED_" + std::to_string(day), true);
     // Stopped before the script buys anything on the day page.
@@ -100,7 +100,7 @@ TEST_F(AdventAndShop, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGi
     EXPECT_GE(storedInt(kStarsKey, -1), 30000); // its price, 25,000, is not asked
 }
 
-TEST_F(AdventAndShop, TheScorePageOfARunAsksTheActivityForTheGameOverAdAndAgainWhileNoneIsCached) {
+TEST_F(AdventAndShopPlaythrough, TheScorePageOfARunAsksTheActivityForTheGameOverAdAndAgainWhileNoneIsCached) {
     seedPlayer(0);
     seedBool("MenuScoreDID_SHOW_SHOP_MODAL_MESSAGE", true); // the first game over's shop message has shown
     ASSERT_TRUE(playWithJava("game-over-ad.txt", 3750, 750)) << err;
@@ -117,7 +117,7 @@ TEST_F(AdventAndShop, TheScorePageOfARunAsksTheActivityForTheGameOverAdAndAgainW
     EXPECT_GT(summary.metres, 0);
 }
 
-TEST_F(AdventAndShop, TheFirstGameOverShowsTheShopMessageAndNoAd) {
+TEST_F(AdventAndShopPlaythrough, TheFirstGameOverShowsTheShopMessageAndNoAd) {
     seedPlayer(0);
     ASSERT_TRUE(playWithJava("game-over-ad.txt", 3500, 500)) << err;
     EXPECT_EQ(count(javaCalls(), "chartboost_is_ad_cached("), 0);
@@ -129,7 +129,7 @@ const Box kHintPicture{240, 245, 400, 405};
 const Box kHintText{60, 420, 580, 510};
 const Rgb kHintOrange{230, 153, 26};
 
-TEST_F(AdventAndShop, PausingTheTutorialRiverShowsTheNoGoalsHintOnTheGoalsPageAndARealRunDoesNot) {
+TEST_F(AdventAndShopPlaythrough, PausingTheTutorialRiverShowsTheNoGoalsHintOnTheGoalsPageAndARealRunDoesNot) {
     ASSERT_TRUE(play("pause-goals.txt", 1050, 1050)) << err;
     EXPECT_TRUE(shows(1050, Box{200, 10, 440, 90}, ingame("top menu/topmenu_goals")));
     EXPECT_TRUE(shows(1050, kHintPicture, ingame("goals menu/goal_reach_ingame")));
@@ -147,7 +147,7 @@ TEST_F(AdventAndShop, PausingTheTutorialRiverShowsTheNoGoalsHintOnTheGoalsPageAn
 const Box kTovikButton{490, 515, 565, 570};
 const Box kDarorButton{490, 722, 565, 762};
 
-TEST_F(AdventAndShop, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNextRun) {
+TEST_F(AdventAndShopPlaythrough, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNextRun) {
     seedPlayer(11000);
     ASSERT_TRUE(play("character-bought.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     // Tovik in use and Daror for sale, then Daror in use and Tovik owned, ready to be chosen again.
