@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "runtime/engine/Store.h"
 
 // Playthroughs of the advent day page after its run, the game-over ad, the tutorial's goals hint and the
 // shop's characters.
@@ -13,13 +12,6 @@ Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", s
 
 class AdventAndShopPlaythrough : public Playthrough {
 protected:
-    void seedBool(const std::string& key, bool value) {
-        eng::Store::get()->close();
-        ASSERT_TRUE(eng::Store::get()->open(dir.file("data")));
-        eng::Store::get()->setBool(key, value);
-        eng::Store::get()->close();
-    }
-
     // The boosters of the last advent run started, as its dump on standard output names them.
     std::vector<std::string> lastActiveBoosters() const {
         std::istringstream lines(out);
