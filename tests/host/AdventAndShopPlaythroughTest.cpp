@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-
 // Playthroughs of the advent day page after its run, the game-over ad, the tutorial's goals hint and the
 // shop's characters.
 namespace {
