@@ -77,8 +77,8 @@ struct StarLine {
     std::vector<int> rows;
 };
 const StarLine kStarLines[] = {
-    {"level_1_3.tmx", 21, {1, 3, 5}},
-    {"level_run_1.tmx", 1, {38, 40, 42, 44}},
+    {"level_1_3.tmx", 21, {0, 2, 4}},
+    {"level_run_1.tmx", 1, {36, 38, 40, 42}},
 };
 
 // Orange stars among the spread ones, by their place counted from the top of the piece: the second star
