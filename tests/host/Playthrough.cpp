@@ -161,6 +161,18 @@ long Playthrough::differingPixels(long frameA, long frameB, int x0, int y0, int 
     return differing;
 }
 
+long Playthrough::countPixels(long frame, const Box& box, const std::function<bool(const Pixel&)>& matches) {
+    eng::Image shot;
+    if (!loadShot(shot, shotFile(frame))) return -1;
+    long matching = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, shot.height()); ++y)
+        for (int x = std::max(box.left, 0); x < std::min(box.right, shot.width()); ++x) {
+            const uint8_t* p = shot.pixel(x, y);
+            matching += matches(Pixel{true, p[0], p[1], p[2]});
+        }
+    return matching;
+}
+
 long Playthrough::errorLines(const std::string& text) const {
     std::istringstream lines(err);
     long n = 0;

@@ -68,6 +68,8 @@ protected:
     // The pixels that differ between the screenshots of two frames in the box [x0, x1) x [y0, y1); -1 when
     // either screenshot is missing.
     long differingPixels(long frameA, long frameB, int x0, int y0, int x1, int y1);
+    // The pixels of the box in the screenshot taken after that frame that match; -1 without a screenshot.
+    long countPixels(long frame, const Box& box, const std::function<bool(const Pixel&)>& matches);
     // The lines of standard error that contain the text.
     long errorLines(const std::string& text) const;
 

@@ -68,13 +68,51 @@ std::vector<Spawn> specialSpawns(const std::string& file, const RiverCourse& cou
     return spawns;
 }
 
+// Layers whose stars stand close together in a line up the river instead of spread over the piece: with
+// the next piece's line, a fish steered out of its lane along them takes seven stars in one combo early in a
+// run. The rows from the top, one per star; they lie clear of the layer's obstacles.
+struct StarLine {
+    const char* file;
+    int layer;
+    std::vector<int> rows;
+};
+const StarLine kStarLines[] = {
+    {"level_1_3.tmx", 21, {0, 2, 4}},
+    {"level_run_1.tmx", 1, {36, 38, 40, 42}},
+};
+
+// Orange stars among the spread ones, by their place counted from the top of the piece: the second star
+// of a run's first piece, where a fish steered out of its lane meets it early.
+struct OrangeStar {
+    const char* file;
+    int layer;
+    int star;
+};
+const OrangeStar kOrangeStars[] = {{"level_0_1.tmx", 6, 1}};
+
+const int kStarId = 11;
+const int kOrangeStarId = 14;
+
+int starId(const std::string& file, int layer, int star) {
+    for (const OrangeStar& o : kOrangeStars)
+        if (file == o.file && layer == o.layer && star == o.star) return kOrangeStarId;
+    return kStarId;
+}
+
+const StarLine* starLine(const std::string& file, int layer) {
+    for (const StarLine& line : kStarLines)
+        if (file == line.file && layer == line.layer) return &line;
+    return nullptr;
+}
+
 std::vector<Spawn> layerSpawns(const std::string& file, const RiverCourse& course, int layer, uint32_t hash) {
     const int height = static_cast<int>(course.rows().size());
     std::vector<Spawn> spawns = specialSpawns(file, course, layer);
+    const size_t firstStar = spawns.size();
     const int stars = 3 + layer % 3;
     for (int k = 0; k < stars; ++k) {
         const int row = std::clamp(height * (k + 1) / (stars + 1) + layer % 5 - 2, 1, height - 2);
-        spawns.push_back({row, course.waterColumn(row), 11});
+        spawns.push_back({row, course.waterColumn(row), starId(file, layer, k)});
     }
     // Obstacles every four rows, one to a row and never next to a star or a special point, beside the
     // middle of the channel so that the fish can pass on the other side.
@@ -89,6 +127,13 @@ std::vector<Spawn> layerSpawns(const std::string& file, const RiverCourse& cours
         const int side = spansTheRiver(id) ? 0 : (turn % 2 ? 1 : -1);
         spawns.push_back({row, course.waterColumn(row) + side, id});
     }
+    // A line of stars leaves the obstacles where the spread stars put them, so that nothing else moves.
+    if (const StarLine* line = starLine(file, layer))
+        for (int k = 0; k < stars; ++k) {
+            Spawn& star = spawns[firstStar + static_cast<size_t>(k)];
+            star.row = line->rows[static_cast<size_t>(k)];
+            star.col = course.waterColumn(star.row);
+        }
     // A few triggers, which block nothing: a zoom in every layer, now and then a speed change and a line.
     // Only the presets that zoom in (1 to 4): a head start halves the zoom, and its view must still end on
     // the banks. A faster stretch ends in the same layer, so the river never flows slower than its

@@ -234,9 +234,9 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHol
             spawner->reset();
         }
     }
-    // Stars, rocks, logs, bridges, piranhas, boosts, power-up points, signs and the blocker are all placed,
-    // and zoom, speed and sound triggers too.
-    for (int type : {17, 2, 4, 5, 6, 7, 8, 9, 10, 12, 11, 46, 47, 48, 49, 24, 25, 26, 23})
+    // Stars, orange stars, rocks, logs, bridges, piranhas, boosts, power-up points, signs and the blocker are
+    // all placed, and zoom, speed and sound triggers too.
+    for (int type : {17, 20, 2, 4, 5, 6, 7, 8, 9, 10, 12, 11, 46, 47, 48, 49, 24, 25, 26, 23})
         EXPECT_EQ(obstacleTypes.count(type), 1u) << type;
     EXPECT_EQ(otherKinds, (std::set<int>{SpawnObstacle::ST_CAMERA_ZOOM, SpawnObstacle::ST_SPEED, SpawnObstacle::ST_SOUND}));
     delete spawner;
