@@ -78,6 +78,59 @@ TEST_F(AdventAndShopPlaythrough, TheAdventDayPageEvaluatesTheDaysRunAndABoosterB
     EXPECT_EQ(summary.scene, "game");
 }
 
+// The day page after a run that met all three goals of day 12: its lights and yes badges, then the
+// present of its trophy, opened, and the trophy room.
+const Box kLeftLight{185, 165, 225, 205};
+const Box kCentreLight{300, 155, 340, 195};
+const Box kSecondBadge{290, 405, 350, 462};
+const Box kPresentUpperHalf{225, 420, 415, 490};
+const Box kPresentContent{280, 440, 360, 520};
+const Box kTrophyRoomPicture{70, 115, 570, 170};
+const Box kDayTwelveCell{180, 445, 255, 515};
+const Box kDayOneCell{78, 203, 152, 277};
+
+TEST_F(AdventAndShopPlaythrough, AllThreeGoalsOfADayInOneRunWinItsTrophyWithACelebrationAPresentAndTheTrophyRoom) {
+    seedPlayer(1000);
+    ASSERT_TRUE(play("advent-day-trophy.txt", 6950, 25, "--sounds " + dir.file("sounds.txt"))) << err;
+    const Rgb trophy = ingame("xmas/menu1/achievement_icons_export_0012");
+    // The three wobbles of the evaluation, then the celebration's sound as it ends.
+    const long first = soundAfter(5900, "menu_powerup_on.OGG");
+    ASSERT_GT(first, 0) << "no evaluation";
+    const long second = soundAfter(first, "menu_powerup_on.OGG"), third = soundAfter(second, "menu_powerup_on.OGG");
+    EXPECT_EQ(second - first, 34);
+    EXPECT_EQ(third - second, 34);
+    EXPECT_EQ(soundAfter(second, "new_hiscore.OGG"), third + 2);
+    // Every light on in its colour and a yes on every goal, before the present covers the page.
+    const long lit = (third / 25 + 1) * 25;
+    EXPECT_TRUE(shows(lit, kLeftLight, ingame("xmas/menu2/light_red")));
+    EXPECT_TRUE(shows(lit, kCentreLight, ingame("xmas/menu2/light_green")));
+    EXPECT_TRUE(shows(lit, kRightLight, ingame("xmas/menu2/light_blue")));
+    for (const Box& badge : {kFirstBadge, kSecondBadge, kThirdBadge})
+        EXPECT_TRUE(shows(lit, badge, ingame("xmas/menu2/condition_done_yes")));
+    // The present comes after the pause; the script opens it at frame 6750: it shows the day's trophy.
+    const long present = firstShowing(third, 6750, kPresentUpperHalf, ingame("inCommon/present_02"));
+    ASSERT_GT(present, third + 30) << "no present";
+    EXPECT_FALSE(shows(present, kPresentContent, trophy));
+    const long opened = soundAfter(6750, "new_hiscore.OGG");
+    EXPECT_GT(opened, 6750);
+    EXPECT_LT(opened, 6760);
+    EXPECT_TRUE(shows(6825, kPresentContent, trophy));
+    EXPECT_FALSE(shows(6825, kTrophyRoomPicture, ingame("xmas/menu1/trophyroom")));
+    // Closed at frame 6850, the present gives way to the trophy room: day 12's cell holds its trophy, day
+    // 1's only the empty container.
+    EXPECT_TRUE(shows(6900, kTrophyRoomPicture, ingame("xmas/menu1/trophyroom")));
+    EXPECT_TRUE(shows(6900, kDayTwelveCell, trophy));
+    EXPECT_FALSE(shows(6900, kDayOneCell, trophy));
+    EXPECT_TRUE(shows(6900, kDayOneCell, ingame("xmas/menu1/trophy_container")));
+    EXPECT_TRUE(storedBool("InventoryACHIEVEMENT_UNLOCKED_11", false));
+    EXPECT_FALSE(storedBool("InventoryACHIEVEMENT_UNLOCKED_0", false));
+    EXPECT_EQ(storedInt("InventoryMISSION_ITEM__DAY_11", -1), 3);
+    EXPECT_FALSE(storedBool("InventoryXMAS_GOT_ALL_ACHIEVMENTS", false));
+    // The trophy's present holds no stars: the wallet has the seeded 1,000 and the 2 stars the fish swims
+    // through on its way out of the lane.
+    EXPECT_EQ(storedInt(kStarsKey, -1), 1002);
+}
+
 // The shop lists no wallpaper: the only one the game hands out is the last advent present's, once every
 // day's trophy is won.
 TEST_F(AdventAndShopPlaythrough, WithEveryAdventTrophyWonTheDayPageOpensTheLastPresentAndGivesAWallpaperFree) {
