@@ -7,8 +7,6 @@
 // shop's characters.
 namespace {
 
-Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
-
 class AdventAndShopPlaythrough : public Playthrough {
 protected:
     // The boosters of the last advent run started, as its dump on standard output names them.

@@ -4,10 +4,6 @@
 // present, the trophy room, and the goals page turning by itself to the score page.
 namespace {
 
-Rgb ingame(const std::string& sprite, float fx = 0.2f, float fy = 0.85f) {
-    return spriteColour("GuiAtlas_ingame", sprite, fx, fy);
-}
-
 const Box kMiddleTab{200, 10, 440, 90};
 const Box kCloseButton{550, 870, 630, 950};
 // The messages' yellow headline near the top of the screen.

@@ -3,8 +3,6 @@
 // Playthroughs of the in-game menu's pages after a run: what a player sees turning them.
 namespace {
 
-Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
-
 // The tab of the shown page in the middle of the top bar, and the page arrows beside it.
 const Box kMiddleTab{200, 10, 440, 90};
 const Box kLeftArrow{125, 10, 180, 90};

@@ -84,5 +84,10 @@ private:
     long firstShotWhere(long from, long to, const std::function<bool(long frame)>& holds) const;
 };
 
+// The colour of a sprite of the in-game GUI atlas, where a check looks for it on screen.
+inline Rgb ingame(const std::string& sprite, float fx = 0.2f, float fy = 0.85f) {
+    return spriteColour("GuiAtlas_ingame", sprite, fx, fy);
+}
+
 // The star balance's key in the store.
 inline constexpr const char* kStarsKey = "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER";

@@ -4,7 +4,6 @@
 // page's main-menu button, the options panel, the credits and the next game scene.
 namespace {
 
-Rgb ingame(const std::string& sprite) { return spriteColour("GuiAtlas_ingame", sprite); }
 Rgb start(const std::string& sprite) { return spriteColour("GuiAtlas_start_summer", sprite); }
 
 const Box kMainMenuButton{270, 530, 370, 580};
