@@ -472,10 +472,13 @@ protected:
             _exit(0);
         }
         ::close(fds[1]);
+        // The delay counts from the first set reported: opening the store may take longer than the delay on a
+        // slow or busy machine, and a child killed before it wrote anything tests nothing.
+        int last = -1;
+        if (read(fds[0], &last, sizeof last) != sizeof last) last = -1;
         std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        int last = -1;
         for (int i; read(fds[0], &i, sizeof i) == sizeof i;) last = i;
         ::close(fds[0]);
         return last;
