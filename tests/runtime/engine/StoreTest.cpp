@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "runtime/android/Log.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -430,69 +431,6 @@ TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValueNorLosesOneSilently) {
     EXPECT_EQ(silentLosses, 0);
     EXPECT_GT(damagedRounds, 100);
 }
-
-// The system's file layer, but whose writes fail as on a full disk while it is full. It becomes the default, so
-// the store's connections use it. Each of its files wraps one of the system's, just behind it.
-class FullDisk {
-public:
-    FullDisk() {
-        disk = this;
-        real = sqlite3_vfs_find(nullptr);
-        vfs = *real;
-        vfs.zName = "full-disk";
-        vfs.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + real->szOsFile;
-        vfs.xOpen = open;
-        sqlite3_vfs_register(&vfs, 1);
-    }
-    ~FullDisk() {
-        sqlite3_vfs_unregister(&vfs);
-        sqlite3_vfs_register(real, 1);
-        disk = nullptr;
-    }
-    void fill(bool full) { isFull = full; }
-
-private:
-    static sqlite3_file* inner(sqlite3_file* file) { return file + 1; }
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        const int rc = disk->real->xOpen(disk->real, name, inner(file), flags, outFlags);
-        file->pMethods = rc == SQLITE_OK && inner(file)->pMethods ? &methods() : nullptr;
-        return rc;
-    }
-    static const sqlite3_io_methods& methods() {
-        static sqlite3_io_methods m = [] {
-            sqlite3_io_methods w{};
-            w.iVersion = 2;
-            w.xClose = [](sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); };
-            w.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); };
-            w.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-                return disk->isFull ? SQLITE_FULL : inner(f)->pMethods->xWrite(inner(f), b, n, o);
-            };
-            w.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return inner(f)->pMethods->xTruncate(inner(f), n); };
-            w.xSync = [](sqlite3_file* f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); };
-            w.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return inner(f)->pMethods->xFileSize(inner(f), n); };
-            w.xLock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xLock(inner(f), l); };
-            w.xUnlock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xUnlock(inner(f), l); };
-            w.xCheckReservedLock = [](sqlite3_file* f, int* r) { return inner(f)->pMethods->xCheckReservedLock(inner(f), r); };
-            w.xFileControl = [](sqlite3_file* f, int op, void* a) { return inner(f)->pMethods->xFileControl(inner(f), op, a); };
-            w.xSectorSize = [](sqlite3_file* f) { return inner(f)->pMethods->xSectorSize(inner(f)); };
-            w.xDeviceCharacteristics = [](sqlite3_file* f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); };
-            w.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
-                return inner(f)->pMethods->xShmMap(inner(f), region, size, extend, at);
-            };
-            w.xShmLock = [](sqlite3_file* f, int at, int n, int flags) { return inner(f)->pMethods->xShmLock(inner(f), at, n, flags); };
-            w.xShmBarrier = [](sqlite3_file* f) { inner(f)->pMethods->xShmBarrier(inner(f)); };
-            w.xShmUnmap = [](sqlite3_file* f, int drop) { return inner(f)->pMethods->xShmUnmap(inner(f), drop); };
-            return w;
-        }();
-        return m;
-    }
-
-    static FullDisk* disk; // the one in use
-    sqlite3_vfs* real = nullptr;
-    sqlite3_vfs vfs{};
-    bool isFull = false;
-};
-FullDisk* FullDisk::disk = nullptr;
 
 // A value too large for the page cache is written out while the batch runs; on a full disk that fails and
 // SQLite ends the transaction itself. The batch's later sets must not be written on their own.
