@@ -16,8 +16,8 @@ class MusicStream;
 
 // The audible output: OpenAL Soft on the default device. Effects are decoded once from their Ogg Vorbis
 // files into buffers and played on a fixed pool of sources (fewer when the device gives fewer); when all
-// are busy, the oldest effect that does not loop gives way. The music is streamed from its file through a few queued buffers, which a
-// thread of its own keeps filled, so a slow frame never starves it.
+// are busy, the oldest effect that does not loop gives way. The music is streamed from its file through a
+// few queued buffers, which a thread of its own keeps filled, so a slow frame never starves it.
 class OpenAlOutput : public Output {
 public:
     // Null, with the reason in *why, when no device or context can be had.

@@ -130,7 +130,8 @@ std::string folderProblem(const std::string& dir) {
 }
 
 // What the check says of damage to the key index alone, which the rows can rebuild.
-const char* const kIndexProblems[] = {" missing from index ", "non-unique entry in index ", "wrong # of entries in index "};
+const char* const kIndexProblems[] = {" missing from index ", "non-unique entry in index ",
+                                      "wrong # of entries in index "};
 const int kMostProblems = 100;
 const char* const kRowsFailingTheirSums = "SELECT count(*) FROM store WHERE sum IS NOT row_sum(key, kind, value)";
 

@@ -36,7 +36,9 @@ const sqlite3_io_methods& FullDisk::methods() {
         sqlite3_io_methods w{};
         w.iVersion = 2;
         w.xClose = [](sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); };
-        w.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); };
+        w.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return inner(f)->pMethods->xRead(inner(f), b, n, o);
+        };
         w.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
             return disk->isFull ? SQLITE_FULL : inner(f)->pMethods->xWrite(inner(f), b, n, o);
         };
@@ -45,14 +47,20 @@ const sqlite3_io_methods& FullDisk::methods() {
         w.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return inner(f)->pMethods->xFileSize(inner(f), n); };
         w.xLock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xLock(inner(f), l); };
         w.xUnlock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xUnlock(inner(f), l); };
-        w.xCheckReservedLock = [](sqlite3_file* f, int* r) { return inner(f)->pMethods->xCheckReservedLock(inner(f), r); };
-        w.xFileControl = [](sqlite3_file* f, int op, void* a) { return inner(f)->pMethods->xFileControl(inner(f), op, a); };
+        w.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return inner(f)->pMethods->xCheckReservedLock(inner(f), r);
+        };
+        w.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return inner(f)->pMethods->xFileControl(inner(f), op, a);
+        };
         w.xSectorSize = [](sqlite3_file* f) { return inner(f)->pMethods->xSectorSize(inner(f)); };
         w.xDeviceCharacteristics = [](sqlite3_file* f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); };
         w.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
             return inner(f)->pMethods->xShmMap(inner(f), region, size, extend, at);
         };
-        w.xShmLock = [](sqlite3_file* f, int at, int n, int flags) { return inner(f)->pMethods->xShmLock(inner(f), at, n, flags); };
+        w.xShmLock = [](sqlite3_file* f, int at, int n, int flags) {
+            return inner(f)->pMethods->xShmLock(inner(f), at, n, flags);
+        };
         w.xShmBarrier = [](sqlite3_file* f) { inner(f)->pMethods->xShmBarrier(inner(f)); };
         w.xShmUnmap = [](sqlite3_file* f, int drop) { return inner(f)->pMethods->xShmUnmap(inner(f), drop); };
         return w;
