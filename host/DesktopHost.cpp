@@ -1,8 +1,10 @@
 #include "host/DesktopHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "game/core/SceneController.h"
@@ -285,7 +287,11 @@ int DesktopHost::run() {
         if (firstStartFrame < 0 && SceneController::I()->getActiveScene() == SCENES::SCENE_START_SCREEN)
             firstStartFrame = frame;
         if (!suspended) director->mainLoop(dt);
-        sounds.take(frame);
+        if (!sounds.take(frame)) {
+            std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld\n",
+                         options.sounds.c_str(), std::strerror(errno), frame);
+            soundLogCut = true;
+        }
         ++frame;
         reportMemory();
         if (!options.shots.empty() && gl && gl->isCurrent() && frame % options.shotEvery == 0) shoot();
@@ -297,5 +303,5 @@ int DesktopHost::run() {
     eng::TouchDispatcher::get()->cancelAllTouches();
     if (options.timing) reportTiming(std::chrono::steady_clock::now() - started, took);
     printSummary(frame);
-    return 0;
+    return soundLogCut ? 1 : 0;
 }

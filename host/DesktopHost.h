@@ -51,6 +51,7 @@ private:
     std::unique_ptr<JavaActivity> java;
     // In the background the activity draws no frames.
     bool suspended = false;
+    bool soundLogCut = false;
     // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
     long frame = 0;
     // The first frame that ran the start screen; -1 before it.

@@ -29,6 +29,12 @@ int DesktopKeys::indexOfName(const std::string& name) {
     return -1;
 }
 
+std::string DesktopKeys::names() {
+    std::string list;
+    for (const Key& key : kKeys) list += (list.empty() ? "" : ", ") + std::string(key.name);
+    return list;
+}
+
 int DesktopKeys::indexOfKeycode(int keycode) {
     for (int i = 0; i < kKeyCount; ++i)
         if (keycode == kKeys[i].keycode) return i;

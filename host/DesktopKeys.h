@@ -11,6 +11,8 @@ class DesktopKeys {
 public:
     // The key's place in the table, or -1.
     static int indexOfName(const std::string& name);
+    // Every key's name, as "left, right, ...".
+    static std::string names();
     static int indexOfKeycode(int keycode);
     static int keycodeAt(int index);
 

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
+
+FrameClock::FrameClock(bool measured, bool paced, Time source)
+    : measured(measured), paced(paced), time(std::move(source)) {
+    if (!time.now) time.now = Clock::now;
+    if (!time.waitUntil) time.waitUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+}
 
 float FrameClock::next() {
     const Clock::duration step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStep));
-    Clock::time_point now = Clock::now();
+    Clock::time_point now = time.now();
     if (paced && started && now - last < step) {
-        std::this_thread::sleep_until(last + step);
-        now = Clock::now();
+        time.waitUntil(last + step);
+        now = time.now();
     }
     const float took = started ? std::chrono::duration<float>(now - last).count() : kStep;
     started = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 // The seconds each frame stands for. Headless and in replays every frame is exactly 1/60 s, so a run
 // replays from its input; in a window a frame lasts what it took, at least 1/60 s: a frame that came
@@ -7,8 +8,14 @@
 class FrameClock {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where the time comes from and how a wait is made; the steady clock and a sleep for what is left empty.
+    struct Time {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> waitUntil;
+    };
     // `measured`: the frames take their real time; `paced`: frames sooner than 1/60 s are waited out.
-    FrameClock(bool measured, bool paced) : measured(measured), paced(paced) {}
+    FrameClock(bool measured, bool paced) : FrameClock(measured, paced, Time()) {}
+    FrameClock(bool measured, bool paced, Time time);
 
     // Called as a frame begins: its seconds, after the wait when paced.
     float next();
@@ -22,6 +29,7 @@ public:
 private:
     bool measured;
     bool paced;
+    Time time;
     bool started = false;
     Clock::time_point last;
 };

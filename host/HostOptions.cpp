@@ -95,7 +95,8 @@ const char* HostOptions::usage() {
            "                   Keys in the window: left mouse button = a finger (press, drag, release);\n"
            "                   Left/Right or A/D = tilt while held; Escape or Backspace = the back key;\n"
            "                   leaving the window (focus lost, minimised) = background, coming back =\n"
-           "                   foreground; closing the window quits as the quit dialog's yes does\n"
+           "                   foreground; closing the window quits as the quit dialog's yes does. With no\n"
+           "                   display it says so and stops (SDL_VIDEODRIVER=offscreen asks for an unseen one)\n"
            "  --no-vsync       in a window, no vsync and no waiting: frames as fast as they are drawn\n"
            "  --audio openal|silent  audible sound through OpenAL (the window's default), or a silent\n"
            "                   recorder (headless default); without a sound device the host plays on silent\n"
@@ -126,7 +127,8 @@ const char* HostOptions::usage() {
            "                   FRAME offerwall STARS (answers in a script need --jvm)\n"
            "  --java-calls FILE  with --jvm: the activity writes each call it receives and each answer it\n"
            "                   gives to FILE, one a line\n"
-           "  --sounds FILE    write each sound the game starts to FILE, one a line: FRAME effect|music NAME\n";
+           "  --sounds FILE    write each sound the game starts to FILE, one a line: FRAME effect|music NAME;\n"
+           "                   a log that cannot be written to its end fails the run (exit status 1)\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string* error) {

@@ -87,6 +87,11 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             if (found->numbers == 2) ok = static_cast<bool>(in >> e.x >> e.y);
             std::string key;
             if (found->numbers == kKeyName) ok = (in >> key) && (e.id = DesktopKeys::indexOfName(key)) >= 0;
+            if (!key.empty() && e.id < 0) {
+                *error = "line " + std::to_string(number) + ": no key \"" + key + "\" (the keys: " +
+                         DesktopKeys::names() + ")";
+                return false;
+            }
         }
         std::string rest;
         ok = ok && !(in >> rest);

@@ -4,7 +4,7 @@
 #include "runtime/audio/Recorder.h"
 
 SoundLog::~SoundLog() {
-    if (out.is_open()) snd::Mixer::get()->setStartListener({});
+    if (listening) snd::Mixer::get()->setStartListener({});
 }
 
 bool SoundLog::open(const std::string& file) {
@@ -13,13 +13,19 @@ bool SoundLog::open(const std::string& file) {
     snd::Mixer::get()->setStartListener([this](bool music, const std::string& path) {
         started.push_back((music ? "music " : "effect ") + path.substr(path.find_last_of('/') + 1));
     });
+    listening = true;
     return true;
 }
 
-void SoundLog::take(long frame) {
-    for (const std::string& line : started) out << frame << ' ' << line << '\n';
-    if (!started.empty()) out.flush();
+bool SoundLog::take(long frame) {
+    bool written = true;
+    if (out.is_open() && !started.empty()) {
+        for (const std::string& line : started) out << frame << ' ' << line << '\n';
+        written = static_cast<bool>(out.flush());
+        if (!written) out.close();
+    }
     started.clear();
     // Nothing else in the host listens to the silent output, so an endless run keeps none of it.
     if (snd::Recorder* recorder = snd::Mixer::get()->getRecorder()) recorder->clear();
+    return written;
 }

@@ -11,9 +11,11 @@ public:
     // False when the file cannot be written.
     bool open(const std::string& file);
     // Writes what started during the frame, when open, and lets the silent recorder forget it either way.
-    void take(long frame);
+    // False when the lines could not be written (a full disk): the log is closed then, cut short.
+    bool take(long frame);
 
 private:
     std::ofstream out;
+    bool listening = false;
     std::vector<std::string> started; // "effect NAME" or "music NAME" of this frame
 };

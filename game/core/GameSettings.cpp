@@ -1,6 +1,6 @@
 #include "game/core/GameSettings.h"
 
-#include "game/core/LiveSingletons.h"
+#include "game/core/InstanceWatch.h"
 #include "game/core/SessionController.h"
 #include "game/core/SoundController.h"
 #include "libs/GuiSystem2/Delegate.h"
@@ -14,7 +14,7 @@ GameSettings* GameSettings::Instance() {
 
 GameSettings::GameSettings() : Sounds(this), Music(this), Tutorial(this), Voice(this) {
     instance = this;
-    LiveSingletons::add(this);
+    InstanceWatch::made(this);
     // Nothing listens yet: the properties only take their defaults.
     Sounds = soundsEnabled;
     Music = musicEnabled;
@@ -52,7 +52,7 @@ GameSettings::GameSettings() : Sounds(this), Music(this), Tutorial(this), Voice(
 
 GameSettings::~GameSettings() {
     if (instance == this) instance = nullptr;
-    LiveSingletons::remove(this);
+    InstanceWatch::gone(this);
 }
 
 void GameSettings::SoundsChanged(GameSettings*) { SoundController::I()->setSoundEffects(Sounds); }

@@ -1,6 +1,6 @@
 #include "game/core/Globals.h"
 
-#include "game/core/LiveSingletons.h"
+#include "game/core/InstanceWatch.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Touch.h"
 #include "runtime/system/LaunchValue.h"
@@ -14,7 +14,7 @@ Globals* Globals::I() {
 
 Globals::Globals() {
     instance = this; // published before the accessor is asked below
-    LiveSingletons::add(this);
+    InstanceWatch::made(this);
     screenSize = eng::Director::get()->getWinSize();
     Globals::I()->setIsHd(true);
     ntf_flurryVideoActive(false);
@@ -22,7 +22,7 @@ Globals::Globals() {
 
 Globals::~Globals() {
     if (instance == this) instance = nullptr;
-    LiveSingletons::remove(this);
+    InstanceWatch::gone(this);
 }
 
 // The cached values below are kept for the launch on purpose: the surface never changes size.

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/LiveSingletons.h"
+#include "game/core/InstanceWatch.h"
 
 // The game's single instances: created by the first I(), published by the constructor before
 // the derived class's constructor runs (so calls that reach back find this instance), and
@@ -22,11 +22,11 @@ public:
 protected:
     Singleton() {
         instance = this;
-        LiveSingletons::add(this, typeid(T), [](void* p) { delete static_cast<T*>(static_cast<Singleton*>(p)); });
+        InstanceWatch::made(this, typeid(T), [](void* p) { delete static_cast<T*>(static_cast<Singleton*>(p)); });
     }
     ~Singleton() {
         if (instance == this) instance = nullptr;
-        LiveSingletons::remove(this);
+        InstanceWatch::gone(this);
     }
 
 private:

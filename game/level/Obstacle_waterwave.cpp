@@ -70,8 +70,7 @@ void Obstacle_waterwave::update_beforeCollision() {
     }
     const float wh = Globals::I()->getScreenWH();
     const float d = speed * wh;
-    // Only the way down the river counts towards the travel limit.
-    if (sprite) sprite->setPosition(sprite->getPosition() + eng::Point(speedX * wh, d));
+    if (sprite) sprite->setPosition(sprite->getPosition() + eng::Point(0.f, d));
     travelled += std::fabs(d);
 }
 

@@ -20,7 +20,6 @@ public:
 
     int getPhase() const { return phase; }
     OBSTACLES_TYPES::OBSTACLES_TYPE getWaveType() const { return waveType; }
-    ANIMATIONS::ANITYPE getCurrentAnimation() const { return currentAnimation; }
 
 private:
     void showAngle();
@@ -28,8 +27,8 @@ private:
     ANIMATIONS::ANITYPE currentAnimation = ANIMATIONS::ANI_NONE;
     // Mean screen dimensions per frame; negative is downstream.
     float speed;
-    // Across the river, in the same unit; every wave rolls straight down.
-    float speedX = 0;
+    // Across the river, in the same unit: always 0, never read, since every wave rolls straight down.
+    [[maybe_unused]] float speedX = 0;
     int phase = PHASE_FADE_IN;
     float angle;
     OBSTACLES_TYPES::OBSTACLES_TYPE waveType;

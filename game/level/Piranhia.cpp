@@ -1,6 +1,7 @@
 #include "game/level/Piranhia.h"
 
 #include "game/core/SoundDef.h"
+#include "game/core/UtilityController.h"
 #include "game/level/SpriteAnimator.h"
 #include "game/level/TextureSheet_obstacles.h"
 #include "runtime/engine/CallMember.h"
@@ -39,10 +40,12 @@ bool Piranhia::attack() {
     SoundDef::I()->ntf_piranhia_haps();
     state = ATTACKING;
     sortTo(kBiteZ);
+    if (SpriteAnimator::onceThen(sprite, A::ANI_PIRANHA_ATTACK,
+                                 eng::CallMember::create(this, &Piranhia::callback_ani_done)))
+        return true;
     // A bite that cannot run has no end to wait for: without this it would never swim or bite again.
-    if (!SpriteAnimator::onceThen(sprite, A::ANI_PIRANHA_ATTACK,
-                                  eng::CallMember::create(this, &Piranhia::callback_ani_done)))
-        beginSwimming();
+    UtilityController::I()->writeWarning("Piranhia::", "attack", " the bite cannot run, the piranha swims on ");
+    beginSwimming();
     return true;
 }
 

@@ -85,6 +85,10 @@ bool CheckpointController::ntf_newCheckpointReached() {
         }
         store.Write(kRank, next);
     }
+    // A batch that failed left the file as it was: memory keeps the file's medals, and a step not stored is
+    // not reported.
+    medals = store.ReadInt(kMedals, 0);
+    if (getLatestCheckpoint() != next) return false;
     // A damaged store may hold a negative count.
     if (completed && completions >= 1 && completions <= kNumCompletionAchievements)
         kCompletionAchievements[completions - 1]();

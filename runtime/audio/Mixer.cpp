@@ -15,10 +15,21 @@ namespace {
 
 void warn(const std::string& text) { eng::EngineLog::warn("Mixer: " + text); }
 
+const float kDefaultPitch = 1.f;
+const float kDefaultLevel = 1.f;
+
+// No output takes a value that is not a number, and OpenAL would keep the error for a later check.
+float numberOrDefault(float value, float def, const std::string& what) {
+    if (!std::isnan(value)) return value;
+    warn(what + " is not a number; taking " + std::to_string(def));
+    return def;
+}
+
 float clampLevel(float level, const char* what) {
+    level = numberOrDefault(level, kDefaultLevel, std::string(what) + " level");
     if (level >= 0.f && level <= 1.f) return level;
     warn(std::string(what) + " level " + std::to_string(level) + " is outside 0..1");
-    return level > 1.f ? 1.f : 0.f; // NaN too ends up silent
+    return level > 1.f ? 1.f : 0.f;
 }
 
 } // namespace
@@ -83,7 +94,8 @@ int Mixer::startEffect(const std::string& name, bool loop, float pitch, float ga
     const std::string path = resolve(name, "effect");
     if (path.empty() || !ensureLoaded(path, &loadedEffects, false)) return -1;
     const int handle = nextHandle;
-    if (!output->startEffect(handle, path, EffectParams{loop, pitch, clampLevel(gain, "effect")})) {
+    const EffectParams params{loop, numberOrDefault(pitch, kDefaultPitch, "the pitch"), clampLevel(gain, "effect")};
+    if (!output->startEffect(handle, path, params)) {
         warn("cannot start \"" + path + "\"");
         return -1;
     }

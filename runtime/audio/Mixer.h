@@ -37,7 +37,8 @@ public:
     bool loadMusic(const std::string& name);
     bool isLoaded(const std::string& name) const;
 
-    // A handle above 0, or -1 when the effect cannot play. Any pitch is passed on as it is.
+    // A handle above 0, or -1 when the effect cannot play. Any pitch is passed on as it is, except one that is
+    // not a number: that plays at 1, with a warning.
     int startEffect(const std::string& name, bool loop, float pitch, float gain);
     void haltEffect(int handle);
 
@@ -50,7 +51,7 @@ public:
     // The music last started; empty once it was halted.
     const std::string& getMusicName() const { return musicName; }
 
-    // Levels outside 0..1 are clamped with a warning.
+    // Levels outside 0..1 are clamped with a warning; one that is not a number is taken as 1.
     void setEffectsLevel(float level);
     float getEffectsLevel() const { return effectsLevel; }
     void setMusicLevel(float level);

@@ -16,6 +16,7 @@ MusicStream::~MusicStream() {
 
 bool MusicStream::start(const std::string& path, float gain) {
     if (!decoder.open(path)) return false;
+    alGetError(); // an earlier call's error is not this start's
     format = decoder.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     int queued = 0;
     while (queued < kBuffers && fill(buffers[queued])) ++queued;

@@ -2,7 +2,17 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include "runtime/engine/EngineLog.h"
+
 namespace snd {
+
+namespace {
+
+// The rates sound devices play; a header outside them is damage, and would size the buffers from it.
+const long kLowestRate = 8000;
+const long kHighestRate = 384000;
+
+} // namespace
 
 struct OggDecoder::File {
     OggVorbis_File vorbis;
@@ -21,7 +31,15 @@ bool OggDecoder::open(const std::string& path) {
     const vorbis_info* info = ov_info(&file->vorbis, -1);
     channelCount = info ? info->channels : 0;
     sampleRate = info ? info->rate : 0;
-    return channelCount >= 1 && channelCount <= 2 && sampleRate > 0;
+    std::string problem;
+    if (channelCount < 1 || channelCount > 2)
+        problem = std::to_string(channelCount) + " channels, not one or two";
+    else if (sampleRate < kLowestRate || sampleRate > kHighestRate)
+        problem = "a rate of " + std::to_string(sampleRate) + " Hz, outside " + std::to_string(kLowestRate) + " to " +
+                  std::to_string(kHighestRate);
+    if (problem.empty()) return true;
+    eng::EngineLog::warn("cannot play \"" + path + "\": it has " + problem);
+    return false;
 }
 
 size_t OggDecoder::read(char* out, size_t bytes) {

@@ -14,7 +14,8 @@ public:
     OggDecoder(const OggDecoder&) = delete;
     OggDecoder& operator=(const OggDecoder&) = delete;
 
-    // False for a file that cannot be read, is no Ogg Vorbis or has more than two channels.
+    // False for a file that cannot be read or is no Ogg Vorbis; also, with a warning, for one whose channels
+    // or rate the output cannot play.
     bool open(const std::string& path);
     int channels() const { return channelCount; }
     long rate() const { return sampleRate; }

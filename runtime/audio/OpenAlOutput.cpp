@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "runtime/audio/MusicStream.h"
+#include "runtime/audio/OpenAlLog.h"
 #include "runtime/audio/OggDecoder.h"
 
 namespace snd {
@@ -36,9 +36,8 @@ void quietenAlsa() {
 } // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string* why) {
-    // The library's own error lines would come on top of the host's one warning; ALSOFT_LOGLEVEL set
-    // by hand still wins.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The library's own error lines would come on top of the host's one warning.
+    OpenAlLog::capture();
     quietenAlsa();
     std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
     if (!out->start(why)) return nullptr;
@@ -46,9 +45,12 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string* why) {
 }
 
 bool OpenAlOutput::start(std::string* why) {
+    OpenAlLog::newErrors(); // an earlier device's
     device = alcOpenDevice(nullptr);
+    OpenAlLog::forgetName();
     if (!device) {
-        *why = "no audio device opens";
+        const std::string errors = OpenAlLog::newErrors();
+        *why = "no audio device opens" + (errors.empty() ? std::string() : ": " + errors);
         return false;
     }
     context = alcCreateContext(asDevice(device), nullptr);
@@ -56,10 +58,18 @@ bool OpenAlOutput::start(std::string* why) {
         *why = "no OpenAL context on the device";
         return false;
     }
-    alGetError();
-    slots.resize(kSources + 1);
-    for (Slot& slot : slots) alGenSources(1, &slot.source);
-    if (alGetError() != AL_NO_ERROR) {
+    // A device may give fewer sources than asked for: the music takes the first, the effects share the rest.
+    for (int i = 0; i <= kSources; ++i) {
+        ALuint source = 0;
+        alGetError();
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR) break;
+        if (i == 0)
+            musicSource = source;
+        else
+            slots.push_back(Slot{source});
+    }
+    if (!musicSource) {
         *why = "no OpenAL sources";
         return false;
     }
@@ -70,7 +80,7 @@ bool OpenAlOutput::start(std::string* why) {
 OpenAlOutput::~OpenAlOutput() {
     if (streamer.joinable()) {
         {
-            std::lock_guard<std::mutex> lock(musicLock);
+            std::lock_guard<std::mutex> lock(alLock);
             stopping = true;
         }
         wake.notify_all();
@@ -78,8 +88,8 @@ OpenAlOutput::~OpenAlOutput() {
     }
     music.reset();
     if (context) {
-        for (Slot& slot : slots)
-            if (slot.source) alDeleteSources(1, &slot.source);
+        for (Slot& slot : slots) alDeleteSources(1, &slot.source);
+        if (musicSource) alDeleteSources(1, &musicSource);
         for (auto& [path, buffer] : buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(static_cast<ALCcontext*>(context));
@@ -88,7 +98,7 @@ OpenAlOutput::~OpenAlOutput() {
 }
 
 void OpenAlOutput::keepStreaming() {
-    std::unique_lock<std::mutex> lock(musicLock);
+    std::unique_lock<std::mutex> lock(alLock);
     while (!stopping) {
         if (music) music->refill();
         wake.wait_for(lock, kRefillEvery);
@@ -101,6 +111,7 @@ bool OpenAlOutput::loadEffect(const std::string& path) {
     if (!decoder.open(path)) return false;
     const std::vector<char> samples = decoder.readAll();
     if (samples.empty()) return false;
+    std::lock_guard<std::mutex> lock(alLock);
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
@@ -125,9 +136,7 @@ bool OpenAlOutput::isPlaying(const Slot& slot) const {
 
 OpenAlOutput::Slot* OpenAlOutput::freeSlot() {
     Slot* oldest = nullptr;
-    // The last slot's source is the music's.
-    for (int i = 0; i < kSources; ++i) {
-        Slot& slot = slots[i];
+    for (Slot& slot : slots) {
         if (!isPlaying(slot)) return &slot;
         if (!slot.loop && (!oldest || slot.started < oldest->started)) oldest = &slot;
     }
@@ -136,6 +145,7 @@ OpenAlOutput::Slot* OpenAlOutput::freeSlot() {
 
 bool OpenAlOutput::startEffect(int handle, const std::string& path, const EffectParams& params) {
     if (!loadEffect(path)) return false;
+    std::lock_guard<std::mutex> lock(alLock);
     Slot* slot = freeSlot();
     if (!slot) return false;
     alSourceStop(slot->source);
@@ -152,44 +162,46 @@ bool OpenAlOutput::startEffect(int handle, const std::string& path, const Effect
 }
 
 void OpenAlOutput::haltEffect(int handle) {
-    for (int i = 0; i < kSources; ++i)
-        if (slots[i].handle == handle) {
-            alSourceStop(slots[i].source);
-            slots[i].handle = 0;
+    std::lock_guard<std::mutex> lock(alLock);
+    for (Slot& slot : slots)
+        if (slot.handle == handle) {
+            alSourceStop(slot.source);
+            slot.handle = 0;
         }
 }
 
 bool OpenAlOutput::startMusic(const std::string& path) {
-    std::lock_guard<std::mutex> lock(musicLock);
+    std::lock_guard<std::mutex> lock(alLock);
     music.reset();
-    music = std::make_unique<MusicStream>(slots[kSources].source);
+    music = std::make_unique<MusicStream>(musicSource);
     if (music->start(path, musicLevel)) return true;
     music.reset();
     return false;
 }
 
 void OpenAlOutput::pauseMusic() {
-    std::lock_guard<std::mutex> lock(musicLock);
+    std::lock_guard<std::mutex> lock(alLock);
     if (music) music->pause();
 }
 
 void OpenAlOutput::resumeMusic() {
-    std::lock_guard<std::mutex> lock(musicLock);
+    std::lock_guard<std::mutex> lock(alLock);
     if (music) music->resume();
 }
 
 void OpenAlOutput::haltMusic(bool) {
-    std::lock_guard<std::mutex> lock(musicLock);
+    std::lock_guard<std::mutex> lock(alLock);
     music.reset();
 }
 
 void OpenAlOutput::setEffectsLevel(float level) {
+    std::lock_guard<std::mutex> lock(alLock);
     effectsLevel = level;
-    for (int i = 0; i < kSources; ++i) alSourcef(slots[i].source, AL_GAIN, slots[i].gain * level);
+    for (Slot& slot : slots) alSourcef(slot.source, AL_GAIN, slot.gain * level);
 }
 
 void OpenAlOutput::setMusicLevel(float level) {
-    std::lock_guard<std::mutex> lock(musicLock);
+    std::lock_guard<std::mutex> lock(alLock);
     musicLevel = level;
     if (music) music->setGain(level);
 }

@@ -15,9 +15,9 @@ namespace snd {
 class MusicStream;
 
 // The audible output: OpenAL Soft on the default device. Effects are decoded once from their Ogg Vorbis
-// files into buffers and played on a fixed pool of sources; when all are busy, the oldest effect that
-// does not loop gives way. The music is streamed from its file through a few queued buffers, which a
-// thread of its own keeps filled, so a slow frame never starves it.
+// files into buffers and played on a fixed pool of sources (fewer when the device gives fewer); when all
+// are busy, the oldest effect that does not loop gives way. The music is streamed from its file through a
+// few queued buffers, which a thread of its own keeps filled, so a slow frame never starves it.
 class OpenAlOutput : public Output {
 public:
     // Null, with the reason in *why, when no device or context can be had.
@@ -35,6 +35,7 @@ public:
     void setEffectsLevel(float level) override;
     void setMusicLevel(float level) override;
 
+    // Sources for effects, at most; the music has one of its own.
     static const int kSources = 16;
 
 private:
@@ -56,12 +57,14 @@ private:
     void* device = nullptr;
     void* context = nullptr;
     std::map<std::string, unsigned> buffers;
+    unsigned musicSource = 0;
     std::vector<Slot> slots;
     uint64_t starts = 0;
     float effectsLevel = 1.f;
 
-    // The music and its level are shared with the streaming thread.
-    std::mutex musicLock;
+    // Every OpenAL call is made under it: the error state is the context's, shared with the streaming
+    // thread, and a check must read the error of its own calls only. It also guards the music and its level.
+    std::mutex alLock;
     std::condition_variable wake;
     std::unique_ptr<MusicStream> music;
     float musicLevel = 1.f;

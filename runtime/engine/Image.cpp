@@ -1,24 +1,55 @@
 #include "runtime/engine/Image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <png.h>
 
 namespace eng {
 
+namespace {
+
+// Deflate gives at most about 1032 bytes for one it reads (a longest match in two bits).
+const uint64_t kMostInflation = 1032;
+
+// Why the header's size cannot be decoded; empty when it can. A pixel takes at least one bit before
+// compression, and every row a filter byte.
+std::string sizeProblem(const png_image& img, size_t dataBytes, int largestSide) {
+    const uint64_t width = img.width, height = img.height;
+    const std::string claim = "its header claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width > static_cast<uint64_t>(largestSide) || height > static_cast<uint64_t>(largestSide))
+        return claim + ", larger than the largest texture side, " + std::to_string(largestSide);
+    if (width * height > SIZE_MAX / 4) return claim + ", too many to hold";
+    if (height * (1 + (width + 7) / 8) > dataBytes * kMostInflation)
+        return claim + ", more than its " + std::to_string(dataBytes) + " bytes can hold";
+    return std::string();
+}
+
+// Reads the header; false, with the reason, when it is no PNG or its size is refused.
+bool beginRead(png_image* img, const std::vector<uint8_t>& data, int largestSide, std::string* error) {
+    std::memset(img, 0, sizeof *img);
+    img->version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(img, data.data(), data.size())) {
+        if (error) *error = img->message;
+        return false;
+    }
+    const std::string problem = sizeProblem(*img, data.size(), largestSide);
+    if (problem.empty()) return true;
+    if (error) *error = problem;
+    png_image_free(img);
+    return false;
+}
+
+} // namespace
+
 Image::Image(int width, int height) : w(width), h(height), pixels(static_cast<size_t>(width) * height * 4, 0) {}
 
-bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
+bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error, int largestSide) {
     std::vector<uint8_t> buffer = std::move(pixels);
     *this = Image();
     png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, data.data(), data.size())) {
-        if (error) *error = img.message;
-        return false;
-    }
+    if (!beginRead(&img, data, largestSide, error)) return false;
     const bool sourceHasAlpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     img.format = PNG_FORMAT_RGBA;
     buffer.resize(PNG_IMAGE_SIZE(img));
@@ -34,11 +65,10 @@ bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error) {
     return true;
 }
 
-bool Image::readPngSize(const std::vector<uint8_t>& data, int* width, int* height) {
+bool Image::readPngSize(const std::vector<uint8_t>& data, int* width, int* height, int largestSide,
+                        std::string* error) {
     png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, data.data(), data.size())) return false;
+    if (!beginRead(&img, data, largestSide, error)) return false;
     *width = static_cast<int>(img.width);
     *height = static_cast<int>(img.height);
     png_image_free(&img);

@@ -11,12 +11,18 @@ public:
     Image() = default;
     Image(int width, int height);
 
-    // Decodes a PNG held in memory; false (and an empty image) when it is not one. Decodes into the image's
-    // own pixel memory when that is large enough.
-    bool loadPng(const std::vector<uint8_t>& data, std::string* error = nullptr);
+    // The side GL ES contexts commonly take at most; the limit where no context tells its own.
+    static constexpr int kLargestSide = 16384;
+
+    // Decodes a PNG held in memory; false (and an empty image) when it is not one, or when its header claims
+    // a side above `largestSide` or more pixels than its data can hold, which is refused before any pixel
+    // memory is taken. Decodes into the image's own pixel memory when that is large enough.
+    bool loadPng(const std::vector<uint8_t>& data, std::string* error = nullptr, int largestSide = kLargestSide);
     bool savePng(const std::string& path, std::string* error = nullptr) const;
-    // The size a PNG held in memory gives in its header, without decoding it; false when it is not one.
-    static bool readPngSize(const std::vector<uint8_t>& data, int* width, int* height);
+    // The size a PNG held in memory gives in its header, without decoding it; false when it is not one or
+    // its size is refused as by loadPng.
+    static bool readPngSize(const std::vector<uint8_t>& data, int* width, int* height,
+                            int largestSide = kLargestSide, std::string* error = nullptr);
 
     int width() const { return w; }
     int height() const { return h; }

@@ -129,19 +129,70 @@ std::string folderProblem(const std::string& dir) {
     return "";
 }
 
-// SQLITE_CORRUPT, with the first problem found, when the check does not answer "ok". The full check, not the
-// quick one: only it compares the key index with the rows, and a damaged index loses keys without a word.
-int integrityCheck(sqlite3* db, std::string* problem) {
+// What the check says of damage to the key index alone, which the rows can rebuild.
+const char* const kIndexProblems[] = {" missing from index ", "non-unique entry in index ",
+                                      "wrong # of entries in index "};
+const int kMostProblems = 100;
+const char* const kRowsFailingTheirSums = "SELECT count(*) FROM store WHERE sum IS NOT row_sum(key, kind, value)";
+
+bool isIndexProblem(const char* text) {
+    for (const char* problem : kIndexProblems)
+        if (std::strstr(text, problem)) return true;
+    return false;
+}
+
+// SQLITE_CORRUPT, with the first problem found, when the check does not answer "ok"; `indexOnly` tells whether
+// every problem found is the key index's. The full check, not the quick one: only it compares the key index
+// with the rows, and a damaged index loses keys without a word.
+int integrityCheck(sqlite3* db, std::string* problem, bool* indexOnly) {
     sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    if (rc == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(db, ("PRAGMA integrity_check(" + std::to_string(kMostProblems) + ")").c_str(), -1,
+                                &check, nullptr);
+    *indexOnly = true;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        rc = text && std::strcmp(text, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
-        if (rc != SQLITE_OK) *problem = text ? text : "the check found a problem";
+        rc = SQLITE_OK;
+        if (text && std::strcmp(text, "ok") == 0) continue;
+        if (problem->empty()) *problem = text ? text : "the check found a problem";
+        *indexOnly = *indexOnly && text && isIndexProblem(text);
     }
     sqlite3_finalize(check);
+    if (rc == SQLITE_DONE) rc = problem->empty() ? SQLITE_OK : SQLITE_CORRUPT;
     return rc;
+}
+
+// The number the query answers, or -1 when it fails.
+sqlite3_int64 countOf(sqlite3* db, const char* sql) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_int64 count = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+        count = sqlite3_column_int64(query, 0);
+    sqlite3_finalize(query);
+    return count;
+}
+
+// The key index rebuilt from the rows, kept only when the check then finds nothing and every row's checksum
+// holds; otherwise taken back, the file as it was.
+bool rebuildIndex(sqlite3* db) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    std::string problem;
+    bool indexOnly = false;
+    const bool sound = sqlite3_exec(db, "REINDEX store", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                       integrityCheck(db, &problem, &indexOnly) == SQLITE_OK && countOf(db, kRowsFailingTheirSums) == 0;
+    if (sound && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+// The check, with damage to the key index alone mended from the rows (and said).
+int checkAndMendIndex(sqlite3* db, const std::string& file, std::string* problem) {
+    bool indexOnly = false;
+    const int rc = integrityCheck(db, problem, &indexOnly);
+    if (rc != SQLITE_CORRUPT || !indexOnly || !rebuildIndex(db)) return rc;
+    warn("the key index of \"" + file + "\" was damaged (" + *problem + "); it is rebuilt from the rows, all of "
+         "which hold their values");
+    problem->clear();
+    return SQLITE_OK;
 }
 
 // The first column of every row of a query, joined by ", "; SQLITE_OK when the query ran to its end.
@@ -270,6 +321,8 @@ void Store::close() {
     setStatement = nullptr;
     db = nullptr;
     filePath.clear();
+    ++generation;
+    inBatch = false;
 }
 
 Store::Outcome Store::connect(const std::string& file, std::string* reason) {
@@ -281,7 +334,7 @@ Store::Outcome Store::connect(const std::string& file, std::string* reason) {
         rc = sqlite3_create_function(db, "row_sum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, rowSumFunction,
                                      nullptr, nullptr);
     std::string problem;
-    if (rc == SQLITE_OK) rc = integrityCheck(db, &problem);
+    if (rc == SQLITE_OK) rc = checkAndMendIndex(db, file, &problem);
     if (rc == SQLITE_OK) rc = checkOwnTable(db, &problem);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = addChecksums(db);
@@ -325,6 +378,13 @@ bool Store::ensureConnection() {
 
 sqlite3_stmt* Store::beginSet(const std::string& key, Kind kind) {
     if (!ensureConnection()) return nullptr;
+    // SQLite ends the transaction itself on some failures (a full disk, an I/O error, no memory): a set after
+    // that would be written on its own, and the file would keep part of the batch.
+    if (inBatch && (batchSetFailed || sqlite3_get_autocommit(db))) {
+        batchSetFailed = true;
+        warn("\"" + key + "\" is not saved: a value written together with it was not saved");
+        return nullptr;
+    }
     sqlite3_bind_text(setStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(setStatement, 2, kind);
     return setStatement;
@@ -344,20 +404,24 @@ Store::Batch::Batch(Store* store) : store(store) {
         warn(std::string("cannot write values together: ") + sqlite3_errmsg(store->db));
         return;
     }
-    db = store->db;
+    began = true;
+    generation = store->generation;
+    store->inBatch = true;
     store->batchSetFailed = false;
 }
 
 Store::Batch::~Batch() {
     // A store opened anew meanwhile closed the connection, and the transaction with it.
-    if (!db || store->db != db) return;
+    if (!began || store->generation != generation) return;
+    store->inBatch = false;
+    sqlite3* db = store->db;
     if (store->batchSetFailed)
         warn("a value written together with others was not saved, so none of them is");
     else if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
         return;
     else
         warn(std::string("values written together are not saved, none of them: ") + sqlite3_errmsg(db));
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Store::getBool(const std::string& key, bool def) {

@@ -20,7 +20,8 @@ public:
 
     // Opens or creates the store file in the folder (made when missing); false, with a warning, when that fails.
     // A file that is not a sound database (or is cut inside its header) is kept aside under a ".damaged" name,
-    // with its log, and a fresh store is started. Another program's database, or a store table of another
+    // with its log, and a fresh store is started; damage to the key index alone is rebuilt from the rows when
+    // every row holds its checksum, with a warning. Another program's database, or a store table of another
     // layout, is refused untouched.
     bool open(const std::string& dataDir);
     void close();
@@ -41,7 +42,8 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     // The sets made while it lives are written as one: a stop before its end keeps none of them, and when
-    // one of them fails the others are taken back, with a warning. Inside another batch it adds nothing.
+    // one of them fails the others are taken back and the later ones refused, with a warning. Inside another
+    // batch it adds nothing; a batch of a connection closed meanwhile ends nothing.
     class Batch {
     public:
         explicit Batch(Store* store);
@@ -51,7 +53,8 @@ public:
 
     private:
         Store* store;
-        sqlite3* db = nullptr; // the connection it began on; null when it began nothing
+        bool began = false;
+        unsigned long generation = 0; // of the connection it began on
     };
 
 private:
@@ -69,6 +72,9 @@ private:
     sqlite3_stmt* findStatement = nullptr;
     sqlite3_stmt* setStatement = nullptr;
     std::string filePath;
+    // Counts the connections closed, so that a batch knows whether its own is still the store's.
+    unsigned long generation = 0;
+    bool inBatch = false;
     bool batchSetFailed = false;
 
     static Store* instance;

@@ -1,5 +1,8 @@
 #include "runtime/engine/TextureCache.h"
 
+#include <GLES/gl.h>
+
+#include <algorithm>
 #include <chrono>
 
 #ifdef __GLIBC__
@@ -16,7 +19,7 @@ namespace {
 
 // A header's size is trusted for memory taken ahead only up to this side; a larger image gets its memory
 // in the decode.
-const int kLargestSide = 4096;
+const int kLargestSideAhead = 4096;
 
 // The decoded pixels now live in GL: the allocator gives their pages back instead of keeping them.
 void trimHeap() {
@@ -38,11 +41,12 @@ std::string TextureCache::cacheKey(const std::string& file, int colourKey) {
 }
 
 // Touches nothing but its arguments, so it runs on any thread.
-TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey, Image into) {
+TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data, int colourKey, int largestSide,
+                                               Image into) {
     Decoded out;
     out.image = std::move(into);
     if (data.empty()) return out;
-    out.ok = out.image.loadPng(data, &out.error);
+    out.ok = out.image.loadPng(data, &out.error, largestSide);
     if (!out.ok) return out;
     if (colourKey >= 0) out.image.makeTransparent(colourKey);
     if (out.image.hasAlpha()) out.image.premultiplyAlpha();
@@ -56,7 +60,7 @@ bool TextureCache::decode(const std::string& file, int colourKey, Image* image) 
         out = pending->second.taken ? std::move(pending->second.failed) : pending->second.decoding.get();
         prefetched.erase(pending);
     } else {
-        out = decodeData(Files::get()->readAll(file), colourKey);
+        out = decodeData(Files::get()->readAll(file), colourKey, largestSide());
     }
     if (!out.error.empty()) EngineLog::warn("cannot decode image \"" + file + "\": " + out.error);
     if (out.ok) *image = std::move(out.image);
@@ -72,10 +76,11 @@ void TextureCache::prefetch(const std::string& file, int colourKey) {
     // Read and the pixels' memory taken here: the worker needs nothing of the engine, and memory taken on a
     // worker thread stays with that thread's allocator arena after the upload frees it.
     std::vector<uint8_t> data = Files::get()->readAll(file);
+    const int largest = largestSide();
     int width = 0, height = 0;
-    const bool sane = Image::readPngSize(data, &width, &height) && width <= kLargestSide && height <= kLargestSide;
+    const bool sane = Image::readPngSize(data, &width, &height, std::min(largest, kLargestSideAhead));
     Image pixels = sane ? Image(width, height) : Image();
-    p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, std::move(pixels));
+    p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, largest, std::move(pixels));
 }
 
 // One a frame, so that no frame carries more than one upload.
@@ -133,11 +138,18 @@ Texture* TextureCache::sized(const std::string& file) const {
     const std::vector<uint8_t> data = Files::get()->readAll(file);
     if (data.empty()) return nullptr;
     int width = 0, height = 0;
-    if (!Image::readPngSize(data, &width, &height)) {
-        EngineLog::warn("cannot decode image \"" + file + "\": not a PNG");
+    std::string error;
+    if (!Image::readPngSize(data, &width, &height, largestSide(), &error)) {
+        EngineLog::warn("cannot decode image \"" + file + "\": " + error);
         return nullptr;
     }
     return new Texture(width, height, defaultFormat, file);
+}
+
+int TextureCache::largestSide() {
+    GLint side = 0;
+    if (View::shared()->canDraw()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? side : Image::kLargestSide;
 }
 
 Texture* TextureCache::find(const std::string& file) const {

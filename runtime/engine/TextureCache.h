@@ -62,7 +62,9 @@ private:
     };
 
     static std::string cacheKey(const std::string& file, int colourKey);
-    static Decoded decodeData(const std::vector<uint8_t>& data, int colourKey, Image into = Image());
+    static Decoded decodeData(const std::vector<uint8_t>& data, int colourKey, int largestSide, Image into = Image());
+    // The largest side the current GL context takes; the common limit without one.
+    static int largestSide();
     bool decode(const std::string& file, int colourKey, Image* image);
     Texture* decoded(const std::string& file, int colourKey);
     PixelFormat formatFor(bool alpha) const { return alpha ? defaultFormat : PixelFormat::RGBA8888; }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
 
 namespace gles {
 
@@ -22,6 +25,18 @@ float fitFactor(int width, int height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1.f;
     return std::min({1.f, static_cast<float>(usable.w) / width, static_cast<float>(usable.h) / height});
+}
+
+// SDL's drivers with no display behind them, which it falls back to when it finds no display: a window there
+// is never seen. They count as a display only when asked for by name.
+bool isNoDisplay(const char* driver) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return true;
+    std::stringstream names(asked);
+    for (std::string name; std::getline(names, name, ',');)
+        if (name == driver) return false;
+    return true;
 }
 
 template <typename Call> Call lookUp(const char* name) { return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name)); }
@@ -49,6 +64,13 @@ bool WindowContext::create(int width, int height) {
     // few process-long allocations behind with no stack, as with the headless context.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0))
         return fail("no video");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (isNoDisplay(driver)) {
+        failure = std::string("no display: SDL would open an invisible window on its \"") + driver +
+                  "\" driver (SDL_VIDEODRIVER=" + driver + " asks for that)";
+        destroy();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

@@ -201,7 +201,8 @@ TEST_F(AdventAndShopPlaythrough, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNext
     EXPECT_LT(soundAfter(3700, "menu_powerup_on.OGG"), 3710);
     EXPECT_EQ(storedInt(kStarsKey, -1), 11000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 10000);
     EXPECT_EQ(storedInt("InventoryDIVODUVIV_INVENTORYSIT_11", -1), 1);
-    // The next run loaded Daror's art and keeps the choice for later launches.
+    // The choice is stored for later launches, and the next run, Daror's, is under way; that a chosen character's
+    // run loads its own atlas is checked by the texture sheets' reload tests.
     EXPECT_EQ(storedInt("TovikTypeControllerDIVODUVIV_TOVIKTYPE_KEY", -1), 1);
     EXPECT_EQ(summary.scene, "game");
     EXPECT_GT(summary.metres, 0);

@@ -49,6 +49,37 @@ TEST_F(HostSoundTest, WithNoSoundDeviceTheHostWarnsOnceAndPlaysOnSilently) {
     EXPECT_EQ(linesWith(run.err, "ALSA"), 0) << run.err;
 }
 
+// The wave writer's file that cannot be written is named in the host's one line, the library's own log kept
+// off the terminal.
+TEST_F(HostSoundTest, AWaveFileThatCannotBeWrittenIsNamed) {
+    const std::string wave = dir.file("no-such-folder/out.wav");
+    writeSoundToWave(dir.file("alsoft.conf"), wave);
+    const Launch run = launch("--data " + dir.file("data") + " --no-draw --frames 5 --audio openal");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(linesWith(run.err, "no sound"), 1) << run.err;
+    EXPECT_EQ(linesWith(run.err, "'" + wave + "'"), 1) << run.err;
+    EXPECT_EQ(linesWith(run.err, "AL lib"), 0) << run.err;
+}
+
+// A device that gives fewer sources than the game would take plays with those it gives, and the music
+// starts on it.
+TEST_F(HostSoundTest, ADeviceWithFewSourcesStillPlays) {
+    writeSoundToWave(dir.file("alsoft.conf"), dir.file("out.wav"), "sources = 8\n");
+    const Launch run = launch("--data " + dir.file("data") + " --no-draw --frames 130 --audio openal --sounds " +
+                              dir.file("sounds.txt"));
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(linesWith(run.err, "no sound"), 0) << run.err;
+    EXPECT_EQ(linesWith(readFile(dir.file("sounds.txt")), "music music_menu.OGG"), 1);
+}
+
+// A sound log that cannot be written (a full disk) is said, and the run's status says it failed.
+TEST_F(HostSoundTest, ASoundLogThatCannotBeWrittenIsSaidAndFailsTheRun) {
+    const Launch run = launch("--data " + dir.file("data") + " --no-draw --frames 130 --sounds /dev/full");
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(summaryValue(run.out, "frames"), 130) << run.out;
+    EXPECT_EQ(linesWith(run.err, "cannot write the sound log /dev/full"), 1) << run.err;
+}
+
 // A window plays audibly by default. Its frames are never shorter than 1/60 s, so the frame at which
 // the log says the first effect started is at least that many sixtieths of a second into the output.
 TEST_F(HostSoundTest, AWindowsEffectsAreHeardAfterTheyStart) {

@@ -77,6 +77,14 @@ TEST(InputScriptTest, ReadsKeysAndClosing) {
         EXPECT_FALSE(script.parse(bad, &error)) << bad;
 }
 
+// The line's number and the key it names, with the keys there are.
+TEST(InputScriptTest, AnUnknownKeyIsNamed) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.parse("5 press left\n10 press space\n", &error));
+    EXPECT_EQ(error, "line 2: no key \"space\" (the keys: left, right, a, d, escape, backspace)");
+}
+
 TEST(InputScriptTest, RefusesMalformedLinesWithTheirNumber) {
     const char* bad[] = {"10 jump\n", "10 down 0 1\n", "x down 0 1 2\n", "10 down 0 1 2 3\n",
                          "5 back\n4 back\n", "-1 back\n", "10 down -1 1 2\n", "10 tilt 1\n",

@@ -83,6 +83,39 @@ TEST_P(WindowTest, ADragStartsTheRunEscapePausesItAndClosingKeepsTheStore) {
     }
 }
 
+// The variable unset, or set, while it lives; as before afterwards.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old, had = true;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentValue() { had ? setenv(name, before.c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::string before;
+    bool had = false;
+};
+
+// With no display SDL falls back to a driver that shows nothing: the host says so in one line and stops,
+// unless that driver is asked for by name.
+TEST(WindowWithoutADisplayTest, SaysSoAndStopsUnlessTheInvisibleDriverIsAskedFor) {
+    TempDir dir;
+    const EnvironmentValue noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* driver : {static_cast<const char*>(nullptr), "offscreen"}) {
+        const EnvironmentValue asked("SDL_VIDEODRIVER", driver);
+        const Launch run = launch("--window --audio silent --frames 3 --data " + dir.file("data"));
+        const bool named = driver != nullptr;
+        EXPECT_EQ(run.code == 0, named) << run.err;
+        EXPECT_EQ(run.err.find("no display") != std::string::npos, !named) << run.err;
+        if (named) {
+            EXPECT_EQ(summaryValue(run.out, "frames"), 3) << run.out;
+        }
+    }
+    eng::Store::get()->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowTest,
                          ::testing::Values(Screen{"fits", 1280, 1100}, Screen{"shorter", 1280, 700}),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.what); });

@@ -14,7 +14,7 @@
 #include "game/core/Globals.h"
 #include "game/core/Hack.h"
 #include "game/core/LittleHelper.h"
-#include "game/core/LiveSingletons.h"
+#include "tests/support/LiveSingletons.h"
 #include "game/core/PelinoraTalk.h"
 #include "game/core/SceneController.h"
 #include "game/core/SessionController.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/core/LiveSingletons.h"
+#include "tests/support/LiveSingletons.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/RenderStats.h"

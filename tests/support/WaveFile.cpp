@@ -73,8 +73,8 @@ float WaveFile::frequency(const std::vector<float>& part) const {
     return crossings / 2.f / (static_cast<float>(part.size()) / rate);
 }
 
-void writeSoundToWave(const std::string& configPath, const std::string& wavePath) {
-    std::ofstream(configPath) << "[general]\ndrivers = wave\n[wave]\nfile = " << wavePath << "\n";
+void writeSoundToWave(const std::string& configPath, const std::string& wavePath, const std::string& general) {
+    std::ofstream(configPath) << "[general]\ndrivers = wave\n" << general << "[wave]\nfile = " << wavePath << "\n";
     setenv("ALSOFT_CONF", configPath.c_str(), 1);
     setenv("ALSOFT_DRIVERS", "wave", 1);
 }

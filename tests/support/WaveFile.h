@@ -18,5 +18,6 @@ struct WaveFile {
 };
 
 // A configuration that sends OpenAL Soft's output to the wave writer's file, set in the environment
-// before the library is first used; the writer finishes the file when the device closes.
-void writeSoundToWave(const std::string& configPath, const std::string& wavePath);
+// before the library is first used; the writer finishes the file when the device closes. `general` adds
+// lines to the configuration's general section.
+void writeSoundToWave(const std::string& configPath, const std::string& wavePath, const std::string& general = "");

@@ -21,6 +21,7 @@
 #include "runtime/engine/AnimationRegistry.h"
 #include "runtime/engine/Sprite.h"
 #include "tests/game/level/ChaserTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MissionEventRecorder.h"
 
 namespace {
@@ -165,14 +166,18 @@ TEST_F(PiranhiaTest, APiranhaAskedBeforeItSwimsBitesAtOnceAndSwimsAfterwards) {
     EXPECT_EQ(p->getState(), Piranhia::SWIMMING);
 }
 
-TEST_F(PiranhiaTest, APiranhaWhoseBiteCannotRunSwimsOnAndBitesAgain) {
+TEST_F(PiranhiaTest, APiranhaWhoseBiteCannotRunSwimsOnWithOneWarningAndBitesAgain) {
     Obstacle_piranhia* group = make(eng::Point(0, 5000), 0);
     Piranhia* p = group->getPiranhas().front();
     AnimationController::I(); // built, then gone from the cache
     eng::AnimationRegistry::get()->purge();
+    LogCapture log;
     EXPECT_TRUE(p->attack());
     EXPECT_EQ(p->getState(), Piranhia::SWIMMING);
     EXPECT_EQ(p->getSprite()->getZOrder(), 0);
+    long warned = 0;
+    for (const std::string& line : log.texts()) warned += line.find("the bite cannot run") != std::string::npos;
+    EXPECT_EQ(warned, 1);
     EXPECT_TRUE(p->attack());
     EXPECT_EQ(cues(), (std::vector<SOUND_ID>{kSpawn, kSnap, kSnap}));
 }

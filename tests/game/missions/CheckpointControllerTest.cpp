@@ -9,6 +9,7 @@
 
 #include "game/platform/GameServiceManager.h"
 #include "tests/game/missions/MissionsFixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -167,6 +168,26 @@ TEST_F(CheckpointControllerTest, AStopDuringTheRankStepKeepsAllOfItOrNone) {
     for (const Kept& kept : stops) EXPECT_TRUE(kept == before || kept == after) << testing::PrintToString(kept);
     EXPECT_EQ(stops.back(), after) << "the new rank is reported once it is stored";
     EXPECT_EQ(keptInTheFile(), after);
+}
+
+// A rank step whose commit fails (a full disk) leaves the file as it was, and the game's memory with it: the
+// next medal counts on from the medals the file holds instead of writing over them from nothing.
+TEST_F(CheckpointControllerTest, AFailedRankStepKeepsTheMedalsTheFileHolds) {
+    FullDisk disk;
+    ASSERT_TRUE(eng::Store::get()->open(data.path()));
+    eng::Store::get()->setInt(kMedalsKey, 3);
+    relaunch();
+    ranks()->initialize();
+    disk.fill(true);
+    EXPECT_FALSE(ranks()->ntf_newCheckpointReached());
+    disk.fill(false);
+    EXPECT_EQ(stored(kMedalsKey), 3);
+    EXPECT_EQ(stored(kRankKey), -1);
+    EXPECT_EQ(ranks()->getNumStars(), 3);
+    EXPECT_TRUE(analytics.empty()) << "a step not stored is not reported";
+    ranks()->ntfGotOneMoreStar();
+    EXPECT_EQ(stored(kMedalsKey), 4);
+    eng::Store::get()->close();
 }
 
 TEST_F(CheckpointControllerTest, TheTutorialAndTheAdventDaysPlayTheirOwnScripts) {

@@ -263,11 +263,19 @@ TEST_F(GUITouchDeletionTest, TheSlotsNextTouch) {
     EXPECT_EQ(newcomer->Deleting.Count(), unwatched);
 }
 
+// The layer goes while one slot still holds the deleted control and another watches the newcomer from a tap
+// on it: every watch of a live control ends with the layer.
 TEST_F(GUITouchDeletionTest, TheLayerGoing) {
     pressAndDeleteWhileDetached(Lifted);
+    const auto watches = [this] { return newcomer->Deleting.Count() + newcomer->Parent.Changed.Count(); };
+    const int unwatched = watches();
+    down(1, 205, 205);
+    up(1, 205, 205);
+    ASSERT_GT(watches(), unwatched);
     scene->removeChild(gui, true);
     gui->release(); // the layer and its slots go here, before the fixture's controls
     gui = nullptr;
+    EXPECT_EQ(watches(), unwatched);
 }
 
 // A slot keeps a subscription only to the controls of its current touch.

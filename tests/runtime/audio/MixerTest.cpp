@@ -143,7 +143,7 @@ TEST_F(MixerTest, LevelsAreClampedToZeroToOneWithAWarning) {
         float kept;
         bool warned;
     } cases[] = {{0.5f, 0.5f, false}, {0.f, 0.f, false}, {1.f, 1.f, false},
-                 {-0.2f, 0.f, true},  {1.5f, 1.f, true}, {std::nanf(""), 0.f, true}};
+                 {-0.2f, 0.f, true},  {1.5f, 1.f, true}, {std::nanf(""), 1.f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         log.clear();

@@ -1,9 +1,14 @@
 #include "runtime/audio/OpenAlOutput.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "runtime/audio/Mixer.h"
@@ -19,6 +24,29 @@ const float kToneHz = 400.f;
 const float kMusicHz = 150.f;
 // Far above the rounding noise of silence, far below the tones' level.
 const float kHeard = 0.01f;
+
+// The file with its header's channel count and rate replaced, its first page's checksum made anew.
+void writeWithHeader(const std::string& from, const std::string& to, int channels, uint32_t rate) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(bytes.size())), bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    ogg_page page;
+    ASSERT_EQ(ogg_sync_pageout(&sync, &page), 1);
+    // The identification packet: its type, "vorbis", the version, then the channels and the rate.
+    ASSERT_GE(page.body_len, 16);
+    page.body[11] = static_cast<unsigned char>(channels);
+    for (int i = 0; i < 4; ++i) page.body[12 + i] = static_cast<unsigned char>(rate >> (8 * i));
+    ogg_page_checksum_set(&page);
+    std::ofstream out(to, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+    out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    const size_t first = static_cast<size_t>(page.header_len + page.body_len);
+    out.write(bytes.data() + first, static_cast<std::streamsize>(bytes.size() - first));
+    ogg_sync_clear(&sync);
+}
 
 void wait(float seconds) { std::this_thread::sleep_for(std::chrono::duration<float>(seconds)); }
 
@@ -68,7 +96,9 @@ TEST_F(OpenAlOutputTest, AnEffectIsHeardAtItsPitch) {
         float pitch;
         float hz;
     };
-    for (const Case& c : {Case{1.f, kToneHz}, Case{2.f, 2 * kToneHz}, Case{0.5f, kToneHz / 2}}) {
+    // A pitch that is not a number plays as 1.
+    for (const Case& c :
+         {Case{1.f, kToneHz}, Case{2.f, 2 * kToneHz}, Case{0.5f, kToneHz / 2}, Case{std::nanf(""), kToneHz}}) {
         const WaveFile wave = record([&](snd::Mixer* m) { EXPECT_GT(m->startEffect("tone.OGG", false, c.pitch, 1.f), 0); },
                                      0.6f);
         const std::vector<float> part = wave.between(0.2f, 0.5f);
@@ -121,6 +151,39 @@ TEST_F(OpenAlOutputTest, AMissingFileWarnsAndPlaysNothing) {
     EXPECT_TRUE(log.contains("absent.OGG"));
     EXPECT_TRUE(log.contains("absent-music.OGG"));
     EXPECT_LT(WaveFile::rms(wave.between(0.f, 0.4f)), kHeard / 10);
+}
+
+// OpenAL keeps a refused call's error until it is read: the music's start after one still plays.
+TEST_F(OpenAlOutputTest, AnEarlierRefusedCallDoesNotFailTheMusic) {
+    std::string why;
+    std::unique_ptr<snd::OpenAlOutput> out = snd::OpenAlOutput::open(&why);
+    ASSERT_TRUE(out) << why;
+    snd::EffectParams refused;
+    refused.pitch = std::nanf("");
+    out->startEffect(1, dir.file("tone.OGG"), refused);
+    EXPECT_TRUE(out->startMusic(dir.file("music.OGG")));
+}
+
+// A header's rate sizes every music buffer: one no device plays, or channels the output has no format for,
+// are refused with a warning naming the file, and nothing plays.
+TEST_F(OpenAlOutputTest, AFileWithARateOrChannelsNoDevicePlaysIsRefused) {
+    struct Header {
+        int channels;
+        uint32_t rate;
+    };
+    for (const Header& h : {Header{1, 2147483647u}, Header{1, 4294967295u}, Header{1, 100u}, Header{3, 8000u}}) {
+        const std::string name = "odd-" + std::to_string(h.channels) + "-" + std::to_string(h.rate) + ".OGG";
+        writeWithHeader(dir.file("music.OGG"), dir.file(name), h.channels, h.rate);
+        log.clear();
+        const WaveFile wave = record(
+            [&](snd::Mixer* m) {
+                EXPECT_FALSE(m->startMusic(name)) << name;
+                EXPECT_EQ(m->startEffect(name, false, 1.f, 1.f), -1) << name;
+            },
+            0.3f);
+        EXPECT_TRUE(log.contains("cannot play \"" + dir.file(name) + "\"")) << name;
+        EXPECT_LT(WaveFile::rms(wave.between(0.f, 0.3f)), kHeard / 10) << name;
+    }
 }
 
 // With every source busy, the oldest effect that does not loop makes room; looping ones never do.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "runtime/android/Log.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -135,6 +137,39 @@ TEST_F(StoreTest, KeysAreExactByteStrings) {
     EXPECT_EQ(store()->getInt("key", 0), 2);
     EXPECT_EQ(store()->getInt("key ", 0), 3);
     EXPECT_EQ(store()->getInt("", 9), 9);
+}
+
+// The value the file holds for the key as another connection reads it; -1 when it holds none.
+int committedInt(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM store WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int(query, 0);
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
+// The store opened again inside a batch: the old batch's end must neither commit the next batch's sets early
+// nor leave that one a false warning.
+TEST_F(StoreTest, ABatchOfAnEarlierOpeningEndsNothingOfTheNext) {
+    auto earlier = std::make_unique<eng::Store::Batch>(store());
+    store()->setInt("old", 1);
+    reopen();
+    LogCapture log;
+    {
+        eng::Store::Batch next(store());
+        store()->setInt("new", 2);
+        earlier.reset();
+        EXPECT_EQ(committedInt(storeFile(), "new"), -1) << "committed before its batch ended";
+    }
+    EXPECT_EQ(committedInt(storeFile(), "new"), 2);
+    EXPECT_EQ(committedInt(storeFile(), "old"), -1) << "its connection closed before the batch ended";
+    EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
 }
 
 // Before any open the values live in memory, with one warning; nothing reaches a file.
@@ -395,6 +430,82 @@ TEST_F(StoreFailureTest, RandomDamageNeverGivesAWrongValueNorLosesOneSilently) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(silentLosses, 0);
     EXPECT_GT(damagedRounds, 100);
+}
+
+// A value too large for the page cache is written out while the batch runs; on a full disk that fails and
+// SQLite ends the transaction itself. The batch's later sets must not be written on their own.
+TEST_F(StoreFailureTest, ABatchWhoseSetMeetsAFullDiskKeepsNoneOfItsSets) {
+    FullDisk disk;
+    eng::Store* store = eng::Store::get();
+    ASSERT_TRUE(store->open(dir.path()));
+    store->setInt("a", 1);
+    store->setInt("c", 1);
+    LogCapture log;
+    {
+        eng::Store::Batch batch(store);
+        store->setInt("a", 2);
+        disk.fill(true);
+        store->setString("large", std::string(16 << 20, 'x'));
+        disk.fill(false);
+        store->setInt("c", 2);
+    }
+    EXPECT_TRUE(log.contains("cannot save \"large\"")) << log.texts()[0];
+    EXPECT_TRUE(log.contains("\"c\" is not saved"));
+    store->close();
+    ASSERT_TRUE(store->open(dir.path()));
+    EXPECT_EQ(store->getInt("a", -1), 1);
+    EXPECT_EQ(store->getInt("c", -1), 1);
+    EXPECT_EQ(store->getString("large", "none"), "none");
+    store->close();
+}
+
+// A byte of the key index itself changed in the closed file: a key of the index no longer matches its row.
+void damageTheIndexAt(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                     "WHERE type = 'index'",
+                                 -1, &query, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const size_t page = static_cast<size_t>(sqlite3_column_int(query, 0)), pageBytes = sqlite3_column_int(query, 1);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    const size_t at = bytes.find(key, (page - 1) * pageBytes);
+    ASSERT_LT(at, page * pageBytes) << "the key on the index's page";
+    ++bytes[at + key.size() - 1];
+    writeFile(file, bytes);
+}
+
+// Damage to the key index alone is rebuilt from the rows when every row holds its checksum: the values stay,
+// with one warning. With a row damaged as well the whole file is set aside, as for any other damage.
+TEST_F(StoreFailureTest, ADamagedKeyIndexIsRebuiltWhenEveryRowHolds) {
+    for (const bool rowDamaged : {false, true}) {
+        SCOPED_TRACE(rowDamaged ? "a row damaged too" : "the index alone");
+        TempDir data;
+        const std::string file = data.file(eng::Store::kFileName);
+        eng::Store* store = eng::Store::get();
+        ASSERT_TRUE(store->open(data.path()));
+        for (int i = 10; i < 40; ++i) store->setInt("key " + std::to_string(i) + "a", i);
+        store->close();
+        if (rowDamaged) alterFile(file, "UPDATE store SET value = 0 WHERE key = 'key 30a'");
+        damageTheIndexAt(file, "key 17a");
+        LogCapture log;
+        ASSERT_TRUE(store->open(data.path()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(rowDamaged ? "is damaged" : "is rebuilt from the rows")) << log.texts()[0];
+        EXPECT_EQ(fs::exists(file + ".damaged"), rowDamaged);
+        int kept = 0;
+        for (int i = 10; i < 40; ++i) kept += store->getInt("key " + std::to_string(i) + "a", -1) == i;
+        EXPECT_EQ(kept, rowDamaged ? 0 : 30);
+        store->close();
+        log.clear();
+        ASSERT_TRUE(store->open(data.path()));
+        EXPECT_TRUE(log.lines().empty()) << log.texts()[0];
+        store->close();
+    }
 }
 
 // Not damage: a database the store does not own must keep every byte, and the warning must say what it is.

@@ -1,13 +1,18 @@
 #include "runtime/engine/TextureCache.h"
 
+#include <sys/resource.h>
+#include <zlib.h>
+
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
 #include "runtime/engine/Director.h"
+#include "runtime/engine/Files.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
+#include "runtime/engine/View.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -104,6 +109,69 @@ TEST_F(TextureCacheTest, PrefetchOfAMissingOrBrokenFileWarnsOnceAndLoadsNothing)
             if (settled) runFramesUntilSettled(file);
             EXPECT_EQ(eng::TextureCache::get()->load(file), nullptr) << file << " " << settled;
             EXPECT_EQ(warningsAbout(log, file), 1) << file << " " << settled;
+        }
+    }
+}
+
+void putChunk(std::string* png, const char* type, const std::string& body) {
+    for (int shift = 24; shift >= 0; shift -= 8) png->push_back(static_cast<char>(body.size() >> shift));
+    const std::string typed = type + body;
+    *png += typed;
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) png->push_back(static_cast<char>(crc >> shift));
+}
+
+// A short, well-formed PNG whose header claims the size: eight bits of RGBA, and a few bytes of data.
+std::string writeClaim(const TempDir& dir, uint32_t width, uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n", header;
+    for (uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<char>(side >> shift));
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    putChunk(&png, "IHDR", header);
+    const Bytef zeros[16] = {};
+    Bytef packed[64];
+    uLongf packedBytes = sizeof packed;
+    EXPECT_EQ(compress(packed, &packedBytes, zeros, sizeof zeros), Z_OK);
+    putChunk(&png, "IDAT", std::string(reinterpret_cast<char*>(packed), packedBytes));
+    putChunk(&png, "IEND", "");
+    const std::string path = dir.file("claims-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    std::ofstream(path, std::ios::binary) << png;
+    return path;
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A header claiming more than a texture can be, or more than the file holds, is refused from the header
+// alone, with or without a GL context and ahead of the frames too: no pixel memory is taken for it.
+TEST_F(TextureCacheTest, AHeaderClaimingAHugeSizeIsRefusedBeforeItsPixelsAreTaken) {
+    struct Claim {
+        uint32_t width, height;
+    };
+    const long kMostGrowthKilobytes = 256 * 1024;
+    eng::TextureCache* cache = eng::TextureCache::get();
+    for (const Claim& claim : {Claim{16384, 16384}, Claim{32767, 32767}, Claim{32767, 1}, Claim{1, 20000}}) {
+        const std::string file = writeClaim(data, claim.width, claim.height);
+        ASSERT_LT(eng::Files::get()->readAll(file).size(), 100u);
+        for (const char* path : {"drawn", "ahead", "no context"}) {
+            const std::string how = file + " " + path;
+            const long before = peakKilobytes();
+            LogCapture log;
+            eng::View::shared()->setCanDraw(std::string(path) != "no context");
+            if (std::string(path) == "ahead") {
+                cache->prefetch(file);
+                runFramesUntilSettled(file);
+            }
+            EXPECT_EQ(cache->load(file), nullptr) << how;
+            eng::View::shared()->setCanDraw(true);
+            EXPECT_EQ(warningsAbout(log, file), 1) << how;
+            EXPECT_TRUE(log.contains("its header claims " + std::to_string(claim.width) + " x " +
+                                     std::to_string(claim.height)))
+                << how;
+            EXPECT_LT(peakKilobytes() - before, kMostGrowthKilobytes) << how;
         }
     }
 }
