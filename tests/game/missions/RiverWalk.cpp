@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "game/run/SpeedController.h"
 
@@ -15,7 +16,9 @@ const int kFramesPerDistanceCount = 11;
 const int kMostMetres = 6000;
 
 // The pace at every whole metre, from one run of the game's speed controller.
-std::vector<float> paceByMetre() {
+std::vector<float> paceByMetre(TOVIKTYPE::TYPE character) {
+    TovikTypeController::I()->setType_next(character);
+    TovikTypeController::I()->ntf_did_update();
     delete SpeedController::existing();
     SpeedController* speed = SpeedController::I();
     std::vector<float> pace;
@@ -36,19 +39,21 @@ std::vector<float> paceByMetre() {
 
 } // namespace
 
-float RiverWalk::tilesPerFrameAt(float metres) {
-    static const std::vector<float> pace = paceByMetre();
+float RiverWalk::tilesPerFrameAt(float metres, TOVIKTYPE::TYPE character) {
+    static std::map<TOVIKTYPE::TYPE, std::vector<float>> paces;
+    std::vector<float>& pace = paces[character];
+    if (pace.empty()) pace = paceByMetre(character);
     const int at = std::clamp(static_cast<int>(metres), 0, kMostMetres);
     return pace[static_cast<size_t>(at)];
 }
 
-RiverWalk::RiverWalk(const RiverSurvey::Script& script, float runMetres) {
+RiverWalk::RiverWalk(const RiverSurvey::Script& script, float runMetres, TOVIKTYPE::TYPE character) {
     if (script.stages.empty()) return;
     float metres = 0.f;
     for (size_t i = 0; metres < runMetres; ++i) {
         if (i == script.stages.size()) i = static_cast<size_t>(std::clamp(script.loopBegin, 0, static_cast<int>(i) - 1));
         const RiverSurvey::Stage& stage = script.stages[i];
-        const float pace = tilesPerFrameAt(metres);
+        const float pace = tilesPerFrameAt(metres, character);
         std::vector<RiverYield> yields;
         float rows = 0.f;
         for (const RiverSurvey::Piece* piece : stage.candidates) {

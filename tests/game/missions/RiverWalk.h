@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/level/TovikTypeController.h"
 #include "tests/game/missions/RiverSurvey.h"
 #include "tests/game/missions/RiverYield.h"
 
@@ -17,12 +18,12 @@ public:
 
     static const int kMetresPerTileTimes100 = 67; // a tile of river is 0.67 m
 
-    RiverWalk(const RiverSurvey::Script& script, float runMetres);
+    RiverWalk(const RiverSurvey::Script& script, float runMetres, TOVIKTYPE::TYPE character);
     const std::vector<Stretch>& stretches() const { return walk; }
 
     // The river's pace, in tiles a frame, when a run has swum that far: the game's speed controller stepped
-    // as the distance counter steps it, on the default 640 x 960 screen.
-    static float tilesPerFrameAt(float metres);
+    // as the distance counter steps it, for that character, on the default 640 x 960 screen.
+    static float tilesPerFrameAt(float metres, TOVIKTYPE::TYPE character);
 
 private:
     std::vector<Stretch> walk;

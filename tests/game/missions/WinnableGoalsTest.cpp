@@ -101,9 +101,12 @@ const TypeNeed* needOf(int type) {
 bool isDeath(Need n) { return n >= Need::DieByRock; }
 
 // What the player brings to the river: the advent day's boosters that unlock power-up points.
+// The second character survives its first death of a run, so its run ends at a second one.
 struct Player {
     std::set<int> boosters;
     bool jumpsOrDives = true;
+    TOVIKTYPE::TYPE character = TOVIKTYPE::TOVIK;
+    int deathsToEnd() const { return character == TOVIKTYPE::DAROR ? 2 : 1; }
 };
 
 // The counts of the yield a need adds up, or null where it is not a count of pickups or deaths.
@@ -164,12 +167,14 @@ float metAt(Need need, int target, const RiverWalk& walk, const Player& player, 
     if (need == Need::Nothing) return 0.f;
     if (need == Need::Metres) return target <= limit ? static_cast<float>(target) : NAN;
     if (need == Need::StarsAnyRuns) target = 1;
-    int sum = 0;
+    int sum = 0, killers = 0;
     for (const RiverWalk::Stretch& s : walk.stretches()) {
         if (s.toMetres > limit) break;
         if (isDeath(need)) {
-            if (s.toMetres >= from && countOf(need, s.yield, player) > 0) return s.toMetres;
-            *most += countOf(need, s.yield, player);
+            killers += countOf(Need::DieBefore, s.yield, player);
+            const int here = countOf(need, s.yield, player);
+            if (s.toMetres >= from && here > 0 && killers >= player.deathsToEnd()) return s.toMetres;
+            *most += here;
             continue;
         }
         if (need == Need::Combo) {
@@ -182,6 +187,14 @@ float metAt(Need need, int target, const RiverWalk& walk, const Player& player, 
         if (sum >= target) return s.toMetres;
     }
     return NAN;
+}
+
+// Whatever the tables and the speed brought up, newest first.
+void LiveSingletonsSweep() {
+    while (!LiveSingletons::entries().empty()) {
+        const LiveSingletons::Entry last = LiveSingletons::entries().back();
+        last.destroy(last.instance);
+    }
 }
 
 std::string goalText(const MissionBase& m) {
@@ -201,11 +214,7 @@ protected:
         eng::TextureCache::get()->removeAll();
         eng::Files::get()->setResourceRoot("");
         LevelTest::TearDown();
-        // Whatever the tables and the speed brought up, newest first.
-        while (!LiveSingletons::entries().empty()) {
-            const LiveSingletons::Entry last = LiveSingletons::entries().back();
-            last.destroy(last.instance);
-        }
+        LiveSingletonsSweep();
     }
 
     static std::unique_ptr<MissionBase> mission(int type) {
@@ -246,15 +255,16 @@ protected:
         return drawn;
     }
 
-    const RiverWalk& walkOf(int checkpoint) {
-        auto found = walks.find(checkpoint);
+    const RiverWalk& walkOf(int checkpoint, TOVIKTYPE::TYPE character) {
+        const auto key = std::make_pair(checkpoint, character);
+        auto found = walks.find(key);
         if (found == walks.end())
-            found = walks.emplace(checkpoint, RiverWalk(survey->script(checkpoint), kRunMetres)).first;
+            found = walks.emplace(key, RiverWalk(survey->script(checkpoint), kRunMetres, character)).first;
         return found->second;
     }
 
     std::unique_ptr<RiverSurvey> survey = std::make_unique<RiverSurvey>();
-    std::map<int, RiverWalk> walks;
+    std::map<std::pair<int, TOVIKTYPE::TYPE>, RiverWalk> walks;
 };
 
 TEST_F(WinnableGoalsTest, DISABLED_EveryGoalOfTheNormalGameCanBeMetOnTheRiverOfItsRank) {
@@ -266,7 +276,7 @@ TEST_F(WinnableGoalsTest, DISABLED_EveryGoalOfTheNormalGameCanBeMetOnTheRiverOfI
         int most = 0;
         // A swim goal makes its own run as long as it asks.
         const float limit = std::max(kRunMetres, static_cast<float>(m->getTarget()));
-        const float at = metAt(need->need, m->getTarget(), walkOf(rank), Player(), limit, 0.f, &most);
+        const float at = metAt(need->need, m->getTarget(), walkOf(rank, TOVIKTYPE::TOVIK), Player(), limit, 0.f, &most);
         EXPECT_FALSE(std::isnan(at)) << "rank " << rank + 1 << " (checkpoint " << rank << "): " << goalText(*m)
                                      << ": " << most << " " << whatOf(need->need) << " within "
                                      << static_cast<int>(kRunMetres) << " m";
@@ -278,6 +288,7 @@ TEST_F(WinnableGoalsTest, DISABLED_EveryAdventDayCanBeWonInOneRun) {
         const XmasDayDef* def = XmasDef::I()->getDayDef(static_cast<XMAS_DAY::type>(day));
         ASSERT_NE(def, nullptr) << day;
         Player player;
+        player.character = def->getCharacterType();
         for (int slot = 0; slot < 3; ++slot)
             player.boosters.insert(
                 const_cast<XmasDayDef*>(def)->getBoosterInfo(static_cast<BOOSTER_SLOT::TYPE>(slot))->getType());
@@ -292,7 +303,7 @@ TEST_F(WinnableGoalsTest, DISABLED_EveryAdventDayCanBeWonInOneRun) {
             if (need->need == Need::DieWithout) player.jumpsOrDives = false;
             goals.emplace_back(std::move(m), need->need);
         }
-        const RiverWalk& walk = walkOf(kFirstAdventScript + day);
+        const RiverWalk& walk = walkOf(kFirstAdventScript + day, player.character);
         const std::string where = "advent day " + std::to_string(day + 1) + " \"" + def->getTitleA() + "\"";
         // The goals that count come first; a death ends the run, so it must come after them.
         float others = 0.f;
@@ -308,11 +319,52 @@ TEST_F(WinnableGoalsTest, DISABLED_EveryAdventDayCanBeWonInOneRun) {
             if (!isDeath(need)) continue;
             int most = 0;
             const float at = metAt(need, 1, walk, player, limit, others, &most);
-            EXPECT_FALSE(std::isnan(at)) << where << ": " << goalText(*m) << ": no " << whatOf(need) << " between "
+            EXPECT_FALSE(std::isnan(at)) << where << ": " << goalText(*m) << ": no " << whatOf(need)
+                                         << (player.deathsToEnd() > 1 ? " (as the second death of the run)" : "")
+                                         << " between "
                                          << static_cast<int>(others) << " m, where the day's other goals are met, and "
                                          << static_cast<int>(limit) << " m (" << most << " before)";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A line of stars up the middle of a piece, `gap` tiles apart, the `orange`-th one orange.
+RiverSurvey::Piece lineOfStars(int stars, float gap, int orange = -1) {
+    RiverSurvey::Piece piece{"line", 1, 60.f, {}};
+    for (int k = 0; k < stars; ++k)
+        piece.things.push_back({17.5f, 2.f + k * gap,
+                                k == orange ? OBSTACLES_TYPES::OBSTACLES_STAR_ORANGE : OBSTACLES_TYPES::OBSTACLES_STAR,
+                                true});
+    return piece;
+}
+
+// At the start's pace (0.124 tile a frame) a combo reaches 3.8 tiles up the river; at 2000 m about 8.
+TEST(RiverYieldTest, AComboEndsWhereTheNextStarIsBeyondTheComboTime) {
+    const float start = RiverWalk::tilesPerFrameAt(0, TOVIKTYPE::TOVIK);
+    const float later = RiverWalk::tilesPerFrameAt(2000, TOVIKTYPE::TOVIK);
+    EXPECT_NEAR(start, 0.124f, 0.002f);
+    EXPECT_GT(later, 2 * start);
+    EXPECT_EQ(RiverYield::ofPiece(lineOfStars(12, 3.5f), start).longestCombo, 12);
+    EXPECT_EQ(RiverYield::ofPiece(lineOfStars(12, 4.5f), start).longestCombo, 1);
+    EXPECT_EQ(RiverYield::ofPiece(lineOfStars(12, 4.5f), later).longestCombo, 12);
+    LiveSingletonsSweep();
+}
+
+TEST(RiverYieldTest, AStarTooFarAcrossForTheSteeringIsNotOnThePath) {
+    const float pace = RiverWalk::tilesPerFrameAt(0, TOVIKTYPE::TOVIK);
+    RiverSurvey::Piece piece = lineOfStars(3, 1.f, 1);
+    // One tile up the river the fish gets 0.75 x 8 tiles across: a star 9 tiles aside is out of reach.
+    piece.things[1].x += 9.f;
+    const RiverYield yield = RiverYield::ofPiece(piece, pace);
+    EXPECT_EQ(yield.stars, 10);   // the orange one alone, or the two plain ones: the orange weighs more
+    EXPECT_EQ(yield.oranges, 1);
+    EXPECT_EQ(yield.longestCombo, 2);
+    EXPECT_EQ(RiverYield::least({yield, RiverYield::ofPiece(lineOfStars(3, 1.f), pace)}).oranges, 0);
+    LiveSingletonsSweep();
 }
 
 } // namespace
