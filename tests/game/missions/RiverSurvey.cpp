@@ -9,6 +9,10 @@
 #include "runtime/engine/TileMapNode.h"
 #include "tests/game/level/SpawnTestSupport.h"
 
+namespace {
+const float kExtraSpeed = 0.005f; // a speed trigger's step
+} // namespace
+
 RiverSurvey::~RiverSurvey() {
     for (auto& entry : maps)
         if (entry.second) entry.second->release();
@@ -37,9 +41,13 @@ const RiverSurvey::Piece* RiverSurvey::piece(const std::string& file, int layer)
     spawner->parseObstaclesFromTileMap(node, eng::Point(0, 0), layer, "");
     // The spawner places a tile object at its tile's centre, in screen points.
     const float tile = 32.f * (Globals::I()->isHd() ? 2.f : 1.f);
-    for (const SpawnObstacle* record : spawner->records())
+    for (const SpawnObstacle* record : spawner->records()) {
+        float extra = 0.f;
+        if (record->kind == SpawnObstacle::ST_SPEED && record->boost == Boost::BOOST_EXTRA_SPEED_UP) extra = kExtraSpeed;
+        if (record->kind == SpawnObstacle::ST_SPEED && record->boost == Boost::BOOST_EXTRA_SPEED_DOWN) extra = -kExtraSpeed;
         piece.things.push_back(
-            {record->x / tile, record->y / tile, record->type, record->kind == SpawnObstacle::ST_OBSTACLE});
+            {record->x / tile, record->y / tile, record->type, record->kind == SpawnObstacle::ST_OBSTACLE, extra});
+    }
     delete spawner;
     return &piece;
 }

@@ -19,7 +19,8 @@ public:
         float x;
         float y;
         OBSTACLES_TYPES::OBSTACLES_TYPE type;
-        bool obstacle; // false for the triggers (zoom, speed, sound)
+        bool obstacle;     // false for the triggers (zoom, speed, sound)
+        float extraSpeed;  // what a speed trigger adds to the run's speed for good
     };
     struct Piece {
         std::string file;

@@ -49,19 +49,25 @@ float RiverWalk::tilesPerFrameAt(float metres, TOVIKTYPE::TYPE character) {
 
 RiverWalk::RiverWalk(const RiverSurvey::Script& script, float runMetres, TOVIKTYPE::TYPE character) {
     if (script.stages.empty()) return;
-    float metres = 0.f;
+    // The speed triggers' lasting change, the least any draw leaves: a slower river makes combos shorter.
+    float metres = 0.f, extraSpeed = 0.f;
     for (size_t i = 0; metres < runMetres; ++i) {
         if (i == script.stages.size()) i = static_cast<size_t>(std::clamp(script.loopBegin, 0, static_cast<int>(i) - 1));
         const RiverSurvey::Stage& stage = script.stages[i];
-        const float pace = tilesPerFrameAt(metres, character);
+        const float pace = tilesPerFrameAt(metres, character) + extraSpeed * kTilesPerSpeed;
         std::vector<RiverYield> yields;
-        float rows = 0.f;
-        for (const RiverSurvey::Piece* piece : stage.candidates) {
+        float rows = 0.f, leastExtra = 0.f;
+        for (size_t c = 0; c < stage.candidates.size(); ++c) {
+            const RiverSurvey::Piece* piece = stage.candidates[c];
             yields.push_back(RiverYield::ofPiece(*piece, pace));
             rows = std::max(rows, piece->rows);
+            float extra = 0.f;
+            for (const RiverSurvey::Thing& thing : piece->things) extra += thing.extraSpeed;
+            leastExtra = c ? std::min(leastExtra, extra) : extra;
         }
         if (rows <= 0.f) break;
         walk.push_back({metres, metres + rows * kMetresPerTile, RiverYield::least(yields)});
         metres += rows * kMetresPerTile;
+        extraSpeed = std::max(0.f, extraSpeed + leastExtra);
     }
 }

@@ -338,7 +338,7 @@ RiverSurvey::Piece lineOfStars(int stars, float gap, int orange = -1) {
     for (int k = 0; k < stars; ++k)
         piece.things.push_back({17.5f, 2.f + k * gap,
                                 k == orange ? OBSTACLES_TYPES::OBSTACLES_STAR_ORANGE : OBSTACLES_TYPES::OBSTACLES_STAR,
-                                true});
+                                true, 0.f});
     return piece;
 }
 
