@@ -100,8 +100,8 @@ const TypeNeed* needOf(int type) {
 
 bool isDeath(Need n) { return n >= Need::DieByRock; }
 
-// What the player brings to the river: the advent day's boosters that unlock power-up points.
-// The second character survives its first death of a run, so its run ends at a second one.
+// What the player brings to the river: the advent day's boosters that unlock power-up points, whether the
+// day forbids jumps and dives, and the character (the second one survives its first death of a run).
 struct Player {
     std::set<int> boosters;
     bool jumpsOrDives = true;
@@ -109,7 +109,7 @@ struct Player {
     int deathsToEnd() const { return character == TOVIKTYPE::DAROR ? 2 : 1; }
 };
 
-// The counts of the yield a need adds up, or null where it is not a count of pickups or deaths.
+// What a stretch's yield adds to a need; 0 for the needs that are no count.
 int countOf(Need need, const RiverYield& y, const Player& p) {
     const auto unlocked = [&](BOOSTER::TYPE b, RiverYield::Count c) { return p.boosters.count(b) ? y.counts[c] : 0; };
     switch (need) {
