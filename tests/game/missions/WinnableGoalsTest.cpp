@@ -201,6 +201,7 @@ std::string goalText(const MissionBase& m) {
     std::string text = m.getMissionText1() != "text1" ? m.getMissionText1() : m.getMissionTitle();
     if (m.getMissionText1() == "text1") text += " " + std::to_string(m.getTarget()) + " " + m.getMissionShortTxt();
     std::replace(text.begin(), text.end(), '\n', ' ');
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
     return "\"" + text + "\" (type " + std::to_string(m.getMissionEventIdx()) + ", target " +
            std::to_string(m.getTarget()) + ")";
 }
