@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "tools/assetgen/GuiAtlases.h"
@@ -8,14 +9,17 @@
 #include "tools/assetgen/RiverMaps.h"
 #include "tools/assetgen/SoundFiles.h"
 #include "tools/assetgen/SplashImages.h"
+#include "tools/assetgen/TestRiverMaps.h"
 
-// assetgen OUTDIR: writes every stand-in resource the game opens into OUTDIR.
+// assetgen [--test-river] OUTDIR: writes every stand-in resource the game opens into OUTDIR, with the
+// shipped river or the test river that the playthroughs play on.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen OUTDIR\n");
+    const bool testRiver = argc == 3 && std::string(argv[1]) == "--test-river";
+    if (argc != 2 && !testRiver) {
+        std::fprintf(stderr, "usage: assetgen [--test-river] OUTDIR\n");
         return 2;
     }
-    const std::string out = argv[1];
+    const std::string out = argv[argc - 1];
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error) {
@@ -26,7 +30,7 @@ int main(int argc, char** argv) {
     ok = GuiAtlases::generate(out, TOVIK_FONT_DIR) && ok;
     ok = SoundFiles::generate(out) && ok;
     ok = RiverAtlases::generate(out) && ok;
-    ok = RiverMaps::generate(out) && ok;
+    ok = (testRiver ? TestRiverMaps::generate(out) : RiverMaps::generate(out)) && ok;
     ok = ParticleFiles::generate(out) && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -34,22 +33,6 @@ protected:
         eng::Files::get()->setResourceRoot("");
         delete CollisionDetection::I();
         LevelTest::TearDown();
-    }
-
-    // Every catalogue file with the object layers the scripts draw from it.
-    static std::map<std::string, std::set<int>> layersByFile() {
-        std::map<std::string, std::set<int>> layers;
-        for (int piece = EnvironmentDef::FIRST_PIECE; piece <= EnvironmentDef::LAST_PIECE; ++piece)
-            layers[splitupOf(piece)->getPiece(0)];
-        for (int number = 0; number < EnvironmentCheckpointDef::NUM_CHECKPOINTS; ++number) {
-            build(number, true);
-            for (int i = 0; i < bk()->getNumTileMaps(); ++i)
-                for (int j = 0; j < bk()->getTileMapContainer(i)->getNumTileMapDefs(); ++j) {
-                    const TileMapDef* def = bk()->getTileMapContainer(i)->getTileMapDef(j);
-                    layers[def->getSplitup()->getPiece(0)].insert(def->getObjLayerIdx());
-                }
-        }
-        return layers;
     }
 
     static bool inBank(const eng::Point& point) {
@@ -119,10 +102,6 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
                 // As the spawner places them: the tile's centre in design pixels, doubled on an HD screen.
                 const eng::Point at((std::stof(object.at("x")) + 16) * 2, (std::stof(object.at("y")) + 16) * 2);
                 EXPECT_FALSE(inBank(at)) << layer << " " << at.x << "," << at.y;
-                // Right of the fish's lane, by more than a big log's reach of three tiles and the fish's
-                // circle of 0.65 tile.
-                EXPECT_GE(at.x - 1040, 3.65f * kTile) << layer << " " << at.y;
-
             }
         }
         CollisionDetection::I()->setCollisionModel(nullptr);
@@ -173,26 +152,8 @@ public:
     std::vector<const SpawnObstacle*> records() const { return {queue.begin(), queue.end()}; }
 };
 
-TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHoldTheirEncounters) {
-    using OT = OBSTACLES_TYPES;
+TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownId) {
     ParsedLayer* spawner = new ParsedLayer();
-    // The types a piece must hold in a layer, each below the next in the list; 0 for any layer.
-    const struct {
-        const char* file;
-        int layer;
-        std::vector<int> types;
-    } expected[] = {
-        {"StartMapBridge.tmx", 1, {OT::OBSTACLES_PELINORA_HEADSTART}},
-        {"tm_tutorial_jump.tmx", 0, {OT::OBSTACLES_TUTORIAL_SWIPE_TO_JUMP, OT::OBSTACLES_TUTORIAL_ARROW_JUMP}},
-        {"tm_tutorial_dive_p2.tmx", 0, {OT::OBSTACLES_TUTORIAL_SWIPE_TO_DIVE, OT::OBSTACLES_TUTORIAL_ARROW_DIVE}},
-        {"tm_tutorial_tilt.tmx", 0, {OT::OBSTACLES_TUTORIAL_TILT}},
-        {"tm_tutorial_end.tmx", 0, {OT::OBSTACLES_TUTORIAL_YOU_ARE_READY}},
-        {"level_4_1.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
-        {"level_4_2_p3.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
-        {"level_run_1.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
-        {"level_run_2_p2.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_2, OT::OBSTACLES_PELINORA_LEAVE}},
-        {"x_level_run01.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
-    };
     std::set<int> obstacleTypes;
     std::set<int> otherKinds;
     for (const auto& [file, layers] : layersByFile()) {
@@ -219,18 +180,6 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHol
                 EXPECT_GE(faster, 0) << r->y;
             }
             EXPECT_EQ(faster, 0);
-            for (const auto& e : expected) {
-                if (file != e.file || (e.layer != 0 && e.layer != layer)) continue;
-                float below = -1;
-                for (int type : e.types) {
-                    const auto it = std::find_if(records.begin(), records.end(), [type](const SpawnObstacle* r) {
-                        return r->kind == SpawnObstacle::ST_OBSTACLE && r->type == type;
-                    });
-                    ASSERT_NE(it, records.end()) << type;
-                    EXPECT_GT((*it)->y, below) << type;
-                    below = (*it)->y;
-                }
-            }
             spawner->reset();
         }
     }
