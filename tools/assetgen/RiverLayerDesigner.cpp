@@ -22,6 +22,7 @@ const int kCanoe = 30, kRun1 = 31, kRun2 = 32, kLeave = 42, kHeadStart = 43;
 const int kSoundFirst = 49, kFifthSound = 65;
 const int kPlantFirst = 53, kPlants = 7;
 const int kPowerupPoint = 45;
+const int kBurningLog = 6, kBigBurningLog = 8;
 
 // Rows kept free at a piece's bottom and top, so that the pieces meet on open water.
 const int kSeamRows = 3;
@@ -41,7 +42,8 @@ struct Chase {
 };
 const Chase kChases[] = {{"level_4_1.tmx", kCanoe},  {"level_4_2.tmx", kCanoe},   {"level_canoe_1.tmx", kCanoe},
                          {"level_4_1a.tmx", kCanoe}, {"x_level_4_1.tmx", kCanoe}, {"level_run_1.tmx", kRun1},
-                         {"level_run_2.tmx", kRun2}, {"x_level_run01.tmx", kRun1}, {"x_level_run_2.tmx", kRun2}};
+                         {"level_run_2.tmx", kRun2}, {"x_level_run01.tmx", kRun1}, {"x_level_run_2.tmx", kRun2},
+                         {"x_level_045.tmx", kCanoe}};
 const char* const kChaseGoesOn[] = {"level_4_1.tmx",    "level_4_1_p2.tmx",  "level_4_2.tmx", "level_4_2_p2.tmx",
                                     "level_run_1.tmx", "level_run_1_p2.tmx", "level_run_2.tmx"};
 
@@ -60,6 +62,12 @@ const Prompt* promptOf(const std::string& file) {
     for (const Prompt& p : kPrompts)
         if (startsWith(file, p.file)) return &p;
     return nullptr;
+}
+
+bool burns(const SP::SetPiece& p) {
+    return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) {
+        return s.fill == SP::Across && (s.id == kBurningLog || s.id == kBigBurningLog);
+    });
 }
 
 bool isAcross(const SP::SetPiece& p) {
@@ -139,7 +147,7 @@ float RiverLayerDesigner::difficulty() const {
 
 float RiverLayerDesigner::gapWidth() const { return 3.4f - 1.4f * difficulty(); }
 
-const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across) {
+const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across, bool piranhas) {
     const Prompt* prompt = promptOf(file);
     std::vector<const SP::SetPiece*> fit;
     for (const SP::SetPiece& p : SP::all()) {
@@ -151,12 +159,16 @@ const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across) {
             if (prompt) fit.push_back(&p); // the tutorial's last piece goes over its lessons again
             continue;
         }
-        const bool asked = draw.piranhas && p.use == SP::Piranhas;
+        // What the scripts ask of a layer comes whatever its difficulty: piranhas where a stage names them,
+        // and burning logs first in the advent's layers, which some days' goals ask a death by.
+        const bool fire = across && draw.advent && burns(p);
+        const bool asked = (draw.piranhas && p.use == SP::Piranhas) || fire;
         if (prompt || (p.fromDifficulty > difficulty() && !asked)) continue;
-        if (across && !isAcross(p)) continue;
+        if (across && (!isAcross(p) || (draw.advent && !fire))) continue;
+        if (piranhas && p.use != SP::Piranhas) continue;
         fit.push_back(&p);
         // Where the scripts ask for piranhas, they come often.
-        if (asked) fit.insert(fit.end(), 4, &p);
+        if (asked && !fire) fit.insert(fit.end(), 4, &p);
     }
     if (fit.empty()) return nullptr;
     return fit[next() % fit.size()];
@@ -165,7 +177,7 @@ const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across) {
 void RiverLayerDesigner::placeSetPieces() {
     const float d = difficulty();
     const bool canoe = std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) { return file == c.file; });
-    const int between = static_cast<int>(std::lround(7 - 4 * d)) + (promptOf(file) ? 4 : 0) + (canoe ? 3 : 0);
+    const int between = static_cast<int>(std::lround(6 - 4 * d)) + (promptOf(file) ? 4 : 0) + (canoe ? 3 : 0);
     // The speed the layer must be played at: its farthest draw.
     const float speed = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
     int row = draw.startsARun ? kCalmRows : kSeamRows + 2;
@@ -173,7 +185,10 @@ void RiverLayerDesigner::placeSetPieces() {
     float gap = (BandLeft + BandRight) / 2;
     bool first = true;
     while (true) {
-        const SP::SetPiece* piece = choose(first && draw.startsARun);
+        // A run's first set piece is one that a fish must jump or dive to pass; where the scripts ask for
+        // piranhas, the first after it brings them.
+        const bool piranhas = draw.piranhas && placed.size() == (draw.startsARun || draw.advent ? 1u : 0u);
+        const SP::SetPiece* piece = choose(first && (draw.startsARun || draw.advent), piranhas);
         if (!piece || row + piece->rows > rows - kSeamRows) break;
         // On island rows the island is the set piece.
         bool island = false;
@@ -239,7 +254,7 @@ bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     if (++p.tries > kTries) return false;
     const int room = (index + 1 < static_cast<std::ptrdiff_t>(placed.size()) ? placed[static_cast<size_t>(index) + 1].row
                                                                               : rows - kSeamRows) - p.row - 1;
-    const SP::SetPiece* other = choose(false);
+    const SP::SetPiece* other = choose(false, false);
     if (!other || other->rows > room) return true; // the same again, its gap moved
     p.piece = other;
     const float from = index > 0 ? placed[static_cast<size_t>(index) - 1].gap : (BandLeft + BandRight) / 2;
@@ -355,7 +370,7 @@ std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
 
 void RiverLayerDesigner::addPickups(const RiverPathSearch::Result& way, std::vector<RiverSpawn>* out) {
     const std::vector<RiverStarLines::Star> stars =
-        RiverStarLines::along(way.way, next(), draw.advent, RiverSwim::forward(draw.fewestMetres, 0));
+        RiverStarLines::along(way.way, next(), layer, draw.advent, RiverSwim::forward(draw.fewestMetres, 0));
     for (const RiverStarLines::Star& s : stars) out->push_back(at(static_cast<int>(s.y), s.x, s.id));
     // Plants at the banks, away from the set pieces.
     for (int row = kSeamRows; row < rows - kSeamRows; row += 7 + static_cast<int>(next() % 5)) {

@@ -46,7 +46,8 @@ private:
     uint32_t next();
     float difficulty() const;
     void placeSetPieces();
-    const RiverSetPieces::SetPiece* choose(bool across);
+    // A set piece the layer's difficulty allows; one across the whole water, or one with piranhas.
+    const RiverSetPieces::SetPiece* choose(bool across, bool piranhas);
     void lay(const Placed& p, std::vector<RiverSpawn>* out) const;
     void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth, std::vector<RiverSpawn>* out) const;
     std::vector<RiverSpawn> obstacleSpawns() const;

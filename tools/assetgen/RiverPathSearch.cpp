@@ -34,14 +34,6 @@ Cells widen(const Cells& cells, int reach) {
 
 float centreOf(int cell) { return (cell + 0.5f) * RiverPathSearch::Cell; }
 
-// One step of the search: the frames it lasts, the steering reach in cells and the states after it.
-struct Step {
-    float y;
-    int frames;
-    int reach;
-    std::vector<Cells> states;
-};
-
 // The cell of `from` nearest to `cell` within the reach, or -1.
 int nearest(const Cells& from, int cell, int reach) {
     for (int d = 0; d <= reach; ++d) {
@@ -63,6 +55,32 @@ struct Shore {
 struct Blocked {
     Cells byHeight[3]; // under, surface, above
 };
+
+// One step of the search: the frames it lasts, the steering reach in cells, the banks where it ends and the
+// states after it.
+struct Step {
+    float y;
+    int frames;
+    int reach;
+    Shore shore;
+    std::vector<Cells> states;
+};
+
+// The states a state can go on to in a step of f frames, the one that keeps swimming first.
+std::vector<int> successors(int state, int f) {
+    if (state == kSurface) return {kSurface, jump(std::max(1, kJ - f)), dive(std::max(1, kD - f))};
+    if (state <= kJ) return {state > f ? jump(state - f) : kSurface};
+    return {state - kJ > f ? dive(state - kJ - f) : kSurface};
+}
+
+// Where steering to a cell takes the fish: the cell, or the water's edge where the bank slides it.
+int slid(const Shore& shore, int cell) {
+    if (cell < 0 || cell >= RiverPathSearch::CellCount) return -1;
+    if (shore.wet[static_cast<size_t>(cell)]) return cell;
+    for (const Shore::Slide& s : shore.slides)
+        if (s.bank[static_cast<size_t>(cell)]) return s.to;
+    return -1;
+}
 
 } // namespace
 
@@ -165,7 +183,8 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
             const Cells moved = widen(last.states[dive(left)], next.reach);
             next.states[left > f ? dive(left - f) : kSurface] |= moved;
         }
-        const Shore shore = waterAt(next.y);
+        next.shore = waterAt(next.y);
+        const Shore& shore = next.shore;
         const Blocked b = blockedAt(next.y, speed);
         bool any = false;
         for (int s = 0; s < kStates; ++s) {
@@ -187,41 +206,43 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     for (int c = 0; c < CellCount; ++c)
         if (reached[static_cast<size_t>(c)]) result.exits.push_back(centreOf(c));
 
-    // Back down the steps, keeping straight on and to the surface where the way allows.
-    int state = steps.back().states[kSurface].any() ? kSurface : -1;
-    for (int s = 0; state < 0; ++s)
-        if (steps.back().states[static_cast<size_t>(s)].any()) state = s;
-    int cell = nearest(steps.back().states[static_cast<size_t>(state)], CellCount / 2, CellCount);
-    for (size_t i = steps.size() - 1;; --i) {
-        result.way.push_back({centreOf(cell), steps[i].y, heightOf(state)});
-        if (i == 0) break;
-        const Step& now = steps[i];
-        const Step& before = steps[i - 1];
-        const int f = now.frames;
-        std::vector<int> from;
-        if (state == kSurface) {
-            from.push_back(kSurface);
-            for (int left = 1; left <= f && left <= kJ; ++left) from.push_back(jump(left));
-            for (int left = 1; left <= f && left <= kD; ++left) from.push_back(dive(left));
-        } else if (state <= kJ) {
-            if (state == std::max(1, kJ - f)) from.push_back(kSurface);
-            if (state + f <= kJ) from.push_back(jump(state + f));
-        } else {
-            const int left = state - kJ;
-            if (left == std::max(1, kD - f)) from.push_back(kSurface);
-            if (left + f <= kD) from.push_back(dive(left + f));
+    // The states from which the top is still reached, back down the steps.
+    std::vector<std::vector<Cells>> onward(steps.size());
+    onward.back() = steps.back().states;
+    for (size_t i = steps.size() - 1; i-- > 0;) {
+        const Step& next = steps[i + 1];
+        onward[i].assign(kStates, Cells());
+        for (int state = 0; state < kStates; ++state) {
+            if (steps[i].states[static_cast<size_t>(state)].none()) continue;
+            for (int to : successors(state, next.frames)) {
+                Cells landing = onward[i + 1][static_cast<size_t>(to)];
+                for (const Shore::Slide& slide : next.shore.slides)
+                    if (landing[static_cast<size_t>(slide.to)]) landing |= slide.bank;
+                onward[i][static_cast<size_t>(state)] |= widen(landing, next.reach);
+            }
+            onward[i][static_cast<size_t>(state)] &= steps[i].states[static_cast<size_t>(state)];
         }
+    }
+    // Up the steps from the way in nearest the middle: straight on and swimming wherever the way allows, so
+    // that it leaves the surface at the last moment before what it must jump or dive.
+    int state = kSurface;
+    int cell = nearest(onward[0][kSurface], CellCount / 2, CellCount);
+    for (size_t i = 0;; ++i) {
+        result.way.push_back({centreOf(cell), steps[i].y, heightOf(state)});
+        if (i + 1 == steps.size()) break;
+        const Step& next = steps[i + 1];
         int bestState = -1, bestCell = -1;
-        for (int candidate : from) {
-            // A slide along the bank may have carried the fish farther than it steers.
-            int c = nearest(before.states[static_cast<size_t>(candidate)], cell, now.reach);
-            if (c < 0) c = nearest(before.states[static_cast<size_t>(candidate)], cell, CellCount);
-            if (c < 0) continue;
-            if (bestCell < 0 || std::abs(c - cell) < std::abs(bestCell - cell)) bestState = candidate, bestCell = c;
+        for (int to : successors(state, next.frames)) {
+            for (int d = 0; d <= next.reach && bestCell < 0; ++d)
+                for (int c : {cell - d, cell + d}) {
+                    const int at = slid(next.shore, c);
+                    if (bestCell < 0 && at >= 0 && onward[i + 1][static_cast<size_t>(to)][static_cast<size_t>(at)])
+                        bestState = to, bestCell = at;
+                }
+            if (bestCell >= 0) break;
         }
         state = bestState;
         cell = bestCell;
     }
-    std::reverse(result.way.begin(), result.way.end());
     return result;
 }

@@ -5,8 +5,8 @@
 #include "tools/assetgen/RiverPathSearch.h"
 
 // The pickups a layer lays along its way through: lines of stars at the way's heights (in the air over a
-// row it jumps, under water below one it dives), long enough and close enough for combos of 10 to 30, now
-// and then an orange star, and a power-up where the way swims.
+// row it jumps, under water below one it dives), long enough and close enough for combos of 10 to 30, an
+// orange star at the end of the longest, and power-ups where the way swims.
 class RiverStarLines {
 public:
     struct Star {
@@ -14,6 +14,6 @@ public:
         int id;
     };
     // `forward`: the slowest the river flows here, in tiles per frame, which sets the stars' spacing.
-    static std::vector<Star> along(const std::vector<RiverPathSearch::Point>& way, uint32_t seed, bool advent,
-                                   float forward);
+    static std::vector<Star> along(const std::vector<RiverPathSearch::Point>& way, uint32_t seed, int layer,
+                                   bool advent, float forward);
 };

@@ -268,7 +268,7 @@ protected:
     std::map<std::pair<int, TOVIKTYPE::TYPE>, RiverWalk> walks;
 };
 
-TEST_F(WinnableGoalsTest, DISABLED_EveryGoalOfTheNormalGameCanBeMetOnTheRiverOfItsRank) {
+TEST_F(WinnableGoalsTest, EveryGoalOfTheNormalGameCanBeMetOnTheRiverOfItsRank) {
     for (const auto& [type, rank] : goalsByRank()) {
         const std::unique_ptr<MissionBase> m = mission(type);
         ASSERT_TRUE(m) << type;
@@ -284,7 +284,7 @@ TEST_F(WinnableGoalsTest, DISABLED_EveryGoalOfTheNormalGameCanBeMetOnTheRiverOfI
     }
 }
 
-TEST_F(WinnableGoalsTest, DISABLED_EveryAdventDayCanBeWonInOneRun) {
+TEST_F(WinnableGoalsTest, EveryAdventDayCanBeWonInOneRun) {
     for (int day = 0; day < kAdventDays; ++day) {
         const XmasDayDef* def = XmasDef::I()->getDayDef(static_cast<XMAS_DAY::type>(day));
         ASSERT_NE(def, nullptr) << day;
