@@ -16,7 +16,10 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 // Spawn ids of what the designer adds besides the set pieces.
 const int kZoomFirst = 17;   // presets 1 to 7
-const int kZoomOutFirst = 21; // presets 5 to 7 widen the view
+// The presets' zooms, and the river the view shows ahead of the fish at zoom 1 on the tallest view.
+const float kZoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f};
+const float kTilesAhead = 18.f * 0.925f;
+const float kSecondsAhead = 1.2f;
 const int kFaster = 28, kSlower = 29;
 const int kCanoe = 30, kRun1 = 31, kRun2 = 32, kLeave = 42, kHeadStart = 43;
 const int kSoundFirst = 49, kFifthSound = 65;
@@ -314,10 +317,19 @@ bool RiverLayerDesigner::unsteeredFishMeetsAnObstacle(const std::vector<RiverSpa
 
 void RiverLayerDesigner::addTriggers(std::vector<RiverSpawn>* out) {
     const float d = difficulty();
-    // The view: nearer as the river gets harder; wider only where no head start can be flying.
-    int zoom = kZoomFirst + static_cast<int>(next() % 2) + (d > 0.3f) + (d > 0.6f);
-    if (promptOf(file)) zoom = kZoomFirst;
-    else if (draw.fewestMetres > kHeadStartMetres) zoom = kZoomOutFirst + static_cast<int>(RiverMapFile::seedOf(file) % 3);
+    // The view: near where the river is slow, so that the fish is big, never so near that less than a
+    // moment of river shows ahead at the layer's fastest, and as wide as it may be where even the widest
+    // shows less; wider than the nearest only where no head start can be flying.
+    const float fastest = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
+    const float nearest = kTilesAhead / (kSecondsAhead * 60 * fastest);
+    std::vector<int> presets;
+    for (int p = 0; p < 7; ++p)
+        if (kZoomOf[p] <= nearest && (kZoomOf[p] >= 1 || draw.fewestMetres > kHeadStartMetres)) presets.push_back(p);
+    int widestView = 0;
+    for (int p = 0; p < 7; ++p)
+        if (kZoomOf[p] < kZoomOf[widestView] && (kZoomOf[p] >= 1 || draw.fewestMetres > kHeadStartMetres))
+            widestView = p;
+    const int zoom = kZoomFirst + (presets.empty() ? widestView : presets[next() % presets.size()]);
     out->push_back(at(1, widest(1).left + 1, zoom));
     // A sound cue now and then; the fifth is the rarest.
     const uint32_t sound = next() % 8;
