@@ -241,6 +241,7 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
                 }
             if (bestCell >= 0) break;
         }
+        if (bestCell < 0) break; // every onward state has an onward step; the way ends if not
         state = bestState;
         cell = bestCell;
     }
