@@ -31,7 +31,7 @@
 //
 // One run is 2000 m at most: about three minutes at the river's pace, past the middle of the swim goals
 // (600 to 3000 m). A goal that asks more of the river than that, or that its checkpoint's river never
-// offers, fails with its text and where it is played. Off until the shipped river meets them all. The river of a run is the script's stages in order,
+// offers, fails with its text and where it is played. The river of a run is the script's stages in order,
 // each giving what all of its candidates give (RiverWalk); the fish is the one of RiverYield.
 namespace {
 
