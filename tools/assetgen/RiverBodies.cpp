@@ -20,9 +20,10 @@ std::vector<C> log(int count, float spacing, int heights) {
     return circles;
 }
 
-// A bridge's deck, in circles of 1.5 tiles three quarters of a radius apart, half a tile downstream.
+// A bridge's deck, in circles of 1.5 tiles three quarters of a radius apart, half a tile downstream. Its
+// ends and middle pieces are the HD art's, less the pixels cut at their joins, in tiles of 64 pixels.
 std::vector<C> bridge(int middlePieces) {
-    const float width = (99.f + 170.f * middlePieces + 99.f) / 64.f;
+    const float width = (97.f + 166.f * middlePieces + 97.f) / 64.f;
     const int n = static_cast<int>(std::ceil(width / (0.75f * 1.5f)));
     std::vector<C> circles;
     for (int i = 0; i < n; ++i)

@@ -23,6 +23,7 @@ const int kSoundFirst = 49, kFifthSound = 65;
 const int kPlantFirst = 53, kPlants = 7;
 const int kPowerupPoint = 45;
 const int kBurningLog = 6, kBigBurningLog = 8;
+const int kShortBridge = 25, kLongBridge = 27;
 
 // Rows kept free at a piece's bottom and top, so that the pieces meet on open water.
 const int kSeamRows = 3;
@@ -68,6 +69,10 @@ bool burns(const SP::SetPiece& p) {
     return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) {
         return s.fill == SP::Across && (s.id == kBurningLog || s.id == kBigBurningLog);
     });
+}
+
+bool bridged(const SP::SetPiece& p) {
+    return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.id >= kShortBridge && s.id <= kLongBridge; });
 }
 
 bool isAcross(const SP::SetPiece& p) {
@@ -189,6 +194,10 @@ void RiverLayerDesigner::placeSetPieces() {
         // piranhas, the first after it brings them.
         const bool piranhas = draw.piranhas && placed.size() == (draw.startsARun || draw.advent ? 1u : 0u);
         const SP::SetPiece* piece = choose(first && (draw.startsARun || draw.advent), piranhas);
+        // A bridge comes into view a jump's length after the set piece before it, so that a fish that
+        // jumped that one is back in the water before the deck.
+        if (piece && bridged(*piece) && !placed.empty())
+            row = std::max(row, placed.back().row + placed.back().piece->rows + static_cast<int>(std::ceil(RiverSwim::JumpFrames * speed)) + 2);
         if (!piece || row + piece->rows > rows - kSeamRows) break;
         // On island rows the island is the set piece.
         bool island = false;
