@@ -31,7 +31,7 @@
 //
 // One run is 2000 m at most: about three minutes at the river's pace, past the middle of the swim goals
 // (600 to 3000 m). A goal that asks more of the river than that, or that its checkpoint's river never
-// offers, fails with its text and where it is played. Off until the shipped river meets them all. The river of a run is the script's stages in order,
+// offers, fails with its text and where it is played. The river of a run is the script's stages in order,
 // each giving what all of its candidates give (RiverWalk); the fish is the one of RiverYield.
 namespace {
 
@@ -365,6 +365,38 @@ TEST(RiverYieldTest, AStarTooFarAcrossForTheSteeringIsNotOnThePath) {
     EXPECT_EQ(yield.oranges, 1);
     EXPECT_EQ(yield.longestCombo, 2);
     EXPECT_EQ(RiverYield::least({yield, RiverYield::ofPiece(lineOfStars(3, 1.f), pace)}).oranges, 0);
+    LiveSingletonsSweep();
+}
+
+} // namespace
+
+namespace {
+
+// A death ends the run: its killer must come after the run's other goals, and the second character's run
+// ends only at her second death. Stage 1 holds a rock and a chaser; the loop stage after it a rock alone.
+TEST(WinnableGoalModelTest, ADeathGoalNeedsItsKillerAfterTheOtherGoals) {
+    const RiverSurvey::Piece chaser{"a", 1, 40.f,
+                                    {{17.f, 10.f, OBSTACLES_TYPES::OBSTACLES_ROCK, true, 0.f},
+                                     {17.f, 20.f, OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, true, 0.f}}};
+    const RiverSurvey::Piece rock{"b", 1, 40.f, {{17.f, 10.f, OBSTACLES_TYPES::OBSTACLES_ROCK, true, 0.f}}};
+    const RiverSurvey::Script script{{{"first", {&chaser}}, {"loop", {&rock}}}, 1};
+    const RiverWalk walk(script, kRunMetres, TOVIKTYPE::TOVIK);
+    const float firstEnd = 40.f * RiverWalk::kMetresPerTileTimes100 / 100.f;
+    Player fish;
+    int most = 0;
+    EXPECT_FLOAT_EQ(metAt(Need::DieByNet, 1, walk, fish, kRunMetres, 0.f, &most), firstEnd);
+    EXPECT_TRUE(std::isnan(metAt(Need::DieByNet, 1, walk, fish, kRunMetres, firstEnd + 1, &most)));
+    EXPECT_EQ(most, 1);
+    EXPECT_FLOAT_EQ(metAt(Need::DieByRock, 1, walk, fish, kRunMetres, firstEnd + 1, &most), 2 * firstEnd);
+    EXPECT_TRUE(std::isnan(metAt(Need::DieBefore, 1, walk, fish, firstEnd, firstEnd + 1, &most)));
+    Player second;
+    second.character = TOVIKTYPE::DAROR;
+    // Her first death (the rock) is spared; the canoe in the same piece then ends the run.
+    EXPECT_FLOAT_EQ(metAt(Need::DieByNet, 1, walk, second, kRunMetres, 0.f, &most), firstEnd);
+    const RiverSurvey::Script lone{{{"first", {&rock}}, {"loop", {&chaser}}}, 1};
+    EXPECT_FLOAT_EQ(metAt(Need::DieByRock, 1, RiverWalk(lone, kRunMetres, TOVIKTYPE::DAROR), second, kRunMetres, 0.f,
+                          &most),
+                    2 * firstEnd);
     LiveSingletonsSweep();
 }
 
