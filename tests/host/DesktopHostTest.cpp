@@ -90,7 +90,7 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
     const std::string shots = dir.file("shots");
     // Later options win: the run keeps its folders to the test and is shorter.
     const int frames = 720, every = 30;
-    const Launch run = launch(arguments + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
+    const Launch run = launch(arguments + " --assets " + kShippedRiver + " --data " + dir.file("data") +
                               " --shots " + shots + " --frames " + std::to_string(frames) + " --shot-every " +
                               std::to_string(every));
     ASSERT_EQ(run.code, 0) << run.out;
@@ -134,7 +134,7 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
 // score page after it, and the next run on the river.
 TEST_F(DesktopHostTest, ThePlayCommandPlaysOnToTheScorePageAndASecondRun) {
     const std::string shots = dir.file("shots");
-    const Launch run = launch(playCommandArguments() + " --assets " + TOVIK_ASSETS_DIR + " --data " + dir.file("data") +
+    const Launch run = launch(playCommandArguments() + " --assets " + kShippedRiver + " --data " + dir.file("data") +
                               " --shots " + shots);
     ASSERT_EQ(run.code, 0) << run.out;
     const std::vector<std::string> files = fileNames(shots);

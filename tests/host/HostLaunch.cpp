@@ -19,12 +19,12 @@
 #include "runtime/engine/Store.h"
 #include "tests/support/SoundStack.h"
 
-Launch launch(const std::string& arguments) {
+Launch launch(const std::string& arguments, const std::string& assets) {
     static std::atomic<int> launches{0};
     const std::string errFile = std::filesystem::temp_directory_path() /
                                 ("tovik-launch-" + std::to_string(::getpid()) + "-" + std::to_string(launches++));
     const std::string command = std::string("cd " TOVIK_SOURCE_DIR " && ") + TOVIK_HOST_PROGRAM + " --assets " +
-                                TOVIK_ASSETS_DIR + " " + arguments + " 2>" + errFile;
+                                assets + " " + arguments + " 2>" + errFile;
     Launch result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -38,9 +38,9 @@ Launch launch(const std::string& arguments) {
     return result;
 }
 
-std::vector<Launch> launchTogether(const std::vector<std::string>& arguments) {
+std::vector<Launch> launchTogether(const std::vector<std::string>& arguments, const std::string& assets) {
     std::vector<std::future<Launch>> running;
-    for (const std::string& a : arguments) running.push_back(std::async(std::launch::async, launch, a));
+    for (const std::string& a : arguments) running.push_back(std::async(std::launch::async, launch, a, assets));
     std::vector<Launch> done;
     for (auto& r : running) done.push_back(r.get());
     return done;

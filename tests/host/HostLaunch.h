@@ -14,11 +14,17 @@ struct Launch {
     std::string err;
 };
 
+// The generated assets with the river the game ships, whose design may change, and with the test river,
+// whose encounters stand where the tests look for them; the rest of the assets are the same in both.
+inline constexpr const char* kShippedRiver = TOVIK_ASSETS_DIR;
+inline constexpr const char* kTestRiver = TOVIK_TEST_ASSETS_DIR;
+
 // Runs the host on the generated assets with the arguments, its log kept off the test's output; relative
 // paths in them are taken from the source tree.
-Launch launch(const std::string& arguments);
+Launch launch(const std::string& arguments, const std::string& assets = kTestRiver);
 // Launches at the same time, one process each, in the order given.
-std::vector<Launch> launchTogether(const std::vector<std::string>& arguments);
+std::vector<Launch> launchTogether(const std::vector<std::string>& arguments,
+                                   const std::string& assets = kTestRiver);
 
 // The summary's value for `key`, or -1 when it is missing.
 long summaryValue(const std::string& out, const std::string& key);

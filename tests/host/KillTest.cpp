@@ -38,7 +38,7 @@ pid_t startKillable(const std::string& data) {
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
     // More frames than the slowest kill leaves it: menus run fast without drawing.
-    execl(program.c_str(), program.c_str(), "--assets", TOVIK_ASSETS_DIR, "--data", data.c_str(), "--frames",
+    execl(program.c_str(), program.c_str(), "--assets", kTestRiver, "--data", data.c_str(), "--frames",
           "10000000", "--no-draw", "--autoplay", static_cast<char*>(nullptr));
     _exit(127);
 }

@@ -45,7 +45,8 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
                               dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
                               (script.empty() ? " --autoplay " : " --input tests/playthroughs/" + script + " ") +
-                              extra);
+                              extra,
+                              assets);
     if (inherited)
         setenv("ASAN_OPTIONS", kept.c_str(), 1);
     else

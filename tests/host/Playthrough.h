@@ -76,6 +76,7 @@ protected:
     Summary summary;
     std::string out, err;
     TempDir dir;
+    std::string assets = kTestRiver; // the runs' assets, unless a test plays the shipped river
 
 private:
     void openStore();

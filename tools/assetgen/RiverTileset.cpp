@@ -148,10 +148,13 @@ bool writeTileset(const std::string& path) {
 const std::vector<int>& RiverTileset::spawnIds() {
     // Stars; rocks, logs, the blocker, boosts; zooms; piranhas, bridges; speed changes; the chaser's
     // canoe, runs and leave point; signs; the head start; power-up points; sound lines; tutorial prompts;
-    // orange stars, last so that the others keep their tiles.
-    static const std::vector<int> ids = {11, 1,  5,  6,  7,  8,  9,  10, 17, 18, 19, 20, 21, 22, 23, 24,
-                                         25, 26, 27, 28, 29, 30, 31, 32, 39, 40, 41, 42, 43, 45, 46, 47,
-                                         48, 49, 50, 51, 52, 66, 67, 68, 69, 70, 71, 14};
+    // orange stars; then cliffs, stars in the air and under water, orange ones too, water waves, the advent
+    // power-ups, plants, the fifth sound line and the fixed magnet. Each group after the others, so that
+    // the earlier ids keep their tiles.
+    static const std::vector<int> ids = {11, 1,  5,  6,  7,  8,  9,  10, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                         27, 28, 29, 30, 31, 32, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 50, 51,
+                                         52, 66, 67, 68, 69, 70, 71, 14, 2,  12, 13, 15, 16, 36, 37, 38, 44, 60,
+                                         72, 73, 53, 54, 55, 56, 57, 58, 59, 65, 80};
     return ids;
 }
 

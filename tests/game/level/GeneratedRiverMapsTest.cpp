@@ -5,56 +5,26 @@
 #include <set>
 #include <string>
 
-#include "game/core/Globals.h"
-#include "game/level/CollisionDetection.h"
 #include "game/level/CollisionInfo.h"
-#include "game/level/CollisionModel.h"
-#include "game/level/ObstaclesSpawnController.h"
-#include "game/level/SpawnObstacle.h"
-#include "runtime/engine/Files.h"
-#include "runtime/engine/ReleasePool.h"
-#include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapLayer.h"
-#include "runtime/engine/TileMapNode.h"
-#include "tests/game/level/LevelTestSupport.h"
+#include "tests/game/level/GeneratedRiverSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 const char* const kSeasons[] = {"testmap_summer", "testmap_autumn", "testmap_winter"};
-const float kTile = 64; // an HD screen's tile
+using OT = OBSTACLES_TYPES;
 
-// The generated river maps, as the streaming loads them: HD, with a season's tileset.
-class GeneratedRiverMapsTest : public LevelTest {
+class GeneratedRiverMapsTest : public GeneratedRiverTest {
 protected:
-    void SetUp() override { eng::Files::get()->setResourceRoot(TOVIK_ASSETS_DIR); }
-    void TearDown() override {
-        eng::ReleasePool::get()->drain();
-        eng::TextureCache::get()->removeAll();
-        eng::Files::get()->setResourceRoot("");
-        delete CollisionDetection::I();
-        LevelTest::TearDown();
-    }
-
-    // Every catalogue file with the object layers the scripts draw from it.
-    static std::map<std::string, std::set<int>> layersByFile() {
-        std::map<std::string, std::set<int>> layers;
-        for (int piece = EnvironmentDef::FIRST_PIECE; piece <= EnvironmentDef::LAST_PIECE; ++piece)
-            layers[splitupOf(piece)->getPiece(0)];
-        for (int number = 0; number < EnvironmentCheckpointDef::NUM_CHECKPOINTS; ++number) {
-            build(number, true);
-            for (int i = 0; i < bk()->getNumTileMaps(); ++i)
-                for (int j = 0; j < bk()->getTileMapContainer(i)->getNumTileMapDefs(); ++j) {
-                    const TileMapDef* def = bk()->getTileMapContainer(i)->getTileMapDef(j);
-                    layers[def->getSplitup()->getPiece(0)].insert(def->getObjLayerIdx());
-                }
-        }
-        return layers;
-    }
-
     static bool inBank(const eng::Point& point) {
         const CollisionInfo* info = CollisionDetection::I()->collide(point);
         return info && info->collision;
+    }
+    static bool isObstacle(const Record& r, int type) { return r.kind == SpawnObstacle::ST_OBSTACLE && r.type == type; }
+    bool holds(const Key& k, int type) {
+        const std::vector<Record> rs = records(k.first, k.second);
+        return std::any_of(rs.begin(), rs.end(), [type](const Record& r) { return isObstacle(r, type); });
     }
 };
 
@@ -75,7 +45,7 @@ TEST_F(GeneratedRiverMapsTest, EveryCatalogueFileLoadsInEverySeasonWithoutAWarni
 TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
     for (const auto& [file, layers] : layersByFile()) {
         SCOPED_TRACE(file);
-        eng::TileMapNode* map = eng::TileMapNode::load(file, true, kSeasons[0]);
+        eng::TileMapNode* map = this->map(file);
         ASSERT_NE(map, nullptr);
         ASSERT_NE(map->getLayer("Tile Layer 1"), nullptr);
         CollisionModel model(map, file);
@@ -102,9 +72,6 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
         for (float y = 0; y <= 8 * kTile; y += kTile / 2)
             for (float x = 1040 - 4 * kTile; x <= 1040 + 4 * kTile; x += kTile / 2)
                 EXPECT_FALSE(inBank(eng::Point(x, y))) << x << "," << y;
-        // From there a lane of water runs straight up the whole piece, x 960 to 1152.
-        for (float y = kTile / 2; y < rows * kTile; y += kTile)
-            for (float x : {961.f, 1040.f, 1151.f}) EXPECT_FALSE(inBank(eng::Point(x, y))) << x << "," << y;
 
         // Each object layer a script draws is there, its tile objects spawn ids in the water.
         for (int layer : layers) {
@@ -119,27 +86,22 @@ TEST_F(GeneratedRiverMapsTest, EveryRowHasBanksAndWaterThatMeetTheNextPiece) {
                 // As the spawner places them: the tile's centre in design pixels, doubled on an HD screen.
                 const eng::Point at((std::stof(object.at("x")) + 16) * 2, (std::stof(object.at("y")) + 16) * 2);
                 EXPECT_FALSE(inBank(at)) << layer << " " << at.x << "," << at.y;
-                // Right of the fish's lane, by more than a big log's reach of three tiles and the fish's
-                // circle of 0.65 tile.
-                EXPECT_GE(at.x - 1040, 3.65f * kTile) << layer << " " << at.y;
-
             }
         }
         CollisionDetection::I()->setCollisionModel(nullptr);
     }
 }
 
-// The camera follows the fish anywhere in the water; its widest view is half a 3:4 screen (768 x 1024,
-// best fit 1.1333) at the base scale 0.9 x best fit and the half zoom of a head start. The maps zoom in
-// only, so that is the least zoom. That view ends on the bank on either side.
+// The camera follows the fish anywhere in the water. Its widest view is half a 3:4 screen (768 x 1024,
+// best fit 1.1333) at the base scale 0.9 x best fit and the half zoom of a head start; a zoom that widens
+// the view further (presets 5 to 7, 0.7 at the widest, and 0.8 of that at the top of a jump: 0.56) comes
+// only where no head start can be flying. That view ends on the bank on either side.
 TEST_F(GeneratedRiverMapsTest, TheBanksReachPastTheWidestViewOfTheWater) {
     const float bestFit = (768.f / 640 + 1024.f / 960) / 2;
     const float halfView = 384.f / (0.9f * bestFit * 0.5f);
     for (const auto& entry : layersByFile()) {
         SCOPED_TRACE(entry.first);
-        eng::TileMapNode* map = eng::TileMapNode::load(entry.first, true, kSeasons[0]);
-        ASSERT_NE(map, nullptr);
-        CollisionModel model(map, entry.first);
+        CollisionModel model(map(entry.first), entry.first);
         const float width = model.getMapSize().width * kTile;
         for (int row = 0; row < model.getMapSize().height; ++row)
             for (const auto& span : model.getSlice(row)->getAreas()) {
@@ -152,9 +114,7 @@ TEST_F(GeneratedRiverMapsTest, TheBanksReachPastTheWidestViewOfTheWater) {
 TEST_F(GeneratedRiverMapsTest, SomePiecesPartAroundAnIslandAndSomeBordersAreSlanted) {
     int islandRows = 0, slantedBorders = 0;
     for (const auto& entry : layersByFile()) {
-        eng::TileMapNode* map = eng::TileMapNode::load(entry.first, true, kSeasons[0]);
-        ASSERT_NE(map, nullptr);
-        CollisionModel model(map, entry.first);
+        CollisionModel model(map(entry.first), entry.first);
         for (int row = 0; row < model.getMapSize().height; ++row) {
             const CollisionSlice* slice = model.getSlice(row);
             ASSERT_NE(slice, nullptr);
@@ -167,15 +127,7 @@ TEST_F(GeneratedRiverMapsTest, SomePiecesPartAroundAnIslandAndSomeBordersAreSlan
     EXPECT_GT(slantedBorders, 1000);
 }
 
-// The spawner's queue of one parsed layer.
-class ParsedLayer : public ObstaclesSpawnController {
-public:
-    std::vector<const SpawnObstacle*> records() const { return {queue.begin(), queue.end()}; }
-};
-
-TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHoldTheirEncounters) {
-    using OT = OBSTACLES_TYPES;
-    ParsedLayer* spawner = new ParsedLayer();
+TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndUsesTheWholeVocabulary) {
     // The types a piece must hold in a layer, each below the next in the list; 0 for any layer.
     const struct {
         const char* file;
@@ -187,60 +139,136 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndThePiecesHol
         {"tm_tutorial_dive_p2.tmx", 0, {OT::OBSTACLES_TUTORIAL_SWIPE_TO_DIVE, OT::OBSTACLES_TUTORIAL_ARROW_DIVE}},
         {"tm_tutorial_tilt.tmx", 0, {OT::OBSTACLES_TUTORIAL_TILT}},
         {"tm_tutorial_end.tmx", 0, {OT::OBSTACLES_TUTORIAL_YOU_ARE_READY}},
-        {"level_4_1.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
-        {"level_4_2_p3.tmx", 2, {OT::OBSTACLES_PELINORA_CANOO}},
-        {"level_run_1.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
-        {"level_run_2_p2.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_2, OT::OBSTACLES_PELINORA_LEAVE}},
+        {"level_4_1.tmx", 0, {OT::OBSTACLES_PELINORA_CANOO}},
+        {"level_4_2.tmx", 0, {OT::OBSTACLES_PELINORA_CANOO}},
+        {"level_4_2_p3.tmx", 0, {OT::OBSTACLES_PELINORA_LEAVE}},
+        {"level_run_1.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1}},
+        {"level_run_2_p2.tmx", 0, {OT::OBSTACLES_PELINORA_LEAVE}},
         {"x_level_run01.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
     };
-    std::set<int> obstacleTypes;
-    std::set<int> otherKinds;
-    for (const auto& [file, layers] : layersByFile()) {
-        eng::TileMapNode* map = eng::TileMapNode::load(file, true, kSeasons[0]);
-        ASSERT_NE(map, nullptr);
+    std::set<int> obstacleTypes, zooms, sounds;
+    int boosts = 0;
+    for (const auto& [file, layers] : layersByFile())
         for (int layer : layers) {
             SCOPED_TRACE(file + " layer " + std::to_string(layer));
             LogCapture log;
-            spawner->parseObstaclesFromTileMap(map, eng::Point(0, 0), layer, "");
+            const std::vector<Record> rs = records(file, layer);
             EXPECT_TRUE(log.lines().empty()) << log.texts()[2];
-            std::vector<const SpawnObstacle*> records = spawner->records();
-            EXPECT_GE(records.size(), 3u);
-            // From the bottom up, as the fish meets them: zooms only inwards, and every slower stretch
-            // after a faster one, so that the layer never takes the speed below that of its distance.
+            EXPECT_GE(rs.size(), 3u);
+            // From the bottom up, as the fish meets them: every slower stretch after a faster one, so that the
+            // layer never takes the speed below that of its distance.
             int faster = 0;
-            for (const SpawnObstacle* r : records) {
-                if (r->kind == SpawnObstacle::ST_OBSTACLE) obstacleTypes.insert(r->type);
-                else otherKinds.insert(r->kind);
-                if (r->kind == SpawnObstacle::ST_CAMERA_ZOOM) {
-                    EXPECT_LE(r->zoom, 4) << r->y;
-                }
-                if (r->kind == SpawnObstacle::ST_SPEED && r->boost == Boost::BOOST_EXTRA_SPEED_UP) ++faster;
-                if (r->kind == SpawnObstacle::ST_SPEED && r->boost == Boost::BOOST_EXTRA_SPEED_DOWN) --faster;
-                EXPECT_GE(faster, 0) << r->y;
+            for (const Record& r : rs) {
+                if (r.kind == SpawnObstacle::ST_OBSTACLE) obstacleTypes.insert(r.type);
+                if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM) zooms.insert(r.zoom);
+                if (r.kind == SpawnObstacle::ST_SOUND) sounds.insert(r.sound);
+                if (r.kind == SpawnObstacle::ST_SPEED) ++boosts;
+                if (r.kind == SpawnObstacle::ST_SPEED && r.boost == Boost::BOOST_EXTRA_SPEED_UP) ++faster;
+                if (r.kind == SpawnObstacle::ST_SPEED && r.boost == Boost::BOOST_EXTRA_SPEED_DOWN) --faster;
+                EXPECT_GE(faster, 0) << r.y;
             }
             EXPECT_EQ(faster, 0);
             for (const auto& e : expected) {
                 if (file != e.file || (e.layer != 0 && e.layer != layer)) continue;
                 float below = -1;
                 for (int type : e.types) {
-                    const auto it = std::find_if(records.begin(), records.end(), [type](const SpawnObstacle* r) {
-                        return r->kind == SpawnObstacle::ST_OBSTACLE && r->type == type;
-                    });
-                    ASSERT_NE(it, records.end()) << type;
-                    EXPECT_GT((*it)->y, below) << type;
-                    below = (*it)->y;
+                    const auto it = std::find_if(rs.begin(), rs.end(), [type](const Record& r) { return isObstacle(r, type); });
+                    ASSERT_NE(it, rs.end()) << type;
+                    EXPECT_GT(it->y, below) << type;
+                    below = it->y;
                 }
             }
-            spawner->reset();
+        }
+    // Every kind of the spawner's table that the river knows: stars and orange stars at three heights, rocks,
+    // cliffs, logs, bridges, the blocker, piranhas, boosts, signs, plants, waves, the fixed magnet, power-up
+    // points and the advent's power-ups; zooms in and out, speed and sound triggers.
+    for (int type = OT::OBSTACLES_ROCK; type <= OT::OBSTACLES_VEGETATION_7; ++type) {
+        if (type >= 28 && type <= 30) continue;               // reserved: the factory makes nothing
+        if (type >= 34 && type <= 37) continue;               // no spawn id yields these
+        if (type >= 39 && type <= 41) continue;
+        EXPECT_EQ(obstacleTypes.count(type), 1u) << "type " << type;
+    }
+    // Zooms in (presets 2 to 4) and out (5 to 7), besides the plain one.
+    EXPECT_EQ(zooms.count(1), 1u);
+    EXPECT_TRUE(zooms.count(2) || zooms.count(3) || zooms.count(4));
+    EXPECT_TRUE(zooms.count(5) || zooms.count(6) || zooms.count(7));
+    EXPECT_EQ(sounds.size(), 5u);
+    EXPECT_GT(boosts, 0);
+}
+
+// The view that the zooms out give, halved in a head start, would reach past the banks: they come only
+// where no head start flies, a thousand metres (the mega head start's) past the stages before.
+TEST_F(GeneratedRiverMapsTest, TheViewWidensOnlyBeyondAHeadStartsFlight) {
+    for (const auto& [key, m] : metres(0)) {
+        SCOPED_TRACE(key.first + " layer " + std::to_string(key.second));
+        for (const Record& r : records(key.first, key.second))
+            if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 5) {
+                EXPECT_GT(m.first, 1000.f);
+            }
+    }
+}
+
+// A chaser who comes in a piece is sent away in it, or within the three stages after it in every candidate
+// of one of them, in every script that draws the piece.
+TEST_F(GeneratedRiverMapsTest, EveryChaserLeavesWithinAFewPieces) {
+    const auto leavesAbove = [this](const Key& k, float y) {
+        for (const Record& r : records(k.first, k.second))
+            if (isObstacle(r, OT::OBSTACLES_PELINORA_LEAVE) && r.y > y) return true;
+        return false;
+    };
+    int chases = 0;
+    for (const Script& s : scripts())
+        for (size_t i = 0; i < s.stages.size(); ++i)
+            for (const Key& k : s.stages[i]) {
+                float comes = -1;
+                for (const Record& r : records(k.first, k.second))
+                    if (isObstacle(r, OT::OBSTACLES_PELINORA_CANOO) || isObstacle(r, OT::OBSTACLES_PELINORA_RUN_1) ||
+                        isObstacle(r, OT::OBSTACLES_PELINORA_RUN_2))
+                        comes = r.y;
+                if (comes < 0) continue;
+                ++chases;
+                bool leaves = leavesAbove(k, comes);
+                for (size_t j = i + 1; !leaves && j < i + 4; ++j) {
+                    // The stream goes on at the loop once the last stage is drawn.
+                    const auto& next = s.stages[j < s.stages.size() ? j : s.loop + (j - s.stages.size())];
+                    leaves = std::all_of(next.begin(), next.end(), [&](const Key& n) { return leavesAbove(n, -1); });
+                }
+                EXPECT_TRUE(leaves) << "script " << s.number << " stage " << i << " " << k.first << "/" << k.second;
+            }
+    EXPECT_GT(chases, 20);
+}
+
+TEST_F(GeneratedRiverMapsTest, StagesNamedForPiranhasHoldThem) {
+    int stages = 0;
+    for (int number = 0; number < EnvironmentCheckpointDef::NUM_CHECKPOINTS; ++number) {
+        build(number, true);
+        for (int i = 0; i < bk()->getNumTileMaps(); ++i) {
+            const TileMapDefContainer* stage = bk()->getTileMapContainer(i);
+            if (stage->getName().find("PIRANHA") == std::string::npos) continue;
+            ++stages;
+            for (int j = 0; j < stage->getNumTileMapDefs(); ++j) {
+                const TileMapDef* def = stage->getTileMapDef(j);
+                EXPECT_TRUE(holds({def->getSplitup()->getPiece(0), def->getObjLayerIdx()}, OT::OBSTACLES_PIRANHIA))
+                    << stage->getName() << " " << def->getSplitup()->getPiece(0) << "/" << def->getObjLayerIdx();
+            }
         }
     }
-    // Stars, orange stars, rocks, logs, bridges, piranhas, boosts, power-up points, signs and the blocker are
-    // all placed, and zoom, speed and sound triggers too.
-    for (int type : {17, 20, 2, 4, 5, 6, 7, 8, 9, 10, 12, 11, 46, 47, 48, 49, 24, 25, 26, 23})
-        EXPECT_EQ(obstacleTypes.count(type), 1u) << type;
-    EXPECT_EQ(otherKinds, (std::set<int>{SpawnObstacle::ST_CAMERA_ZOOM, SpawnObstacle::ST_SPEED, SpawnObstacle::ST_SOUND}));
-    delete spawner;
-    delete Globals::I();
+    EXPECT_GT(stages, 5);
+}
+
+// An invisible blocker stands under something the player sees (a plant), never alone in open water.
+TEST_F(GeneratedRiverMapsTest, InvisibleBlockersHideUnderPlants) {
+    for (const auto& [file, layers] : layersByFile())
+        for (int layer : layers) {
+            const std::vector<Record> rs = records(file, layer);
+            for (const Record& r : rs) {
+                if (!isObstacle(r, OT::OBSTACLES_INVISIBLE_SPHERE)) continue;
+                EXPECT_TRUE(std::any_of(rs.begin(), rs.end(), [&r](const Record& p) {
+                    return p.kind == SpawnObstacle::ST_OBSTACLE && p.type >= OT::OBSTACLES_VEGETATION_1 &&
+                           p.type <= OT::OBSTACLES_VEGETATION_7 && p.x == r.x && p.y == r.y;
+                })) << file << "/" << layer << " " << r.x << "," << r.y;
+            }
+        }
 }
 
 } // namespace

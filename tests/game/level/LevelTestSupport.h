@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,22 @@ protected:
         bk()->clear();
         EnvironmentCheckpointDef::I()->createCheckpoint(static_cast<EnvironmentCheckpointDef::CHECKPOINT>(number),
                                                         withBridgeStart);
+    }
+
+    // Every catalogue file with the object layers the scripts draw from it.
+    static std::map<std::string, std::set<int>> layersByFile() {
+        std::map<std::string, std::set<int>> layers;
+        for (int piece = EnvironmentDef::FIRST_PIECE; piece <= EnvironmentDef::LAST_PIECE; ++piece)
+            layers[splitupOf(piece)->getPiece(0)];
+        for (int number = 0; number < EnvironmentCheckpointDef::NUM_CHECKPOINTS; ++number) {
+            build(number, true);
+            for (int i = 0; i < bk()->getNumTileMaps(); ++i)
+                for (int j = 0; j < bk()->getTileMapContainer(i)->getNumTileMapDefs(); ++j) {
+                    const TileMapDef* def = bk()->getTileMapContainer(i)->getTileMapDef(j);
+                    layers[def->getSplitup()->getPiece(0)].insert(def->getObjLayerIdx());
+                }
+        }
+        return layers;
     }
 
     static int pieceOf(const TileMapDef* def) {

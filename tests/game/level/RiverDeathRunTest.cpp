@@ -28,12 +28,12 @@ struct MenuStateProbe final : MenuLogicController {
     STATE state() const { return mState; }
 };
 
-// Checkpoint 0 streamed up the river, the real fish steered over its bank grid, as the run's frame
+// Checkpoint 0 streamed up the test river, the real fish steered over its bank grid, as the run's frame
 // orders it: steering, maps, the fish, the sphere pass, the fish's reaction.
 class RiverDeathRunTest : public StreamTest {
 protected:
     void SetUp() override {
-        SetUpRiver(TOVIK_ASSETS_DIR);
+        SetUpRiver(TOVIK_TEST_ASSETS_DIR);
         delete TovikController::existing();
         menu = new MenuStateProbe();
         menu->ntf_game_went_active();

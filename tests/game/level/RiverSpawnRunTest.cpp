@@ -18,12 +18,12 @@
 
 namespace {
 
-// Checkpoint 0 streamed up the river with the spawner releasing what the maps place, as a run's frame
+// Checkpoint 0 streamed up the test river with the spawner releasing what the maps place, as a run's frame
 // orders it: the maps, then the spawner, then the obstacles, each of them built as the test kind.
 class RiverSpawnRunTest : public StreamTest {
 protected:
     void SetUp() override {
-        SetUpRiver(TOVIK_ASSETS_DIR);
+        SetUpRiver(TOVIK_TEST_ASSETS_DIR);
         delete ObstaclesSpawnController::existing();
         spawner = new SpawnProbe();
         kinds = new TestKindController();

@@ -149,7 +149,7 @@ protected:
     std::vector<std::unique_ptr<TileMapSplitup>> splitups;
 };
 
-// The river of the generated assets drawn headless on a screen as wide as its water and a little
+// The test river drawn headless on a screen as wide as its water and a little
 // bank, its world in a running scene.
 class DrawnStreamTest : public StreamTest {
 protected:
@@ -159,7 +159,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.create(kWidth, kHeight)) << gl.error();
         eng::View::shared()->setCanDraw(true);
-        SetUpRiver(TOVIK_ASSETS_DIR);
+        SetUpRiver(TOVIK_TEST_ASSETS_DIR);
         eng::View::shared()->setFrameSize(kWidth, kHeight);
         eng::Director::get()->setView(eng::View::shared());
         delete World::existing();

@@ -8,6 +8,7 @@
 #include "game/menus/EntityTutorialTilt.h"
 #include "game/menus/TutorialMapController.h"
 #include "game/run/EntityController.h"
+#include "runtime/engine/Files.h"
 #include "runtime/engine/Store.h"
 #include "tests/game/core/GameSceneFixture.h"
 #include "tests/support/EntitiesOf.h"
@@ -17,12 +18,14 @@ namespace {
 using M = MenuLogicController;
 using TS = TUTORIAL_STAGE;
 
-// The tutorial played in the game scene on the generated river, from a fresh data folder; the river is
-// scripted by rebuilding the book-keeping and streaming it again.
+// The tutorial played in the game scene on the test river, whose lanes a fish that is not steered swims
+// up, from a fresh data folder; the river is scripted by rebuilding the book-keeping and streaming it
+// again.
 class TutorialFlowTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        eng::Files::get()->setResourceRoot(TOVIK_TEST_ASSETS_DIR);
         game = runGameScene();
         ASSERT_NE(game, nullptr);
         for (int i = 0; i < 200 && game->isLoading(); ++i) frame();

@@ -1,0 +1,100 @@
+#include "tools/assetgen/RiverPathSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/level/ObstaclesTypes.h"
+
+namespace {
+
+using OT = OBSTACLES_TYPES;
+using Search = RiverPathSearch;
+
+// A straight river 40 rows long, water from x 12 to 23.
+std::vector<std::vector<Search::Span>> straight() { return std::vector<std::vector<Search::Span>>(40, {{12, 23}}); }
+
+// A row of one obstacle type across the water at the height y, its spawn points every `spacing` tiles.
+std::vector<Search::Obstacle> row(OT::OBSTACLES_TYPE type, float y, float spacing, float skipFrom = 99, float skipTo = 99) {
+    std::vector<Search::Obstacle> out;
+    for (float x = 12.5f; x < 23; x += spacing) {
+        if (x >= skipFrom && x <= skipTo) continue;
+        for (const RiverBodies::Circle& c : RiverBodies::of(type)) out.push_back({x, y, c});
+    }
+    return out;
+}
+
+int heightAt(const Search::Result& r, float y) {
+    const auto it = std::min_element(r.way.begin(), r.way.end(), [y](const auto& a, const auto& b) {
+        return std::fabs(a.y - y) < std::fabs(b.y - y);
+    });
+    return it == r.way.end() ? 0 : it->height;
+}
+
+TEST(RiverPathSearchTest, OpenWaterLetsTheFishThroughSwimmingEverywhere) {
+    const Search::Result r = Search(straight(), {}, 0, {}).run({17}, 0);
+    ASSERT_TRUE(r.passed);
+    EXPECT_FALSE(r.exits.empty());
+    ASSERT_FALSE(r.way.empty());
+    for (const auto& p : r.way) EXPECT_EQ(p.height, RiverBodies::Surface) << p.y;
+    EXPECT_GE(r.way.back().y, 40.f);
+}
+
+// Rocks across are jumped, burning logs dived under, cliffs stop every height.
+TEST(RiverPathSearchTest, ARowAcrossTheWaterIsPassedAtTheHeightItLeavesFree) {
+    const struct {
+        OT::OBSTACLES_TYPE type;
+        float spacing;
+        bool passed;
+        int height;
+    } cases[] = {
+        {OT::OBSTACLES_ROCK, 2, true, RiverBodies::Above},
+        {OT::OBSTACLES_LOG_BIG_BURNING, 5, true, RiverBodies::Under},
+        {OT::OBSTACLES_CLIFF, 2, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Search::Result r = Search(straight(), row(c.type, 20, c.spacing), 0, {}).run({17}, 0);
+        EXPECT_EQ(r.passed, c.passed);
+        if (c.passed) {
+            EXPECT_EQ(heightAt(r, 20), c.height);
+            EXPECT_EQ(heightAt(r, 5), RiverBodies::Surface) << "the way leaves the surface only where it must";
+        } else {
+            EXPECT_LT(r.blockedAt, 20.f);
+            EXPECT_GT(r.blockedAt, 16.f);
+        }
+    }
+}
+
+// A gap in a cliff wall far to the side: the slow river leaves time to steer there, the fast one not.
+TEST(RiverPathSearchTest, AGapToTheSideIsReachedOnlyWhereTheRiverIsSlowEnough) {
+    const std::vector<Search::Obstacle> wall = row(OT::OBSTACLES_CLIFF, 8, 2, 20, 23);
+    EXPECT_TRUE(Search(straight(), wall, 0, {}).run({13}, 0).passed);
+    EXPECT_FALSE(Search(straight(), wall, 3000, {}).run({13}, 0).passed);
+    // A speed trigger makes the river as fast as a far distance does.
+    EXPECT_FALSE(Search(straight(), wall, 0, {{0, 0.04f}}).run({13}, 0).passed);
+}
+
+// A jump over rocks that lands under a bridge's deck kills; a bridge far enough on lets it land first.
+TEST(RiverPathSearchTest, ABridgeTooSoonAfterRocksLeavesNoWay) {
+    std::vector<Search::Obstacle> near = row(OT::OBSTACLES_ROCK, 10, 2);
+    std::vector<Search::Obstacle> far = near;
+    for (const RiverBodies::Circle& c : RiverBodies::of(OT::OBSTACLES_BRIDGE_LONG)) {
+        near.push_back({17.5f, 14, c});
+        far.push_back({17.5f, 30, c});
+    }
+    EXPECT_FALSE(Search(straight(), near, 0, {}).run({17}, 0).passed);
+    EXPECT_TRUE(Search(straight(), far, 0, {}).run({17}, 0).passed);
+}
+
+// A fish that steers into the bank slides along it: a bank that narrows the river does not stop it.
+TEST(RiverPathSearchTest, TheBanksSlideTheFishOnInsteadOfStoppingIt) {
+    std::vector<std::vector<Search::Span>> water = straight();
+    for (int y = 10; y < 40; ++y) water[static_cast<size_t>(y)] = {{17, 23}};
+    const Search::Result r = Search(water, {}, 3000, {}).run({13}, 0);
+    EXPECT_TRUE(r.passed);
+    for (float x : r.exits) EXPECT_GE(x, 17.f);
+}
+
+} // namespace

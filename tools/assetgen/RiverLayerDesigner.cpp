@@ -1,0 +1,402 @@
+#include "tools/assetgen/RiverLayerDesigner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/assetgen/RiverCourse.h"
+#include "tools/assetgen/RiverStarLines.h"
+#include "tools/assetgen/RiverSwim.h"
+
+namespace {
+
+using SP = RiverSetPieces;
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Spawn ids of what the designer adds besides the set pieces.
+const int kZoomFirst = 17;   // presets 1 to 7
+// The presets' zooms, and the river the view shows ahead of the fish at zoom 1 on the tallest view.
+const float kZoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f};
+const float kTilesAhead = 18.f * 0.925f;
+const float kSecondsAhead = 1.2f;
+const int kFaster = 28, kSlower = 29;
+const int kCanoe = 30, kRun1 = 31, kRun2 = 32, kLeave = 42, kHeadStart = 43;
+const int kSoundFirst = 49, kFifthSound = 65;
+const int kPlantFirst = 53, kPlants = 7;
+const int kPowerupPoint = 45;
+const int kBurningLog = 6, kBigBurningLog = 8;
+const int kShortBridge = 25, kLongBridge = 27;
+
+// Rows kept free at a piece's bottom and top, so that the pieces meet on open water.
+const int kSeamRows = 3;
+// Where a run starts, open water for a moment before the river's first set piece.
+const int kCalmRows = 26;
+// How often a set piece that leaves no way through is swapped for another before it goes.
+const int kTries = 4;
+// A head start flies a thousand metres at most; a wider view than the nearest zoom would then, halved,
+// reach past the banks.
+const float kHeadStartMetres = 1100.f;
+
+// The set pieces that a chaser brings, with where she first appears; the first and middle parts of a
+// chase hold no leave point, so that she stays for the chase. Every other piece sends a chaser away.
+struct Chase {
+    const char* file;
+    int id;
+};
+const Chase kChases[] = {{"level_4_1.tmx", kCanoe},  {"level_4_2.tmx", kCanoe},   {"level_canoe_1.tmx", kCanoe},
+                         {"level_4_1a.tmx", kCanoe}, {"x_level_4_1.tmx", kCanoe}, {"level_run_1.tmx", kRun1},
+                         {"level_run_2.tmx", kRun2}, {"x_level_run01.tmx", kRun1}, {"x_level_run_2.tmx", kRun2},
+                         {"x_level_045.tmx", kCanoe}};
+const char* const kChaseGoesOn[] = {"level_4_1.tmx",    "level_4_1_p2.tmx",  "level_4_2.tmx", "level_4_2_p2.tmx",
+                                    "level_run_1.tmx", "level_run_1_p2.tmx", "level_run_2.tmx"};
+
+// The tutorial's prompts, at the foot of its lessons.
+struct Prompt {
+    const char* file;
+    int first, second; // 0 for none
+    const char* lesson;
+};
+const Prompt kPrompts[] = {{"tm_tutorial_jump", 66, 67, "lesson jump"},
+                           {"tm_tutorial_dive", 68, 69, "lesson dive"},
+                           {"tm_tutorial_tilt", 70, 0, "lesson tilt"},
+                           {"tm_tutorial_end", 71, 0, nullptr}};
+
+const Prompt* promptOf(const std::string& file) {
+    for (const Prompt& p : kPrompts)
+        if (startsWith(file, p.file)) return &p;
+    return nullptr;
+}
+
+bool burns(const SP::SetPiece& p) {
+    return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) {
+        return s.fill == SP::Across && (s.id == kBurningLog || s.id == kBigBurningLog);
+    });
+}
+
+bool bridged(const SP::SetPiece& p) {
+    return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.id >= kShortBridge && s.id <= kLongBridge; });
+}
+
+bool isAcross(const SP::SetPiece& p) {
+    return std::all_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) {
+        return s.fill == SP::Across || s.fill == SP::Middle || s.fill == SP::Banks || RiverBodies::ofSpawn(s.id).empty();
+    }) && std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.fill == SP::Across; });
+}
+
+// How far a body reaches left and right of its spawn tile's middle; a tile's width for what has none, so
+// that a plant stands where a blocker of the same stroke does.
+std::pair<float, float> extentOf(int id) {
+    float low = -1, high = 1;
+    for (const RiverBodies::Circle& c : RiverBodies::ofSpawn(id)) {
+        low = std::min(low, c.dx - c.radius);
+        high = std::max(high, c.dx + c.radius);
+    }
+    return {low, high};
+}
+
+} // namespace
+
+RiverLayerDesigner::RiverLayerDesigner(const std::string& file_, int layer_, const RiverCourse& course_)
+    : file(file_), layer(layer_), course(course_), rows(static_cast<int>(course_.rows().size())),
+      draw(RiverDraws::of(file_, layer_)), wet(water(course_)),
+      state((RiverMapFile::seedOf(file_) ^ (static_cast<uint32_t>(layer_) * 2654435761u)) | 1u) {}
+
+uint32_t RiverLayerDesigner::next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+std::vector<std::vector<RiverPathSearch::Span>> RiverLayerDesigner::water(const RiverCourse& course) {
+    std::vector<std::vector<RiverPathSearch::Span>> spans;
+    const auto& rows = course.rows();
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        const float left = static_cast<float>(r->leftCol + 1), right = static_cast<float>(r->rightCol);
+        if (r->islandCol < 0) spans.push_back({{left, right}});
+        else spans.push_back({{left, static_cast<float>(r->islandCol)}, {static_cast<float>(r->islandCol + 2), right}});
+    }
+    return spans;
+}
+
+std::vector<RiverPathSearch::Obstacle> RiverLayerDesigner::obstacles(const std::vector<RiverSpawn>& spawns, int rows) {
+    std::vector<RiverPathSearch::Obstacle> out;
+    for (const RiverSpawn& s : spawns)
+        for (const RiverBodies::Circle& c : RiverBodies::ofSpawn(s.id))
+            out.push_back({s.col + 0.5f, rows - s.row - 0.5f, c});
+    return out;
+}
+
+std::vector<RiverPathSearch::SpeedChange> RiverLayerDesigner::speedChanges(const std::vector<RiverSpawn>& spawns,
+                                                                           int rows) {
+    std::vector<RiverPathSearch::SpeedChange> out;
+    for (const RiverSpawn& s : spawns)
+        if (s.id == kFaster || s.id == kSlower) out.push_back({rows - s.row - 0.5f, s.id == kFaster ? 0.005f : -0.005f});
+    return out;
+}
+
+RiverSpawn RiverLayerDesigner::at(int rowFromBottom, float x, int id) const {
+    return {rows - 1 - rowFromBottom, static_cast<int>(std::floor(x)), id};
+}
+
+RiverPathSearch::Span RiverLayerDesigner::widest(int rowFromBottom) const {
+    const auto& spans = wet[static_cast<size_t>(std::clamp(rowFromBottom, 0, rows - 1))];
+    return *std::max_element(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
+        return a.right - a.left < b.right - b.left;
+    });
+}
+
+float RiverLayerDesigner::difficulty() const {
+    // The scripts' own level, and a little more for the later layers they draw with a piece.
+    const float d = (static_cast<float>(draw.tier) + std::min(3.f, layer / 4.f)) / 11.f;
+    return std::clamp(d, 0.f, 1.f);
+}
+
+float RiverLayerDesigner::gapWidth() const { return 3.4f - 1.4f * difficulty(); }
+
+const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across, bool piranhas) {
+    const Prompt* prompt = promptOf(file);
+    std::vector<const SP::SetPiece*> fit;
+    for (const SP::SetPiece& p : SP::all()) {
+        if (prompt && prompt->lesson) {
+            if (p.name == std::string(prompt->lesson)) fit.push_back(&p);
+            continue;
+        }
+        if (p.use == SP::Lesson) {
+            if (prompt) fit.push_back(&p); // the tutorial's last piece goes over its lessons again
+            continue;
+        }
+        // What the scripts ask of a layer comes whatever its difficulty: piranhas where a stage names them,
+        // and burning logs first in the advent's layers, which some days' goals ask a death by.
+        const bool fire = across && draw.advent && burns(p);
+        const bool asked = (draw.piranhas && p.use == SP::Piranhas) || fire;
+        if (prompt || (p.fromDifficulty > difficulty() && !asked)) continue;
+        if (across && (!isAcross(p) || (draw.advent && !fire))) continue;
+        if (piranhas && p.use != SP::Piranhas) continue;
+        fit.push_back(&p);
+        // Where the scripts ask for piranhas, they come often.
+        if (asked && !fire) fit.insert(fit.end(), 4, &p);
+    }
+    if (fit.empty()) return nullptr;
+    return fit[next() % fit.size()];
+}
+
+void RiverLayerDesigner::placeSetPieces() {
+    const float d = difficulty();
+    const bool canoe = std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) { return file == c.file; });
+    const int between = static_cast<int>(std::lround(6 - 4 * d)) + (promptOf(file) ? 4 : 0) + (canoe ? 3 : 0);
+    // The speed the layer must be played at: its farthest draw.
+    const float speed = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
+    int row = draw.startsARun ? kCalmRows : kSeamRows + 2;
+    if (promptOf(file)) row = std::max(row, 12);
+    float gap = (BandLeft + BandRight) / 2;
+    bool first = true;
+    while (true) {
+        // A run's first set piece is one that a fish must jump or dive to pass; where the scripts ask for
+        // piranhas, the first after it brings them.
+        const bool piranhas = draw.piranhas && placed.size() == (draw.startsARun || draw.advent ? 1u : 0u);
+        const SP::SetPiece* piece = choose(first && (draw.startsARun || draw.advent), piranhas);
+        // A bridge comes into view a jump's length after the set piece before it, so that a fish that
+        // jumped that one is back in the water before the deck.
+        if (piece && bridged(*piece) && !placed.empty())
+            row = std::max(row, placed.back().row + placed.back().piece->rows + static_cast<int>(std::ceil(RiverSwim::JumpFrames * speed)) + 2);
+        if (!piece || row + piece->rows > rows - kSeamRows) break;
+        // On island rows the island is the set piece.
+        bool island = false;
+        for (int r = row; r < row + piece->rows; ++r) island = island || wet[static_cast<size_t>(r)].size() > 1;
+        if (island) {
+            ++row;
+            continue;
+        }
+        const RiverPathSearch::Span water = widest(row);
+        const float half = gapWidth() / 2 + 0.3f;
+        const int rowsSince = placed.empty() ? row : row - placed.back().row;
+        const float reach = std::max(1.f, 0.5f * rowsSince * RiverSwim::SteerPerFrame / speed);
+        float shift = (static_cast<float>(next() % 1000) / 500.f - 1.f) * reach;
+        // Where a run starts, the first gap lies off the start, so that only a steered fish finds it.
+        if (first && draw.startsARun) shift = (next() % 2 ? 1.f : -1.f) * (half + 1.5f);
+        gap = std::clamp(gap + shift, water.left + half, water.right - half);
+        placed.push_back({row, piece, gap, 0});
+        row += piece->rows + between + static_cast<int>(next() % 3);
+        first = false;
+    }
+}
+
+void RiverLayerDesigner::layStroke(const SP::Stroke& s, int row, float gap, float width,
+                                   std::vector<RiverSpawn>* out) const {
+    const RiverPathSearch::Span water = widest(row);
+    const auto [low, high] = extentOf(s.id);
+    switch (s.fill) {
+    case SP::InGap: {
+        // The power-up points take turns, each a shop power-up of its own.
+        const int id = s.id == kPowerupPoint ? s.id + row % 4 : s.id;
+        out->push_back(at(row, std::clamp(gap, water.left + 0.5f, water.right - 0.5f), id));
+        return;
+    }
+    case SP::Middle: out->push_back(at(row, (water.left + water.right) / 2, s.id)); return;
+    case SP::Banks:
+        out->push_back(at(row, water.left + 0.5f, s.id));
+        out->push_back(at(row, water.right - 0.5f, s.id));
+        return;
+    default: break;
+    }
+    float free = gap;
+    if (s.fill == SP::GapLeft) free = water.left + width / 2;
+    if (s.fill == SP::GapRight) free = water.right - width / 2;
+    const bool gapped = s.fill == SP::Gap || s.fill == SP::GapLeft || s.fill == SP::GapRight;
+    // From half a tile into the left bank to half a tile into the right one, so that no fish slips by.
+    const float first = std::floor(water.left - 0.5f - low) + 0.5f + (s.fill == SP::Staggered ? s.spacing / 2 : 0);
+    const float last = water.right + 0.5f - high;
+    std::vector<float> centres;
+    for (float x = first; x < last; x += static_cast<float>(s.spacing)) centres.push_back(x);
+    if (centres.empty() || last - centres.back() > 0.5f) centres.push_back(std::floor(last) + 0.5f);
+    for (float x : centres) {
+        if (gapped && x + high > free - width / 2 && x + low < free + width / 2) continue;
+        out->push_back(at(row, x, s.id));
+    }
+}
+
+void RiverLayerDesigner::lay(const Placed& p, std::vector<RiverSpawn>* out) const {
+    for (const SP::Stroke& s : p.piece->strokes) layStroke(s, p.row + s.row, p.gap, gapWidth(), out);
+}
+
+bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
+    Placed& p = placed[static_cast<size_t>(index)];
+    if (++p.tries > kTries) return false;
+    const int room = (index + 1 < static_cast<std::ptrdiff_t>(placed.size()) ? placed[static_cast<size_t>(index) + 1].row
+                                                                              : rows - kSeamRows) - p.row - 1;
+    const SP::SetPiece* other = choose(false, false);
+    if (!other || other->rows > room) return true; // the same again, its gap moved
+    p.piece = other;
+    const float from = index > 0 ? placed[static_cast<size_t>(index) - 1].gap : (BandLeft + BandRight) / 2;
+    const RiverPathSearch::Span water = widest(p.row);
+    const float half = gapWidth() / 2 + 0.3f;
+    p.gap = std::clamp(from + (static_cast<float>(next() % 1000) / 500.f - 1.f) * p.tries, water.left + half,
+                       water.right - half);
+    return true;
+}
+
+std::vector<RiverSpawn> RiverLayerDesigner::obstacleSpawns() const {
+    std::vector<RiverSpawn> out;
+    for (const Placed& p : placed) lay(p, &out);
+    return out;
+}
+
+RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) const {
+    const RiverPathSearch search(wet, obstacles(spawns, rows), draw.mostMetres, speedChanges(spawns, rows));
+    // Pieces meet in the middle of the water: from each place there a way leads through and back to it at
+    // the top, so that any piece can follow any other. A run's first piece is also entered where the fish
+    // starts.
+    std::vector<std::pair<float, float>> ways;
+    for (float x = BandLeft; x <= BandRight; x += 1.25f) ways.push_back({x, 0.f});
+    if (draw.startsARun) ways.push_back({StartX, StartY});
+    RiverPathSearch::Result first;
+    for (const auto& [x, y] : ways) {
+        RiverPathSearch::Result r = search.run({x}, y);
+        const bool backToTheMiddle = std::any_of(r.exits.begin(), r.exits.end(),
+                                                 [](float e) { return e >= BandLeft && e <= BandRight; });
+        if (!r.passed || !backToTheMiddle) {
+            r.passed = false;
+            if (r.exits.size()) r.blockedAt = static_cast<float>(rows);
+            return r;
+        }
+        // The stars follow the way from the fish's start, or from the middle.
+        if (y > 0 || (first.way.empty() && x >= StartX)) first = r;
+    }
+    return first;
+}
+
+bool RiverLayerDesigner::unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const {
+    for (const RiverPathSearch::Obstacle& o : obstacles(spawns, rows))
+        if ((o.circle.heights & RiverBodies::Surface) && o.y > StartY &&
+            std::fabs(o.x + o.circle.dx - StartX) < o.circle.radius + RiverSwim::FishRadius)
+            return true;
+    return false;
+}
+
+void RiverLayerDesigner::addTriggers(std::vector<RiverSpawn>* out) {
+    const float d = difficulty();
+    // The view: near where the river is slow, so that the fish is big, never so near that less than a
+    // moment of river shows ahead at the layer's fastest, and as wide as it may be where even the widest
+    // shows less; wider than the nearest only where no head start can be flying.
+    const float fastest = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
+    const float nearest = kTilesAhead / (kSecondsAhead * 60 * fastest);
+    std::vector<int> presets;
+    for (int p = 0; p < 7; ++p)
+        if (kZoomOf[p] <= nearest && (kZoomOf[p] >= 1 || draw.fewestMetres > kHeadStartMetres)) presets.push_back(p);
+    int widestView = 0;
+    for (int p = 0; p < 7; ++p)
+        if (kZoomOf[p] < kZoomOf[widestView] && (kZoomOf[p] >= 1 || draw.fewestMetres > kHeadStartMetres))
+            widestView = p;
+    const int zoom = kZoomFirst + (presets.empty() ? widestView : presets[next() % presets.size()]);
+    out->push_back(at(1, widest(1).left + 1, zoom));
+    // A sound cue now and then; the fifth is the rarest.
+    const uint32_t sound = next() % 8;
+    if (sound < 4) out->push_back(at(2, widest(2).left + 1, kSoundFirst + static_cast<int>(sound)));
+    else if (sound == 4) out->push_back(at(2, widest(2).left + 1, kFifthSound));
+    // A faster stretch in the harder layers, slowing again before the piece ends.
+    if (d >= 0.4f && next() % 3 == 0) {
+        out->push_back(at(rows / 3, widest(rows / 3).left + 1, kFaster));
+        out->push_back(at(2 * rows / 3, widest(2 * rows / 3).left + 1, kSlower));
+    }
+}
+
+void RiverLayerDesigner::addEncounters(std::vector<RiverSpawn>* out) const {
+    const float middle = (widest(4).left + widest(4).right) / 2;
+    if (file == "StartMapBridge.tmx") out->push_back(at(2, RiverLayerDesigner::StartX, kHeadStart));
+    if (const Prompt* p = promptOf(file)) {
+        out->push_back(at(4, RiverLayerDesigner::StartX, p->first));
+        if (p->second) out->push_back(at(8, RiverLayerDesigner::StartX, p->second));
+    }
+    for (const Chase& c : kChases)
+        if (file == c.file) out->push_back(at(3, middle, c.id));
+    const bool goesOn = std::any_of(std::begin(kChaseGoesOn), std::end(kChaseGoesOn),
+                                    [this](const char* f) { return file == f; });
+    if (!goesOn) out->push_back(at(rows - 2, (widest(rows - 2).left + widest(rows - 2).right) / 2, kLeave));
+}
+
+std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
+    placeSetPieces();
+    std::vector<RiverSpawn> out;
+    addTriggers(&out);
+    RiverPathSearch::Result way;
+    while (true) {
+        std::vector<RiverSpawn> all = out;
+        const std::vector<RiverSpawn> obstacles = obstacleSpawns();
+        all.insert(all.end(), obstacles.begin(), obstacles.end());
+        way = prove(all);
+        if (way.passed) {
+            out = all;
+            break;
+        }
+        // The set piece where the way ended makes room for another, and after a few tries for open water.
+        auto blocking = std::find_if(placed.begin(), placed.end(), [&way](const Placed& p) {
+            return p.row + p.piece->rows + 2 >= way.blockedAt;
+        });
+        if (placed.empty()) {
+            std::fprintf(stderr, "assetgen: %s layer %d has no way through its banks\n", file.c_str(), layer);
+            out = all;
+            break;
+        }
+        if (blocking == placed.end()) blocking = placed.end() - 1;
+        if (!retry(blocking - placed.begin())) placed.erase(blocking);
+    }
+    if (draw.startsARun && !unsteeredFishMeetsAnObstacle(out))
+        std::fprintf(stderr, "assetgen: %s layer %d lets a fish that is never steered through\n", file.c_str(), layer);
+    addEncounters(&out);
+    addPickups(way, &out);
+    return out;
+}
+
+void RiverLayerDesigner::addPickups(const RiverPathSearch::Result& way, std::vector<RiverSpawn>* out) {
+    const std::vector<RiverStarLines::Star> stars =
+        RiverStarLines::along(way.way, next(), layer, draw.advent, RiverSwim::forward(draw.fewestMetres, 0));
+    for (const RiverStarLines::Star& s : stars) out->push_back(at(static_cast<int>(s.y), s.x, s.id));
+    // Plants at the banks, away from the set pieces.
+    for (int row = kSeamRows; row < rows - kSeamRows; row += 7 + static_cast<int>(next() % 5)) {
+        const RiverPathSearch::Span water = widest(row);
+        const bool left = next() % 2;
+        out->push_back(at(row, left ? water.left + 0.5f : water.right - 0.5f, kPlantFirst + static_cast<int>(next() % kPlants)));
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/RiverDraws.h"
+#include "tools/assetgen/RiverMapFile.h"
+#include "tools/assetgen/RiverPathSearch.h"
+#include "tools/assetgen/RiverSetPieces.h"
+
+class RiverCourse;
+
+// Lays out one object layer of a river piece as a level designer would: a calm stretch where a run may
+// start, then set pieces across the water at a spacing and with gaps that the layer's difficulty sets,
+// each proven passable by the path search at the speed the river has there (a set piece that leaves no
+// way through is taken out); stars along the way the search found, at its heights; and the triggers,
+// encounters and pickups that the scripts' use of the layer asks for.
+class RiverLayerDesigner {
+public:
+    RiverLayerDesigner(const std::string& file, int layer, const RiverCourse& course);
+
+    std::vector<RiverSpawn> spawns();
+
+    // The water where the fish's centre may be, row by row from the bottom, as the path search takes it.
+    static std::vector<std::vector<RiverPathSearch::Span>> water(const RiverCourse& course);
+    // The obstacles of spawns in a piece of this many rows, in the search's terms.
+    static std::vector<RiverPathSearch::Obstacle> obstacles(const std::vector<RiverSpawn>& spawns, int rows);
+    static std::vector<RiverPathSearch::SpeedChange> speedChanges(const std::vector<RiverSpawn>& spawns, int rows);
+
+    // Where a run begins: the fish's start, in tiles from the left and from the piece's bottom.
+    static constexpr float StartX = 16.25f;
+    static constexpr float StartY = 6.25f;
+    // Where the pieces meet: the middle of the water at the seams.
+    static constexpr float BandLeft = 15.f;
+    static constexpr float BandRight = 20.f;
+
+private:
+    struct Placed {
+        int row; // the lowest, from the bottom
+        const RiverSetPieces::SetPiece* piece;
+        float gap; // the gap's middle
+        int tries;
+    };
+
+    uint32_t next();
+    float difficulty() const;
+    void placeSetPieces();
+    // A set piece the layer's difficulty allows; one across the whole water, or one with piranhas.
+    const RiverSetPieces::SetPiece* choose(bool across, bool piranhas);
+    void lay(const Placed& p, std::vector<RiverSpawn>* out) const;
+    void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth, std::vector<RiverSpawn>* out) const;
+    std::vector<RiverSpawn> obstacleSpawns() const;
+    // Swaps the placed set piece for another; false once it has been tried often enough.
+    bool retry(std::ptrdiff_t index);
+    // The search from each way into the layer; the first that fails, or a passed one.
+    RiverPathSearch::Result prove(const std::vector<RiverSpawn>& spawns) const;
+    bool unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const;
+    void addTriggers(std::vector<RiverSpawn>* out);
+    void addEncounters(std::vector<RiverSpawn>* out) const;
+    void addPickups(const RiverPathSearch::Result& way, std::vector<RiverSpawn>* out);
+    RiverSpawn at(int rowFromBottom, float x, int id) const;
+    float gapWidth() const;
+    RiverPathSearch::Span widest(int rowFromBottom) const;
+
+    std::string file;
+    int layer;
+    const RiverCourse& course;
+    int rows;
+    const RiverDraws::Draw& draw;
+    std::vector<std::vector<RiverPathSearch::Span>> wet;
+    std::vector<Placed> placed;
+    uint32_t state;
+};

@@ -1,0 +1,249 @@
+#include "tools/assetgen/RiverPathSearch.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdlib>
+
+#include "tools/assetgen/RiverSwim.h"
+
+namespace {
+
+using Cells = std::bitset<RiverPathSearch::CellCount>;
+// The fish's states: swimming, then in the air with 1 to JumpFrames frames left, then under water.
+const int kJ = RiverSwim::JumpFrames, kD = RiverSwim::DiveFrames;
+const int kStates = 1 + kJ + kD;
+const int kSurface = 0;
+int jump(int left) { return left; }
+int dive(int left) { return kJ + left; }
+int heightOf(int state) {
+    if (state == kSurface) return RiverBodies::Surface;
+    return state <= kJ ? RiverBodies::Above : RiverBodies::Under;
+}
+// Screen heights in tiles, for the obstacles' drift: the tallest view.
+const float kScreenTiles = 20.f;
+// The most the river moves on in one step: finer than the smallest circle's reach.
+const float kStepTiles = 0.5f;
+const int kFewestFrames = static_cast<int>(std::ceil(RiverPathSearch::Cell / RiverSwim::SteerPerFrame));
+
+Cells widen(const Cells& cells, int reach) {
+    Cells out = cells;
+    for (int s = 1; s <= reach; ++s) out |= (cells << s) | (cells >> s);
+    return out;
+}
+
+float centreOf(int cell) { return (cell + 0.5f) * RiverPathSearch::Cell; }
+
+// The cell of `from` nearest to `cell` within the reach, or -1.
+int nearest(const Cells& from, int cell, int reach) {
+    for (int d = 0; d <= reach; ++d) {
+        if (cell - d >= 0 && from[cell - d]) return cell - d;
+        if (cell + d < RiverPathSearch::CellCount && from[cell + d]) return cell + d;
+    }
+    return -1;
+}
+
+struct Shore {
+    struct Slide {
+        Cells bank;
+        int to;
+    };
+    Cells wet;
+    std::vector<Slide> slides;
+};
+
+struct Blocked {
+    Cells byHeight[3]; // under, surface, above
+};
+
+// One step of the search: the frames it lasts, the steering reach in cells, the banks where it ends and the
+// states after it.
+struct Step {
+    float y;
+    int frames;
+    int reach;
+    Shore shore;
+    std::vector<Cells> states;
+};
+
+// The states a state can go on to in a step of f frames, the one that keeps swimming first.
+std::vector<int> successors(int state, int f) {
+    if (state == kSurface) return {kSurface, jump(std::max(1, kJ - f)), dive(std::max(1, kD - f))};
+    if (state <= kJ) return {state > f ? jump(state - f) : kSurface};
+    return {state - kJ > f ? dive(state - kJ - f) : kSurface};
+}
+
+// Where steering to a cell takes the fish: the cell, or the water's edge where the bank slides it.
+int slid(const Shore& shore, int cell) {
+    if (cell < 0 || cell >= RiverPathSearch::CellCount) return -1;
+    if (shore.wet[static_cast<size_t>(cell)]) return cell;
+    for (const Shore::Slide& s : shore.slides)
+        if (s.bank[static_cast<size_t>(cell)]) return s.to;
+    return -1;
+}
+
+} // namespace
+
+
+RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_,
+                                 float metres_, std::vector<SpeedChange> speedChanges_)
+    : water(std::move(water_)), obstacles(std::move(obstacles_)), metres(metres_),
+      speedChanges(std::move(speedChanges_)) {
+    std::sort(speedChanges.begin(), speedChanges.end(),
+              [](const SpeedChange& a, const SpeedChange& b) { return a.y < b.y; });
+}
+
+float RiverPathSearch::speedAt(float y) const {
+    float extra = 0;
+    for (const SpeedChange& c : speedChanges)
+        if (c.y <= y) extra += c.extra;
+    return RiverSwim::forward(metres + y * RiverSwim::MetresPerTile, std::max(0.f, extra));
+}
+
+
+RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, float startY) const {
+    const float top = static_cast<float>(water.size());
+    // The water of a row, and the bank on either side of each stretch of it, which slides a fish that
+    // steers into it back to the water's edge.
+    const auto waterAt = [this](float y) {
+        Shore shore;
+        const int row = std::clamp(static_cast<int>(y), 0, static_cast<int>(water.size()) - 1);
+        std::vector<std::pair<int, int>> runs;
+        for (const Span& s : water[static_cast<size_t>(row)]) {
+            const int first = static_cast<int>(std::ceil((s.left + RiverSwim::Margin) / Cell - 0.5f));
+            const int last = static_cast<int>(std::floor((s.right - RiverSwim::Margin) / Cell - 0.5f));
+            if (first > last) continue;
+            runs.push_back({first, last});
+            for (int c = first; c <= last; ++c) shore.wet.set(static_cast<size_t>(c));
+        }
+        std::sort(runs.begin(), runs.end());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const int from = i == 0 ? 0 : (runs[i - 1].second + runs[i].first) / 2 + 1;
+            const int to = i + 1 == runs.size() ? CellCount - 1 : (runs[i].second + runs[i + 1].first) / 2;
+            Shore::Slide left{Cells(), runs[i].first}, right{Cells(), runs[i].second};
+            for (int c = from; c < runs[i].first; ++c) left.bank.set(static_cast<size_t>(c));
+            for (int c = runs[i].second + 1; c <= to; ++c) right.bank.set(static_cast<size_t>(c));
+            shore.slides.push_back(left);
+            shore.slides.push_back(right);
+        }
+        return shore;
+    };
+    const auto blockedAt = [this](float y, float speed) {
+        Blocked b;
+        for (const Obstacle& o : obstacles) {
+            const RiverBodies::Circle& c = o.circle;
+            const float released = std::max(0.f, (y - (o.y - RiverSwim::ReleaseAhead)) / speed);
+            const float oy = o.y + c.dy - c.driftRate * kScreenTiles * released;
+            const float reach = c.radius + RiverSwim::FishRadius + RiverSwim::Margin;
+            const float dy = oy - y;
+            if (std::fabs(dy) >= reach) continue;
+            const float half = std::sqrt(reach * reach - dy * dy), ox = o.x + c.dx;
+            const int first = std::max(0, static_cast<int>(std::floor((ox - half) / Cell)));
+            const int last = std::min(CellCount - 1, static_cast<int>(std::ceil((ox + half) / Cell)));
+            for (int cell = first; cell <= last; ++cell) {
+                if (std::fabs(centreOf(cell) - ox) >= half) continue;
+                for (int h = 0; h < 3; ++h)
+                    if (c.heights & (1 << h)) b.byHeight[h].set(static_cast<size_t>(cell));
+            }
+        }
+        return b;
+    };
+
+    std::vector<Step> steps(1);
+    steps[0].y = startY;
+    steps[0].states.assign(kStates, Cells());
+    const Cells startWater = waterAt(startY).wet;
+    for (float x : entries) {
+        const int cell = static_cast<int>(x / Cell);
+        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)]) steps[0].states[kSurface].set(static_cast<size_t>(cell));
+    }
+    Result result;
+    result.blockedAt = startY;
+    while (steps.back().y < top) {
+        const Step& last = steps.back();
+        const float speed = speedAt(last.y);
+        Step next;
+        // At least the frames that steer the fish one cell aside.
+        next.frames = std::max(kFewestFrames, static_cast<int>(kStepTiles / speed));
+        next.y = last.y + speed * next.frames;
+        next.reach = static_cast<int>(RiverSwim::SteerPerFrame * next.frames / Cell);
+        next.states.assign(kStates, Cells());
+        const int f = next.frames;
+        const Cells swim = widen(last.states[kSurface], next.reach);
+        next.states[kSurface] |= swim;
+        next.states[jump(std::max(1, kJ - f))] |= swim;
+        next.states[dive(std::max(1, kD - f))] |= swim;
+        for (int left = 1; left <= kJ; ++left) {
+            if (last.states[jump(left)].none()) continue;
+            const Cells moved = widen(last.states[jump(left)], next.reach);
+            next.states[left > f ? jump(left - f) : kSurface] |= moved;
+        }
+        for (int left = 1; left <= kD; ++left) {
+            if (last.states[dive(left)].none()) continue;
+            const Cells moved = widen(last.states[dive(left)], next.reach);
+            next.states[left > f ? dive(left - f) : kSurface] |= moved;
+        }
+        next.shore = waterAt(next.y);
+        const Shore& shore = next.shore;
+        const Blocked b = blockedAt(next.y, speed);
+        bool any = false;
+        for (int s = 0; s < kStates; ++s) {
+            const int h = heightOf(s) == RiverBodies::Under ? 0 : heightOf(s) == RiverBodies::Surface ? 1 : 2;
+            Cells& cells = next.states[static_cast<size_t>(s)];
+            Cells kept = cells & shore.wet;
+            for (const Shore::Slide& slide : shore.slides)
+                if ((cells & slide.bank).any()) kept.set(static_cast<size_t>(slide.to));
+            cells = kept & ~b.byHeight[h];
+            any = any || next.states[static_cast<size_t>(s)].any();
+        }
+        if (!any) return result;
+        result.blockedAt = next.y;
+        steps.push_back(std::move(next));
+    }
+    result.passed = true;
+    Cells reached;
+    for (const Cells& s : steps.back().states) reached |= s;
+    for (int c = 0; c < CellCount; ++c)
+        if (reached[static_cast<size_t>(c)]) result.exits.push_back(centreOf(c));
+
+    // The states from which the top is still reached, back down the steps.
+    std::vector<std::vector<Cells>> onward(steps.size());
+    onward.back() = steps.back().states;
+    for (size_t i = steps.size() - 1; i-- > 0;) {
+        const Step& next = steps[i + 1];
+        onward[i].assign(kStates, Cells());
+        for (int state = 0; state < kStates; ++state) {
+            if (steps[i].states[static_cast<size_t>(state)].none()) continue;
+            for (int to : successors(state, next.frames)) {
+                Cells landing = onward[i + 1][static_cast<size_t>(to)];
+                for (const Shore::Slide& slide : next.shore.slides)
+                    if (landing[static_cast<size_t>(slide.to)]) landing |= slide.bank;
+                onward[i][static_cast<size_t>(state)] |= widen(landing, next.reach);
+            }
+            onward[i][static_cast<size_t>(state)] &= steps[i].states[static_cast<size_t>(state)];
+        }
+    }
+    // Up the steps from the way in nearest the middle: straight on and swimming wherever the way allows, so
+    // that it leaves the surface at the last moment before what it must jump or dive.
+    int state = kSurface;
+    int cell = nearest(onward[0][kSurface], CellCount / 2, CellCount);
+    for (size_t i = 0;; ++i) {
+        result.way.push_back({centreOf(cell), steps[i].y, heightOf(state)});
+        if (i + 1 == steps.size()) break;
+        const Step& next = steps[i + 1];
+        int bestState = -1, bestCell = -1;
+        for (int to : successors(state, next.frames)) {
+            for (int d = 0; d <= next.reach && bestCell < 0; ++d)
+                for (int c : {cell - d, cell + d}) {
+                    const int at = slid(next.shore, c);
+                    if (bestCell < 0 && at >= 0 && onward[i + 1][static_cast<size_t>(to)][static_cast<size_t>(at)])
+                        bestState = to, bestCell = at;
+                }
+            if (bestCell >= 0) break;
+        }
+        if (bestCell < 0) break; // every onward state has an onward step; the way ends if not
+        state = bestState;
+        cell = bestCell;
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "tools/assetgen/RiverBodies.h"
+
+// Whether a steered fish gets through a stretch of river, and along which way: a search over the fish's
+// place across the water, frame group by frame group up the river, in each of its states (swimming, in
+// the air, under water), against the banks and the obstacles' circles at their heights, at the speed the
+// river has there. Tiles throughout, y up the river from the stretch's bottom.
+class RiverPathSearch {
+public:
+    struct Span {
+        float left, right; // where the fish's centre may be
+    };
+    struct Obstacle {
+        float x, y;
+        RiverBodies::Circle circle;
+    };
+    struct SpeedChange {
+        float y, extra;
+    };
+    struct Point {
+        float x, y;
+        int height; // RiverBodies::Height
+    };
+    struct Result {
+        bool passed = false;
+        float blockedAt = 0;       // where the last way ended, when none got through
+        std::vector<float> exits;  // the places across the top the fish can reach
+        std::vector<Point> way;    // one way through, from the bottom up
+    };
+
+    // The water of each row from the bottom, the obstacles, the distance at the bottom and the speed
+    // triggers (cumulative in order of y).
+    RiverPathSearch(std::vector<std::vector<Span>> water, std::vector<Obstacle> obstacles, float metres,
+                    std::vector<SpeedChange> speedChanges);
+
+    // From these places at the height y, swimming.
+    Result run(const std::vector<float>& entries, float y) const;
+
+    static constexpr float Cell = 0.25f;
+    static constexpr int CellCount = 160; // 40 tiles
+
+private:
+    float speedAt(float y) const;
+
+    std::vector<std::vector<Span>> water;
+    std::vector<Obstacle> obstacles;
+    float metres;
+    std::vector<SpeedChange> speedChanges;
+};
