@@ -38,8 +38,9 @@ const int kTries = 4;
 // reach past the banks.
 const float kHeadStartMetres = 1100.f;
 
-// The set pieces that a chaser brings, with where she first appears; the first and middle parts of a
-// chase hold no leave point, so that she stays for the chase. Every other piece sends a chaser away.
+// The set pieces that a chaser brings. A chase of several parts sends her away at the top of its last
+// part, and its first and middle parts hold no leave point, so that she stays for the chase; every other
+// piece sends a chaser away at its foot, so that one who comes in a piece stays for the whole of it.
 struct Chase {
     const char* file;
     int id;
@@ -50,6 +51,7 @@ const Chase kChases[] = {{"level_4_1.tmx", kCanoe},  {"level_4_2.tmx", kCanoe}, 
                          {"x_level_045.tmx", kCanoe}};
 const char* const kChaseGoesOn[] = {"level_4_1.tmx",    "level_4_1_p2.tmx",  "level_4_2.tmx", "level_4_2_p2.tmx",
                                     "level_run_1.tmx", "level_run_1_p2.tmx", "level_run_2.tmx"};
+const char* const kChaseEnds[] = {"level_4_1_p3.tmx", "level_4_2_p3.tmx", "level_run_1_p3.tmx", "level_run_2_p2.tmx"};
 
 // The tutorial's prompts, at the foot of its lessons.
 struct Prompt {
@@ -353,7 +355,9 @@ void RiverLayerDesigner::addEncounters(std::vector<RiverSpawn>* out) const {
         if (file == c.file) out->push_back(at(3, middle, c.id));
     const bool goesOn = std::any_of(std::begin(kChaseGoesOn), std::end(kChaseGoesOn),
                                     [this](const char* f) { return file == f; });
-    if (!goesOn) out->push_back(at(rows - 2, (widest(rows - 2).left + widest(rows - 2).right) / 2, kLeave));
+    const bool ends = std::any_of(std::begin(kChaseEnds), std::end(kChaseEnds), [this](const char* f) { return file == f; });
+    const int leaveRow = ends ? rows - 2 : 1;
+    if (!goesOn) out->push_back(at(leaveRow, (widest(leaveRow).left + widest(leaveRow).right) / 2, kLeave));
 }
 
 std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
