@@ -84,9 +84,8 @@ int slid(const Shore& shore, int cell) {
 
 } // namespace
 
-
-RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_,
-                                 float metres_, std::vector<SpeedChange> speedChanges_)
+RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_, float metres_,
+                                 std::vector<SpeedChange> speedChanges_)
     : water(std::move(water_)), obstacles(std::move(obstacles_)), metres(metres_),
       speedChanges(std::move(speedChanges_)) {
     std::sort(speedChanges.begin(), speedChanges.end(),
@@ -99,7 +98,6 @@ float RiverPathSearch::speedAt(float y) const {
         if (c.y <= y) extra += c.extra;
     return RiverSwim::forward(metres + y * RiverSwim::MetresPerTile, std::max(0.f, extra));
 }
-
 
 RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, float startY) const {
     const float top = static_cast<float>(water.size());
@@ -155,7 +153,8 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     const Cells startWater = waterAt(startY).wet;
     for (float x : entries) {
         const int cell = static_cast<int>(x / Cell);
-        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)]) steps[0].states[kSurface].set(static_cast<size_t>(cell));
+        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)])
+            steps[0].states[kSurface].set(static_cast<size_t>(cell));
     }
     Result result;
     result.blockedAt = startY;

@@ -25,9 +25,9 @@ public:
     };
     struct Result {
         bool passed = false;
-        float blockedAt = 0;       // where the last way ended, when none got through
-        std::vector<float> exits;  // the places across the top the fish can reach
-        std::vector<Point> way;    // one way through, from the bottom up
+        float blockedAt = 0;      // where the last way ended, when none got through
+        std::vector<float> exits; // the places across the top the fish can reach
+        std::vector<Point> way;   // one way through, from the bottom up
     };
 
     // The water of each row from the bottom, the obstacles, the distance at the bottom and the speed

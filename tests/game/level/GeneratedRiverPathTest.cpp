@@ -35,7 +35,8 @@ protected:
         std::vector<RiverPathSearch::Obstacle> obstacles;
         std::vector<RiverPathSearch::SpeedChange> speeds;
         for (const Record& r : records(k.first, k.second)) {
-            if (r.kind == SpawnObstacle::ST_SPEED) speeds.push_back({r.y, r.boost == Boost::BOOST_EXTRA_SPEED_UP ? 0.005f : -0.005f});
+            if (r.kind == SpawnObstacle::ST_SPEED)
+                speeds.push_back({r.y, r.boost == Boost::BOOST_EXTRA_SPEED_UP ? 0.005f : -0.005f});
             if (r.kind != SpawnObstacle::ST_OBSTACLE) continue;
             for (const RiverBodies::Circle& c : RiverBodies::of(r.type)) obstacles.push_back({r.x, r.y, c});
         }
