@@ -303,20 +303,18 @@ RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>&
     std::vector<std::pair<float, float>> ways;
     for (float x = BandLeft; x <= BandRight; x += 1.25f) ways.push_back({x, 0.f});
     if (draw.startsARun) ways.push_back({StartX, StartY});
-    RiverPathSearch::Result first;
     for (const auto& [x, y] : ways) {
-        RiverPathSearch::Result r = search.run({x}, y);
-        const bool backToTheMiddle =
-            std::any_of(r.exits.begin(), r.exits.end(), [](float e) { return e >= BandLeft && e <= BandRight; });
+        RiverPathSearch::Result r = search.test({x}, y);
+        const bool backToTheMiddle = std::any_of(r.exits.begin(), r.exits.end(),
+                                                 [](float e) { return e >= BandLeft && e <= BandRight; });
         if (!r.passed || !backToTheMiddle) {
             r.passed = false;
             if (r.exits.size()) r.blockedAt = static_cast<float>(rows);
             return r;
         }
-        // The stars follow the way from the fish's start, or from the middle.
-        if (y > 0 || (first.way.empty() && x >= StartX)) first = r;
     }
-    return first;
+    // The stars follow the way from the fish's start, or from the middle.
+    return search.run({draw.startsARun ? StartX : (BandLeft + BandRight) / 2}, draw.startsARun ? StartY : 0);
 }
 
 bool RiverLayerDesigner::unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const {

@@ -99,7 +99,7 @@ float RiverPathSearch::speedAt(float y) const {
     return RiverSwim::forward(metres + y * RiverSwim::MetresPerTile, std::max(0.f, extra));
 }
 
-RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, float startY) const {
+RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay) const {
     const float top = static_cast<float>(water.size());
     // The water of a row, and the bank on either side of each stretch of it, which slides a fish that
     // steers into it back to the water's edge.
@@ -205,6 +205,7 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     for (int c = 0; c < CellCount; ++c)
         if (reached[static_cast<size_t>(c)]) result.exits.push_back(centreOf(c));
 
+    if (!withWay) return result;
     // The states from which the top is still reached, back down the steps.
     std::vector<std::vector<Cells>> onward(steps.size());
     onward.back() = steps.back().states;

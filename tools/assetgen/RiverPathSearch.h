@@ -36,12 +36,15 @@ public:
                     std::vector<SpeedChange> speedChanges);
 
     // From these places at the height y, swimming.
-    Result run(const std::vector<float>& entries, float y) const;
+    Result run(const std::vector<float>& entries, float y) const { return search(entries, y, true); }
+    // The same without the way, which takes as long again to find.
+    Result test(const std::vector<float>& entries, float y) const { return search(entries, y, false); }
 
     static constexpr float Cell = 0.25f;
     static constexpr int CellCount = 160; // 40 tiles
 
 private:
+    Result search(const std::vector<float>& entries, float y, bool withWay) const;
     float speedAt(float y) const;
 
     std::vector<std::vector<Span>> water;
