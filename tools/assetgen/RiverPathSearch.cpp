@@ -24,6 +24,7 @@ int heightOf(int state) {
 const float kScreenTiles = 20.f;
 // The most the river moves on in one step: finer than the smallest circle's reach.
 const float kStepTiles = 0.5f;
+const float kNearBelow = 3.f, kNearAbove = 10.f;
 const int kFewestFrames = static_cast<int>(std::ceil(RiverPathSearch::Cell / RiverSwim::SteerPerFrame));
 
 Cells widen(const Cells& cells, int reach) {
@@ -90,6 +91,7 @@ RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vec
       speedChanges(std::move(speedChanges_)) {
     std::sort(speedChanges.begin(), speedChanges.end(),
               [](const SpeedChange& a, const SpeedChange& b) { return a.y < b.y; });
+    std::sort(obstacles.begin(), obstacles.end(), [](const Obstacle& a, const Obstacle& b) { return a.y < b.y; });
 }
 
 float RiverPathSearch::speedAt(float y) const {
@@ -128,7 +130,12 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
     };
     const auto blockedAt = [this](float y, float speed) {
         Blocked b;
-        for (const Obstacle& o : obstacles) {
+        // Only those near enough: a circle reaches less than three tiles, and drifts down fewer than seven
+        // before the fish meets it.
+        const auto first = std::lower_bound(obstacles.begin(), obstacles.end(), y - kNearBelow,
+                                            [](const Obstacle& o, float v) { return o.y < v; });
+        for (auto it = first; it != obstacles.end() && it->y < y + kNearAbove; ++it) {
+            const Obstacle& o = *it;
             const RiverBodies::Circle& c = o.circle;
             const float released = std::max(0.f, (y - (o.y - RiverSwim::ReleaseAhead)) / speed);
             const float oy = o.y + c.dy - c.driftRate * kScreenTiles * released;
@@ -189,11 +196,12 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
         for (int s = 0; s < kStates; ++s) {
             const int h = heightOf(s) == RiverBodies::Under ? 0 : heightOf(s) == RiverBodies::Surface ? 1 : 2;
             Cells& cells = next.states[static_cast<size_t>(s)];
+            if (cells.none()) continue;
             Cells kept = cells & shore.wet;
             for (const Shore::Slide& slide : shore.slides)
                 if ((cells & slide.bank).any()) kept.set(static_cast<size_t>(slide.to));
             cells = kept & ~b.byHeight[h];
-            any = any || next.states[static_cast<size_t>(s)].any();
+            any = any || cells.any();
         }
         if (!any) return result;
         result.blockedAt = next.y;
