@@ -22,7 +22,8 @@ protected:
 // itself and the score page counts the run, whose records stay and whose score reaches the leaderboard.
 TEST_F(ShippedRiverPlaythrough, ARunNeverSteeredStartsEndsAndIsScored) {
     seedPlayer(0);
-    const long frames = 6000, every = 50;
+    // Time enough for an unsteered fish to meet the river's deadly things, and for the offer to run out.
+    const long frames = 5000, every = 50;
     ASSERT_TRUE(playWithJava("first-launch.txt", frames, every)) << err;
     const long swimming = firstShowing(450, frames, kRiver, kWater);
     ASSERT_GT(swimming, 0) << "no river after the swipe";

@@ -35,7 +35,9 @@ protected:
         LevelTest::TearDown();
     }
 
-    static eng::TileMapNode* load(const std::string& file) { return eng::TileMapNode::load(file, true, "testmap_summer"); }
+    static eng::TileMapNode* load(const std::string& file) {
+        return eng::TileMapNode::load(file, true, "testmap_summer");
+    }
 
     // What the spawner makes of the layer, from the bottom up.
     std::vector<const SpawnObstacle*> parsed(eng::TileMapNode* map, int layer) {
