@@ -15,8 +15,7 @@ const float kLogDrift = 0.00025f, kPiranhaDrift = 0.0015f;
 // A log's circles in a row across it, a tile apart (1.2 for the small one) and half a tile right of centre.
 std::vector<C> log(int count, float spacing, int heights) {
     std::vector<C> circles;
-    for (int i = 0; i < count; ++i)
-        circles.push_back({(i - count / 2.f) * spacing + 0.5f, 0, 1, heights, kLogDrift});
+    for (int i = 0; i < count; ++i) circles.push_back({(i - count / 2.f) * spacing + 0.5f, 0, 1, heights, kLogDrift});
     return circles;
 }
 
@@ -26,8 +25,7 @@ std::vector<C> bridge(int middlePieces) {
     const float width = (97.f + 166.f * middlePieces + 97.f) / 64.f;
     const int n = static_cast<int>(std::ceil(width / (0.75f * 1.5f)));
     std::vector<C> circles;
-    for (int i = 0; i < n; ++i)
-        circles.push_back({-width / 2 + width / n / 2 + i * width / n, -0.5f, 1.5f, kAbove, 0});
+    for (int i = 0; i < n; ++i) circles.push_back({-width / 2 + width / n / 2 + i * width / n, -0.5f, 1.5f, kAbove, 0});
     return circles;
 }
 

@@ -15,7 +15,7 @@ using SP = RiverSetPieces;
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Spawn ids of what the designer adds besides the set pieces.
-const int kZoomFirst = 17;   // presets 1 to 7
+const int kZoomFirst = 17; // presets 1 to 7
 // The presets' zooms, and the river the view shows ahead of the fish at zoom 1 on the tallest view.
 const float kZoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f};
 const float kTilesAhead = 18.f * 0.925f;
@@ -34,22 +34,24 @@ const int kSeamRows = 3;
 const int kCalmRows = 26;
 // How often a set piece that leaves no way through is swapped for another before it goes.
 const int kTries = 4;
-// A head start flies a thousand metres at most; a wider view than the nearest zoom would then, halved,
-// reach past the banks.
+// A head start flies a thousand metres at most and halves the zoom: a zoom below 1 would then show past
+// the banks.
 const float kHeadStartMetres = 1100.f;
 
-// The set pieces that a chaser brings, with where she first appears; the first and middle parts of a
-// chase hold no leave point, so that she stays for the chase. Every other piece sends a chaser away.
+// The set pieces that a chaser brings. A chase of several parts sends her away at the top of its last
+// part, and its first and middle parts hold no leave point, so that she stays for the chase; every other
+// piece sends a chaser away at its foot, so that one who comes in a piece stays for the whole of it.
 struct Chase {
     const char* file;
     int id;
 };
-const Chase kChases[] = {{"level_4_1.tmx", kCanoe},  {"level_4_2.tmx", kCanoe},   {"level_canoe_1.tmx", kCanoe},
-                         {"level_4_1a.tmx", kCanoe}, {"x_level_4_1.tmx", kCanoe}, {"level_run_1.tmx", kRun1},
+const Chase kChases[] = {{"level_4_1.tmx", kCanoe},  {"level_4_2.tmx", kCanoe},    {"level_canoe_1.tmx", kCanoe},
+                         {"level_4_1a.tmx", kCanoe}, {"x_level_4_1.tmx", kCanoe},  {"level_run_1.tmx", kRun1},
                          {"level_run_2.tmx", kRun2}, {"x_level_run01.tmx", kRun1}, {"x_level_run_2.tmx", kRun2},
-                         {"x_level_045.tmx", kCanoe}};
-const char* const kChaseGoesOn[] = {"level_4_1.tmx",    "level_4_1_p2.tmx",  "level_4_2.tmx", "level_4_2_p2.tmx",
+                         {"x_level_045.tmx", kCanoe}}; // the advent day of the net loops on it
+const char* const kChaseGoesOn[] = {"level_4_1.tmx",   "level_4_1_p2.tmx",   "level_4_2.tmx",  "level_4_2_p2.tmx",
                                     "level_run_1.tmx", "level_run_1_p2.tmx", "level_run_2.tmx"};
+const char* const kChaseEnds[] = {"level_4_1_p3.tmx", "level_4_2_p3.tmx", "level_run_1_p3.tmx", "level_run_2_p2.tmx"};
 
 // The tutorial's prompts, at the foot of its lessons.
 struct Prompt {
@@ -75,13 +77,17 @@ bool burns(const SP::SetPiece& p) {
 }
 
 bool bridged(const SP::SetPiece& p) {
-    return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.id >= kShortBridge && s.id <= kLongBridge; });
+    return std::any_of(p.strokes.begin(), p.strokes.end(),
+                       [](const SP::Stroke& s) { return s.id >= kShortBridge && s.id <= kLongBridge; });
 }
 
 bool isAcross(const SP::SetPiece& p) {
-    return std::all_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) {
-        return s.fill == SP::Across || s.fill == SP::Middle || s.fill == SP::Banks || RiverBodies::ofSpawn(s.id).empty();
-    }) && std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.fill == SP::Across; });
+    return std::all_of(p.strokes.begin(), p.strokes.end(),
+                       [](const SP::Stroke& s) {
+                           return s.fill == SP::Across || s.fill == SP::Middle || s.fill == SP::Banks ||
+                                  RiverBodies::ofSpawn(s.id).empty();
+                       }) &&
+           std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.fill == SP::Across; });
 }
 
 // How far a body reaches left and right of its spawn tile's middle; a tile's width for what has none, so
@@ -114,8 +120,10 @@ std::vector<std::vector<RiverPathSearch::Span>> RiverLayerDesigner::water(const 
     const auto& rows = course.rows();
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         const float left = static_cast<float>(r->leftCol + 1), right = static_cast<float>(r->rightCol);
-        if (r->islandCol < 0) spans.push_back({{left, right}});
-        else spans.push_back({{left, static_cast<float>(r->islandCol)}, {static_cast<float>(r->islandCol + 2), right}});
+        if (r->islandCol < 0)
+            spans.push_back({{left, right}});
+        else
+            spans.push_back({{left, static_cast<float>(r->islandCol)}, {static_cast<float>(r->islandCol + 2), right}});
     }
     return spans;
 }
@@ -132,7 +140,8 @@ std::vector<RiverPathSearch::SpeedChange> RiverLayerDesigner::speedChanges(const
                                                                            int rows) {
     std::vector<RiverPathSearch::SpeedChange> out;
     for (const RiverSpawn& s : spawns)
-        if (s.id == kFaster || s.id == kSlower) out.push_back({rows - s.row - 0.5f, s.id == kFaster ? 0.005f : -0.005f});
+        if (s.id == kFaster || s.id == kSlower)
+            out.push_back({rows - s.row - 0.5f, s.id == kFaster ? 0.005f : -0.005f});
     return out;
 }
 
@@ -142,9 +151,8 @@ RiverSpawn RiverLayerDesigner::at(int rowFromBottom, float x, int id) const {
 
 RiverPathSearch::Span RiverLayerDesigner::widest(int rowFromBottom) const {
     const auto& spans = wet[static_cast<size_t>(std::clamp(rowFromBottom, 0, rows - 1))];
-    return *std::max_element(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
-        return a.right - a.left < b.right - b.left;
-    });
+    return *std::max_element(spans.begin(), spans.end(),
+                             [](const auto& a, const auto& b) { return a.right - a.left < b.right - b.left; });
 }
 
 float RiverLayerDesigner::difficulty() const {
@@ -184,7 +192,8 @@ const RiverSetPieces::SetPiece* RiverLayerDesigner::choose(bool across, bool pir
 
 void RiverLayerDesigner::placeSetPieces() {
     const float d = difficulty();
-    const bool canoe = std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) { return file == c.file; });
+    const bool canoe =
+        std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) { return file == c.file; });
     const int between = static_cast<int>(std::lround(6 - 4 * d)) + (promptOf(file) ? 4 : 0) + (canoe ? 3 : 0);
     // The speed the layer must be played at: its farthest draw.
     const float speed = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
@@ -200,7 +209,8 @@ void RiverLayerDesigner::placeSetPieces() {
         // A bridge comes into view a jump's length after the set piece before it, so that a fish that
         // jumped that one is back in the water before the deck.
         if (piece && bridged(*piece) && !placed.empty())
-            row = std::max(row, placed.back().row + placed.back().piece->rows + static_cast<int>(std::ceil(RiverSwim::JumpFrames * speed)) + 2);
+            row = std::max(row, placed.back().row + placed.back().piece->rows +
+                                    static_cast<int>(std::ceil(RiverSwim::JumpFrames * speed)) + 2);
         if (!piece || row + piece->rows > rows - kSeamRows) break;
         // On island rows the island is the set piece.
         bool island = false;
@@ -264,8 +274,10 @@ void RiverLayerDesigner::lay(const Placed& p, std::vector<RiverSpawn>* out) cons
 bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     Placed& p = placed[static_cast<size_t>(index)];
     if (++p.tries > kTries) return false;
-    const int room = (index + 1 < static_cast<std::ptrdiff_t>(placed.size()) ? placed[static_cast<size_t>(index) + 1].row
-                                                                              : rows - kSeamRows) - p.row - 1;
+    const int room =
+        (index + 1 < static_cast<std::ptrdiff_t>(placed.size()) ? placed[static_cast<size_t>(index) + 1].row
+                                                                : rows - kSeamRows) -
+        p.row - 1;
     const SP::SetPiece* other = choose(false, false);
     if (!other || other->rows > room) return true; // the same again, its gap moved
     p.piece = other;
@@ -291,9 +303,8 @@ RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>&
     std::vector<std::pair<float, float>> ways;
     for (float x = BandLeft; x <= BandRight; x += 1.25f) ways.push_back({x, 0.f});
     if (draw.startsARun) ways.push_back({StartX, StartY});
-    RiverPathSearch::Result first;
     for (const auto& [x, y] : ways) {
-        RiverPathSearch::Result r = search.run({x}, y);
+        RiverPathSearch::Result r = search.test({x}, y);
         const bool backToTheMiddle = std::any_of(r.exits.begin(), r.exits.end(),
                                                  [](float e) { return e >= BandLeft && e <= BandRight; });
         if (!r.passed || !backToTheMiddle) {
@@ -301,10 +312,9 @@ RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>&
             if (r.exits.size()) r.blockedAt = static_cast<float>(rows);
             return r;
         }
-        // The stars follow the way from the fish's start, or from the middle.
-        if (y > 0 || (first.way.empty() && x >= StartX)) first = r;
     }
-    return first;
+    // The stars follow the way from the fish's start, or from the middle.
+    return search.run({draw.startsARun ? StartX : (BandLeft + BandRight) / 2}, draw.startsARun ? StartY : 0);
 }
 
 bool RiverLayerDesigner::unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const {
@@ -333,8 +343,10 @@ void RiverLayerDesigner::addTriggers(std::vector<RiverSpawn>* out) {
     out->push_back(at(1, widest(1).left + 1, zoom));
     // A sound cue now and then; the fifth is the rarest.
     const uint32_t sound = next() % 8;
-    if (sound < 4) out->push_back(at(2, widest(2).left + 1, kSoundFirst + static_cast<int>(sound)));
-    else if (sound == 4) out->push_back(at(2, widest(2).left + 1, kFifthSound));
+    if (sound < 4)
+        out->push_back(at(2, widest(2).left + 1, kSoundFirst + static_cast<int>(sound)));
+    else if (sound == 4)
+        out->push_back(at(2, widest(2).left + 1, kFifthSound));
     // A faster stretch in the harder layers, slowing again before the piece ends.
     if (d >= 0.4f && next() % 3 == 0) {
         out->push_back(at(rows / 3, widest(rows / 3).left + 1, kFaster));
@@ -351,9 +363,12 @@ void RiverLayerDesigner::addEncounters(std::vector<RiverSpawn>* out) const {
     }
     for (const Chase& c : kChases)
         if (file == c.file) out->push_back(at(3, middle, c.id));
-    const bool goesOn = std::any_of(std::begin(kChaseGoesOn), std::end(kChaseGoesOn),
-                                    [this](const char* f) { return file == f; });
-    if (!goesOn) out->push_back(at(rows - 2, (widest(rows - 2).left + widest(rows - 2).right) / 2, kLeave));
+    const bool goesOn =
+        std::any_of(std::begin(kChaseGoesOn), std::end(kChaseGoesOn), [this](const char* f) { return file == f; });
+    const bool ends =
+        std::any_of(std::begin(kChaseEnds), std::end(kChaseEnds), [this](const char* f) { return file == f; });
+    const int leaveRow = ends ? rows - 2 : 1;
+    if (!goesOn) out->push_back(at(leaveRow, (widest(leaveRow).left + widest(leaveRow).right) / 2, kLeave));
 }
 
 std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
@@ -371,9 +386,8 @@ std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
             break;
         }
         // The set piece where the way ended makes room for another, and after a few tries for open water.
-        auto blocking = std::find_if(placed.begin(), placed.end(), [&way](const Placed& p) {
-            return p.row + p.piece->rows + 2 >= way.blockedAt;
-        });
+        auto blocking = std::find_if(placed.begin(), placed.end(),
+                                     [&way](const Placed& p) { return p.row + p.piece->rows + 2 >= way.blockedAt; });
         if (placed.empty()) {
             std::fprintf(stderr, "assetgen: %s layer %d has no way through its banks\n", file.c_str(), layer);
             out = all;
@@ -393,10 +407,11 @@ void RiverLayerDesigner::addPickups(const RiverPathSearch::Result& way, std::vec
     const std::vector<RiverStarLines::Star> stars =
         RiverStarLines::along(way.way, next(), layer, draw.advent, RiverSwim::forward(draw.fewestMetres, 0));
     for (const RiverStarLines::Star& s : stars) out->push_back(at(static_cast<int>(s.y), s.x, s.id));
-    // Plants at the banks, away from the set pieces.
+    // Plants at the water's edge now and then.
     for (int row = kSeamRows; row < rows - kSeamRows; row += 7 + static_cast<int>(next() % 5)) {
         const RiverPathSearch::Span water = widest(row);
         const bool left = next() % 2;
-        out->push_back(at(row, left ? water.left + 0.5f : water.right - 0.5f, kPlantFirst + static_cast<int>(next() % kPlants)));
+        out->push_back(
+            at(row, left ? water.left + 0.5f : water.right - 0.5f, kPlantFirst + static_cast<int>(next() % kPlants)));
     }
 }

@@ -49,7 +49,8 @@ private:
     // A set piece the layer's difficulty allows; one across the whole water, or one with piranhas.
     const RiverSetPieces::SetPiece* choose(bool across, bool piranhas);
     void lay(const Placed& p, std::vector<RiverSpawn>* out) const;
-    void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth, std::vector<RiverSpawn>* out) const;
+    void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth,
+                   std::vector<RiverSpawn>* out) const;
     std::vector<RiverSpawn> obstacleSpawns() const;
     // Swaps the placed set piece for another; false once it has been tried often enough.
     bool retry(std::ptrdiff_t index);

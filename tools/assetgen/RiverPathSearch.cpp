@@ -24,6 +24,7 @@ int heightOf(int state) {
 const float kScreenTiles = 20.f;
 // The most the river moves on in one step: finer than the smallest circle's reach.
 const float kStepTiles = 0.5f;
+const float kNearBelow = 3.f, kNearAbove = 10.f;
 const int kFewestFrames = static_cast<int>(std::ceil(RiverPathSearch::Cell / RiverSwim::SteerPerFrame));
 
 Cells widen(const Cells& cells, int reach) {
@@ -84,13 +85,13 @@ int slid(const Shore& shore, int cell) {
 
 } // namespace
 
-
-RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_,
-                                 float metres_, std::vector<SpeedChange> speedChanges_)
+RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_, float metres_,
+                                 std::vector<SpeedChange> speedChanges_)
     : water(std::move(water_)), obstacles(std::move(obstacles_)), metres(metres_),
       speedChanges(std::move(speedChanges_)) {
     std::sort(speedChanges.begin(), speedChanges.end(),
               [](const SpeedChange& a, const SpeedChange& b) { return a.y < b.y; });
+    std::sort(obstacles.begin(), obstacles.end(), [](const Obstacle& a, const Obstacle& b) { return a.y < b.y; });
 }
 
 float RiverPathSearch::speedAt(float y) const {
@@ -100,8 +101,7 @@ float RiverPathSearch::speedAt(float y) const {
     return RiverSwim::forward(metres + y * RiverSwim::MetresPerTile, std::max(0.f, extra));
 }
 
-
-RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, float startY) const {
+RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay) const {
     const float top = static_cast<float>(water.size());
     // The water of a row, and the bank on either side of each stretch of it, which slides a fish that
     // steers into it back to the water's edge.
@@ -130,7 +130,12 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     };
     const auto blockedAt = [this](float y, float speed) {
         Blocked b;
-        for (const Obstacle& o : obstacles) {
+        // Only those near enough: a circle reaches less than three tiles, and drifts down fewer than seven
+        // before the fish meets it.
+        const auto first = std::lower_bound(obstacles.begin(), obstacles.end(), y - kNearBelow,
+                                            [](const Obstacle& o, float v) { return o.y < v; });
+        for (auto it = first; it != obstacles.end() && it->y < y + kNearAbove; ++it) {
+            const Obstacle& o = *it;
             const RiverBodies::Circle& c = o.circle;
             const float released = std::max(0.f, (y - (o.y - RiverSwim::ReleaseAhead)) / speed);
             const float oy = o.y + c.dy - c.driftRate * kScreenTiles * released;
@@ -155,7 +160,8 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     const Cells startWater = waterAt(startY).wet;
     for (float x : entries) {
         const int cell = static_cast<int>(x / Cell);
-        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)]) steps[0].states[kSurface].set(static_cast<size_t>(cell));
+        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)])
+            steps[0].states[kSurface].set(static_cast<size_t>(cell));
     }
     Result result;
     result.blockedAt = startY;
@@ -190,11 +196,12 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
         for (int s = 0; s < kStates; ++s) {
             const int h = heightOf(s) == RiverBodies::Under ? 0 : heightOf(s) == RiverBodies::Surface ? 1 : 2;
             Cells& cells = next.states[static_cast<size_t>(s)];
+            if (cells.none()) continue;
             Cells kept = cells & shore.wet;
             for (const Shore::Slide& slide : shore.slides)
                 if ((cells & slide.bank).any()) kept.set(static_cast<size_t>(slide.to));
             cells = kept & ~b.byHeight[h];
-            any = any || next.states[static_cast<size_t>(s)].any();
+            any = any || cells.any();
         }
         if (!any) return result;
         result.blockedAt = next.y;
@@ -206,6 +213,7 @@ RiverPathSearch::Result RiverPathSearch::run(const std::vector<float>& entries, 
     for (int c = 0; c < CellCount; ++c)
         if (reached[static_cast<size_t>(c)]) result.exits.push_back(centreOf(c));
 
+    if (!withWay) return result;
     // The states from which the top is still reached, back down the steps.
     std::vector<std::vector<Cells>> onward(steps.size());
     onward.back() = steps.back().states;

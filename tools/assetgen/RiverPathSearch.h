@@ -25,9 +25,9 @@ public:
     };
     struct Result {
         bool passed = false;
-        float blockedAt = 0;       // where the last way ended, when none got through
-        std::vector<float> exits;  // the places across the top the fish can reach
-        std::vector<Point> way;    // one way through, from the bottom up
+        float blockedAt = 0;      // where the last way ended, when none got through
+        std::vector<float> exits; // the places across the top the fish can reach
+        std::vector<Point> way;   // one way through, from the bottom up
     };
 
     // The water of each row from the bottom, the obstacles, the distance at the bottom and the speed
@@ -36,12 +36,15 @@ public:
                     std::vector<SpeedChange> speedChanges);
 
     // From these places at the height y, swimming.
-    Result run(const std::vector<float>& entries, float y) const;
+    Result run(const std::vector<float>& entries, float y) const { return search(entries, y, true); }
+    // The same without the way, which takes as long again to find.
+    Result test(const std::vector<float>& entries, float y) const { return search(entries, y, false); }
 
     static constexpr float Cell = 0.25f;
     static constexpr int CellCount = 160; // 40 tiles
 
 private:
+    Result search(const std::vector<float>& entries, float y, bool withWay) const;
     float speedAt(float y) const;
 
     std::vector<std::vector<Span>> water;

@@ -7,14 +7,14 @@
 class RiverSetPieces {
 public:
     enum Fill {
-        Across,      // every `spacing` tiles from bank to bank
-        Staggered,   // the same, shifted by half the spacing
-        Gap,         // across, leaving the set piece's gap free
-        GapLeft,     // across, the gap at the left bank
-        GapRight,    // across, the gap at the right bank
-        InGap,       // one, in the middle of the gap
-        Middle,      // one, in the middle of the water
-        Banks,       // one at either bank
+        Across,    // every `spacing` tiles from bank to bank
+        Staggered, // the same, shifted by half the spacing
+        Gap,       // across, leaving the set piece's gap free
+        GapLeft,   // across, the gap at the left bank
+        GapRight,  // across, the gap at the right bank
+        InGap,     // one, in the middle of the gap
+        Middle,    // one, in the middle of the water
+        Banks,     // one at either bank
     };
     struct Stroke {
         int row; // above the set piece's lowest row

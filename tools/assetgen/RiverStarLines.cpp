@@ -26,8 +26,8 @@ const int kAdventPowerups[] = {60, 73, 72, 44, 80}; // superstar, shield, rocket
 const int kMagnet = 80, kPowerupPointFirst = 45;
 
 const RiverPathSearch::Point& pointAt(const std::vector<RiverPathSearch::Point>& way, float y) {
-    const auto it = std::lower_bound(way.begin(), way.end(), y,
-                                     [](const RiverPathSearch::Point& p, float v) { return p.y < v; });
+    const auto it =
+        std::lower_bound(way.begin(), way.end(), y, [](const RiverPathSearch::Point& p, float v) { return p.y < v; });
     return it == way.end() ? way.back() : *it;
 }
 
@@ -51,8 +51,8 @@ std::vector<RiverStarLines::Star> RiverStarLines::along(const std::vector<RiverP
     size_t powerups = advent ? 0 : std::size(kAdventPowerups);
     for (int line = 0; y < top; ++line) {
         const int length = line == 0 ? kLongLine : kLines[(seed >> (2 * (line % 8))) % 3];
-        const float spacing = line == 0 ? std::clamp((top - y) / kLongLine, 1.f, std::min(1.5f, room))
-                                        : std::min(2.f, room);
+        const float spacing =
+            line == 0 ? std::clamp((top - y) / kLongLine, 1.f, std::min(1.5f, room)) : std::min(2.f, room);
         // Every layer's long line ends in an orange star; now and then a later one does too.
         const bool orange = line == 0 || (seed >> (line % 16)) % 4 == 0;
         for (int k = 0; k < length && y < top; ++k, y += spacing) {
@@ -76,7 +76,8 @@ std::vector<RiverStarLines::Star> RiverStarLines::along(const std::vector<RiverP
     for (const RiverPathSearch::Point& p : way) {
         if (powerups == std::size(kAdventPowerups)) break;
         if (p.height != RiverBodies::Surface || p.y >= top) continue;
-        const bool clear = std::none_of(stars.begin(), stars.end(), [&p](const Star& s) { return std::fabs(s.y - p.y) < 0.6f; });
+        const bool clear =
+            std::none_of(stars.begin(), stars.end(), [&p](const Star& s) { return std::fabs(s.y - p.y) < 0.6f; });
         if (clear) stars.push_back({p.x, p.y, kAdventPowerups[powerups++]});
     }
     return stars;

@@ -144,7 +144,8 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndUsesTheWhole
         {"level_4_2_p3.tmx", 0, {OT::OBSTACLES_PELINORA_LEAVE}},
         {"level_run_1.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1}},
         {"level_run_2_p2.tmx", 0, {OT::OBSTACLES_PELINORA_LEAVE}},
-        {"x_level_run01.tmx", 0, {OT::OBSTACLES_PELINORA_RUN_1, OT::OBSTACLES_PELINORA_LEAVE}},
+        // A piece of one's own sends away whoever chased before, then brings her.
+        {"x_level_run01.tmx", 0, {OT::OBSTACLES_PELINORA_LEAVE, OT::OBSTACLES_PELINORA_RUN_1}},
     };
     std::set<int> obstacleTypes, zooms, sounds;
     int boosts = 0;

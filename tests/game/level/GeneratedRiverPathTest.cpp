@@ -35,7 +35,8 @@ protected:
         std::vector<RiverPathSearch::Obstacle> obstacles;
         std::vector<RiverPathSearch::SpeedChange> speeds;
         for (const Record& r : records(k.first, k.second)) {
-            if (r.kind == SpawnObstacle::ST_SPEED) speeds.push_back({r.y, r.boost == Boost::BOOST_EXTRA_SPEED_UP ? 0.005f : -0.005f});
+            if (r.kind == SpawnObstacle::ST_SPEED)
+                speeds.push_back({r.y, r.boost == Boost::BOOST_EXTRA_SPEED_UP ? 0.005f : -0.005f});
             if (r.kind != SpawnObstacle::ST_OBSTACLE) continue;
             for (const RiverBodies::Circle& c : RiverBodies::of(r.type)) obstacles.push_back({r.x, r.y, c});
         }
@@ -65,12 +66,12 @@ TEST_F(GeneratedRiverPathTest, EveryLayerLetsASteeredFishThrough) {
         ++layers;
         const RiverPathSearch s = search(key, m.second);
         for (float x = kBandLeft; x <= kBandRight; x += 1.25f) {
-            const RiverPathSearch::Result r = s.run({x}, 0);
+            const RiverPathSearch::Result r = s.test({x}, 0);
             EXPECT_TRUE(r.passed) << "from " << x << ", stopped at " << r.blockedAt;
             EXPECT_TRUE(inBand(r.exits)) << "from " << x;
         }
         if (firsts.count(key)) {
-            EXPECT_TRUE(s.run({kStartX}, kStartY).passed);
+            EXPECT_TRUE(s.test({kStartX}, kStartY).passed);
         }
     }
     EXPECT_GT(layers, 300);
@@ -83,7 +84,7 @@ TEST_F(GeneratedRiverPathTest, EverySeamBetweenConsecutiveStagesLetsTheFishOn) {
     std::map<Key, std::vector<float>> exits;
     const auto exitsOf = [&](const Key& k) -> const std::vector<float>& {
         auto it = exits.find(k);
-        if (it == exits.end()) it = exits.emplace(k, search(k, m.at(k).second).run(band(), 0).exits).first;
+        if (it == exits.end()) it = exits.emplace(k, search(k, m.at(k).second).test(band(), 0).exits).first;
         return it->second;
     };
     std::set<std::pair<Key, Key>> seams;
@@ -96,7 +97,7 @@ TEST_F(GeneratedRiverPathTest, EverySeamBetweenConsecutiveStagesLetsTheFishOn) {
     for (const auto& [a, b] : seams) {
         const std::vector<float>& out = exitsOf(a);
         ASSERT_FALSE(out.empty()) << name(a);
-        EXPECT_TRUE(search(b, m.at(b).second).run(out, 0).passed) << name(a) << " then " << name(b);
+        EXPECT_TRUE(search(b, m.at(b).second).test(out, 0).passed) << name(a) << " then " << name(b);
     }
     EXPECT_GT(seams.size(), 1000u);
 }

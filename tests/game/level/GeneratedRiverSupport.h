@@ -109,8 +109,8 @@ protected:
                     auto [entry, fresh] = m.try_emplace(k, fewest, 0.f);
                     entry->second.first = std::min(entry->second.first, fewest);
                     const bool looped = s.loop > 0 && static_cast<int>(i) >= s.loop;
-                    entry->second.second = std::max(entry->second.second,
-                                                    looped ? loopMetres : most + rowsOf(k.first) * kMetresPerTile);
+                    entry->second.second =
+                        std::max(entry->second.second, looped ? loopMetres : most + rowsOf(k.first) * kMetresPerTile);
                 }
                 fewest += shortest * kMetresPerTile;
                 most += longest * kMetresPerTile;

@@ -48,8 +48,9 @@ TEST_F(RiverBodiesTest, TheCirclesTheSearchTestsAreTheObstaclesOwn) {
 
 // Pickups, decoration and encounters stop no fish.
 TEST_F(RiverBodiesTest, WhatStopsNoFishHasNoCircles) {
-    for (OT::OBSTACLES_TYPE type : {OT::OBSTACLES_STAR, OT::OBSTACLES_BOOST, OT::OBSTACLES_SIGN_1,
-                                    OT::OBSTACLES_VEGETATION_1, OT::OBSTACLES_PELINORA_CANOO, OT::OBSTACLES_POWERUP_MAGNET})
+    for (OT::OBSTACLES_TYPE type :
+         {OT::OBSTACLES_STAR, OT::OBSTACLES_BOOST, OT::OBSTACLES_SIGN_1, OT::OBSTACLES_VEGETATION_1,
+          OT::OBSTACLES_PELINORA_CANOO, OT::OBSTACLES_POWERUP_MAGNET})
         EXPECT_TRUE(RiverBodies::of(type).empty()) << type;
     EXPECT_EQ(RiverBodies::of(OT::OBSTACLES_PIRANHIA).size(), 1u);
 }

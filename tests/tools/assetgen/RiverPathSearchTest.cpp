@@ -16,7 +16,8 @@ using Search = RiverPathSearch;
 std::vector<std::vector<Search::Span>> straight() { return std::vector<std::vector<Search::Span>>(40, {{12, 23}}); }
 
 // A row of one obstacle type across the water at the height y, its spawn points every `spacing` tiles.
-std::vector<Search::Obstacle> row(OT::OBSTACLES_TYPE type, float y, float spacing, float skipFrom = 99, float skipTo = 99) {
+std::vector<Search::Obstacle> row(OT::OBSTACLES_TYPE type, float y, float spacing, float skipFrom = 99,
+                                  float skipTo = 99) {
     std::vector<Search::Obstacle> out;
     for (float x = 12.5f; x < 23; x += spacing) {
         if (x >= skipFrom && x <= skipTo) continue;
