@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LiveSingletons.h"
 #include "game/missions/CheckpointMissionContainerDef.h"
 #include "game/missions/MissionBase.h"
 #include "game/missions/MissionContainer.h"
@@ -26,6 +25,7 @@
 #include "tests/game/level/LevelTestSupport.h"
 #include "tests/game/missions/RiverSurvey.h"
 #include "tests/game/missions/RiverWalk.h"
+#include "tests/support/LiveSingletons.h"
 
 // Every goal of the normal game and of the advent days can be met in one run on the river its script draws.
 //
