@@ -30,6 +30,7 @@ StoreWaitScreen::StoreWaitScreen() {
     container->Colour = GUIColour(0.f, 0.f, 0.f, 0.5f);
     fish = icon(container, "top menu/loading_fish");
     circle = icon(container, "top menu/loading_circle");
+    container->Up += event_handler(this, &StoreWaitScreen::Tapped);
 
     StoreManager* store = StoreManager::Instance();
     store->BuyStarted += event_handler(this, &StoreWaitScreen::BuyStarted);
@@ -86,6 +87,16 @@ void StoreWaitScreen::BuyEnded(std::string) {
 }
 
 void StoreWaitScreen::ConnectionFailed(StoreManager*) { BuyEnded(""); }
+
+// Over a phone's store the screen is hidden until the store has answered; a tap that reaches it means
+// the store is not there, and the player goes on. A late answer still reaches the page that waits for it.
+void StoreWaitScreen::Tapped(EventData*) { BuyEnded(""); }
+
+bool StoreWaitScreen::hardware_back_button_click() {
+    if (!showing) return false;
+    BuyEnded("");
+    return true;
+}
 
 void StoreWaitScreen::IsCommunicatingChanged(FacebookController* sender) {
     if (sender->IsCommunicating)

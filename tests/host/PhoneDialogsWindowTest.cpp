@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tests/host/Playthrough.h"
+#include "tests/support/VirtualDisplay.h"
+#include "tests/support/WindowKeys.h"
+
+namespace {
+
+const char kPrompt[] = "Message";
+const char kStore[] = "Test store";
+
+// A key pressed in one of the host's boxes.
+struct Press {
+    const char* box;
+    const char* key;
+};
+
+// Playthroughs in a window under a display of their own, where the host shows the player what the phone
+// would and waits for the answer; the test presses the keys a player would, while the game runs.
+class PhoneDialogsWindowTest : public Playthrough {
+protected:
+    // False when the run failed; each press that found no box is a failure of its own.
+    bool playInWindow(const std::string& script, long frames, const std::vector<Press>& presses) {
+        VirtualDisplay display(1280, 1100);
+        if (!display.ready()) {
+            err = display.error();
+            return false;
+        }
+        auto run = std::async(std::launch::async, [&] {
+            return play(script, frames, 1000,
+                        "--window --audio silent --no-vsync --java-calls " + dir.file("calls.txt"));
+        });
+        WindowKeys keys;
+        EXPECT_TRUE(keys.ready());
+        std::string missed;
+        for (const Press& p : presses)
+            if (missed.empty() && !keys.press(p.box, p.key, 90)) missed = p.box;
+        // A box nobody expected would hold the run for good: the player declines it.
+        while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+            for (const char* box : {kPrompt, kStore})
+                if (keys.isOpen(box)) {
+                    ADD_FAILURE() << "an unexpected box \"" << box << "\"";
+                    keys.press(box, "Escape", 1);
+                }
+        const bool played = run.get();
+        EXPECT_EQ(missed, "") << "no box came: " << err;
+        EXPECT_FALSE(keys.isOpen(kPrompt) || keys.isOpen(kStore)) << "a box is left";
+        return played;
+    }
+};
+
+// Each tap on the offer's buy box asks through the phone's prompt: a no, then a yes and a cancel in the
+// test store, give the countdown back; a yes and a purchase pay the continue, and the run goes on.
+TEST_F(PhoneDialogsWindowTest, TheContinueOffersPromptAndTheTestStoreAnswerAsThePlayerChooses) {
+    seedPlayer(0);
+    ASSERT_TRUE(playInWindow("window-continue-buy.txt", 3100,
+                             {{kPrompt, "Escape"}, {kPrompt, "Return"}, {kStore, "Escape"}, {kPrompt, "Return"},
+                              {kStore, "Return"}}))
+        << err;
+    std::vector<std::string> answers;
+    for (const std::string& call : javaCalls())
+        if (call.rfind("answer ", 0) == 0 || call.rfind("showNativeMessageBox", 0) == 0) answers.push_back(call);
+    // The test store gives the pack its price, which the prompt quotes.
+    const std::string prompt =
+        "showNativeMessageBox(You need 800 more Stars to complete your purchase. Buy 2,500 for $0.99)";
+    EXPECT_EQ(answers, (std::vector<std::string>{prompt, "answer nativeNtfDialogBoxNo()", prompt,
+                                                 "answer nativeNtfDialogBoxYes()", "answer nativeCancelItem(stars_2500)",
+                                                 prompt, "answer nativeNtfDialogBoxYes()",
+                                                 "answer nativeBuyItem(stars_2500)"}));
+    EXPECT_EQ(storedInt(kStarsKey, -1), 2500 - 800);
+    // The run that was continued is still going.
+    EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), -1);
+    EXPECT_EQ(summary.frames, 3100);
+    EXPECT_EQ(summary.scene, "game");
+}
+
+} // namespace
