@@ -30,7 +30,6 @@ StoreWaitScreen::StoreWaitScreen() {
     container->Colour = GUIColour(0.f, 0.f, 0.f, 0.5f);
     fish = icon(container, "top menu/loading_fish");
     circle = icon(container, "top menu/loading_circle");
-    container->Up += event_handler(this, &StoreWaitScreen::Tapped);
 
     StoreManager* store = StoreManager::Instance();
     store->BuyStarted += event_handler(this, &StoreWaitScreen::BuyStarted);
@@ -88,10 +87,8 @@ void StoreWaitScreen::BuyEnded(std::string) {
 
 void StoreWaitScreen::ConnectionFailed(StoreManager*) { BuyEnded(""); }
 
-// Over a phone's store the screen is hidden until the store has answered; a tap that reaches it means
-// the store is not there, and the player goes on. A late answer still reaches the page that waits for it.
-void StoreWaitScreen::Tapped(EventData*) { BuyEnded(""); }
-
+// On a phone the back key goes to the store while it is up; one that reaches the game means the store
+// is not there, and the player goes on. A late answer still reaches the page that waits for it.
 bool StoreWaitScreen::hardware_back_button_click() {
     if (!showing) return false;
     BuyEnded("");

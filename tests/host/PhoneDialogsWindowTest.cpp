@@ -13,6 +13,7 @@ namespace {
 
 const char kPrompt[] = "Message";
 const char kStore[] = "Test store";
+const char kBrowser[] = "Browser";
 
 // A key pressed in one of the host's boxes.
 struct Press {
@@ -39,17 +40,17 @@ protected:
         EXPECT_TRUE(keys.ready());
         std::string missed;
         for (const Press& p : presses)
-            if (missed.empty() && !keys.press(p.box, p.key, 90)) missed = p.box;
+            if (missed.empty() && !keys.press(p.box, p.key, 300)) missed = p.box;
         // A box nobody expected would hold the run for good: the player declines it.
         while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
-            for (const char* box : {kPrompt, kStore})
+            for (const char* box : {kPrompt, kStore, kBrowser})
                 if (keys.isOpen(box)) {
                     ADD_FAILURE() << "an unexpected box \"" << box << "\"";
                     keys.press(box, "Escape", 1);
                 }
         const bool played = run.get();
         EXPECT_EQ(missed, "") << "no box came: " << err;
-        EXPECT_FALSE(keys.isOpen(kPrompt) || keys.isOpen(kStore)) << "a box is left";
+        EXPECT_FALSE(keys.isOpen(kPrompt) || keys.isOpen(kStore) || keys.isOpen(kBrowser)) << "a box is left";
         return played;
     }
 };
@@ -77,6 +78,24 @@ TEST_F(PhoneDialogsWindowTest, TheContinueOffersPromptAndTheTestStoreAnswerAsThe
     EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), -1);
     EXPECT_EQ(summary.frames, 3100);
     EXPECT_EQ(summary.scene, "game");
+}
+
+// The like and the follow open the browser, which the player leaves again, and are paid on the return; the
+// star pack's purchase in the test store ends the store's wait and pays the pack.
+TEST_F(PhoneDialogsWindowTest, TheBrowserAndTheTestStoreAnswerTheGetStarsPage) {
+    seedPlayer(0);
+    ASSERT_TRUE(playInWindow("window-get-stars.txt", 4000,
+                             {{kBrowser, "Return"}, {kBrowser, "Return"}, {kStore, "Return"}}))
+        << err;
+    const std::vector<std::string> calls = javaCalls();
+    EXPECT_EQ(count(calls, "ntfAppEnterForeground()"), 2) << "each browser came and went";
+    EXPECT_EQ(count(calls, "answer nativeBuyItem(stars_2500)"), 1);
+    EXPECT_TRUE(storedBool("FaceBookControllerLiked", false));
+    EXPECT_TRUE(storedBool("FaceBookControllerLiked_twitter", false));
+    const int runStars = storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1);
+    EXPECT_EQ(storedInt(kStarsKey, -1), runStars + 500 + 500 + 1500);
+    // The wait screen is gone: the page's pack button shows again.
+    EXPECT_TRUE(shows(4000, Box{470, 605, 560, 665}, spriteColour("GuiAtlas_ingame", "get stars menu/btn_buy")));
 }
 
 } // namespace
