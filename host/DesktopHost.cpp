@@ -82,7 +82,8 @@ bool DesktopHost::prepareFolders() {
         return false;
     }
     if (input.hasAnswers() && !options.java()) {
-        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with the VM\n");
+        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with --jvm "
+                             "(or in a window)\n");
         return false;
     }
     eng::Files::get()->setResourceRoot(options.assets);
