@@ -69,10 +69,12 @@ TEST_F(PhoneDialogsWindowTest, TheContinueOffersPromptAndTheTestStoreAnswerAsThe
     // The test store gives the pack its price, which the prompt quotes.
     const std::string prompt =
         "showNativeMessageBox(You need 800 more Stars to complete your purchase. Buy 2,500 for $0.99)";
-    EXPECT_EQ(answers, (std::vector<std::string>{prompt, "answer nativeNtfDialogBoxNo()", prompt,
-                                                 "answer nativeNtfDialogBoxYes()", "answer nativeCancelItem(stars_2500)",
-                                                 prompt, "answer nativeNtfDialogBoxYes()",
-                                                 "answer nativeBuyItem(stars_2500)"}));
+    const std::vector<std::string> expected{
+        prompt, "answer nativeNtfDialogBoxNo()",                                           // no
+        prompt, "answer nativeNtfDialogBoxYes()", "answer nativeCancelItem(stars_2500)", // yes, cancel
+        prompt, "answer nativeNtfDialogBoxYes()", "answer nativeBuyItem(stars_2500)",    // yes, buy
+    };
+    EXPECT_EQ(answers, expected);
     EXPECT_EQ(storedInt(kStarsKey, -1), 2500 - 800);
     // The run that was continued is still going.
     EXPECT_EQ(storedInt("StatsDIVODUVIV_LIFETIME_NUMGAMES", -1), -1);
