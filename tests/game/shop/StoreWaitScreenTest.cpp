@@ -14,6 +14,7 @@
 #include "game/platform/AndroidCommunication.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/StoreManager.h"
+#include "libs/GuiSystem2/GUIInput.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
@@ -115,20 +116,36 @@ TEST_F(StoreWaitScreenTest, AStrayAnswerLeavesTheWaitScreenUp) {
     EXPECT_FALSE(wait->isShowing());
 }
 
-// A store that never answers: the back key lets the player go on, and only the wait ends.
-TEST_F(StoreWaitScreenTest, TheBackKeyEndsAWaitTheStoreNeverAnswers) {
-    store()->Buy("stars_2500");
-    ASSERT_TRUE(wait->isShowing());
-    runFrames(600);
-    ASSERT_TRUE(wait->isShowing()) << "no answer, still waiting";
+// A store that never answers: a tap on the screen or the back key lets the player go on, and only the
+// wait ends: the next back key is the menu's again.
+TEST_F(StoreWaitScreenTest, ATapOrTheBackKeyEndsAWaitTheStoreNeverAnswers) {
+    struct Case {
+        const char* leave;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"tap", [this] {
+             GUIInput finger;
+             const Vector2 middle = wait->Root()->Size() * Vector2(0.5f, 0.5f);
+             finger.Down(wait->Root(), 0, middle);
+             finger.Up(0, middle);
+         }},
+        {"back key", [] { MenuLogicController::I()->hardware_back_button_clicked(); }},
+    };
+    for (const Case& c : cases) {
+        store()->Buy("stars_2500");
+        ASSERT_TRUE(wait->isShowing()) << c.leave;
+        runFrames(600);
+        ASSERT_TRUE(wait->isShowing()) << c.leave << ": no answer, still waiting";
+        c.act();
+        EXPECT_FALSE(wait->isShowing()) << c.leave;
+        EXPECT_TRUE(interaction()) << c.leave;
+        EXPECT_TRUE(curl()) << c.leave;
+        EXPECT_FALSE(AndroidQuitAppDialogController::I()->isShown()) << c.leave << ": only the wait ended";
+        store()->OnCancel("stars_2500");
+    }
     MenuLogicController::I()->hardware_back_button_clicked();
-    EXPECT_FALSE(wait->isShowing());
-    EXPECT_TRUE(interaction());
-    EXPECT_TRUE(curl());
-    EXPECT_FALSE(AndroidQuitAppDialogController::I()->isShown()) << "only the wait ended";
-    MenuLogicController::I()->hardware_back_button_clicked();
-    EXPECT_TRUE(AndroidQuitAppDialogController::I()->isShown()) << "then the back key is the menu's again";
-    store()->OnCancel("stars_2500");
+    EXPECT_TRUE(AndroidQuitAppDialogController::I()->isShown()) << "the back key is the menu's again";
 }
 
 } // namespace
