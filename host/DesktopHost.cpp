@@ -15,6 +15,7 @@
 #include "host/FrameClock.h"
 #include "host/JavaActivity.h"
 #include "host/MemoryReport.h"
+#include "host/PhoneDialogs.h"
 #include "host/WindowInput.h"
 #include "game/run/Miles.h"
 #include "game/run/PointsController.h"
@@ -82,8 +83,9 @@ bool DesktopHost::prepareFolders() {
         std::fprintf(stderr, "tovik-desktop: bad input script: %s\n", why.c_str());
         return false;
     }
-    if (input.hasAnswers() && !options.jvm) {
-        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with --jvm\n");
+    if (input.hasAnswers() && !options.java()) {
+        std::fprintf(stderr, "tovik-desktop: the input script answers for the Java activity: run it with --jvm "
+                             "(or in a window)\n");
         return false;
     }
     eng::Files::get()->setResourceRoot(options.assets);
@@ -92,10 +94,13 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::startJava() {
-    if (!options.jvm) return true;
+    if (!options.java()) return true;
     java = std::make_unique<JavaActivity>();
     std::string why;
-    if (java->start(options.javaCalls, &why)) return true;
+    if (java->start(options.javaCalls, &why)) {
+        if (options.window) java->presentToPlayer();
+        return true;
+    }
     std::fprintf(stderr, "tovik-desktop: %s\n", why.c_str());
     return false;
 }
@@ -161,11 +166,14 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         touches->cancelAllTouches();
         if (app) app->applicationDidEnterBackground();
         if (java) java->stop();
+        // A phone's app in the background is silent.
+        snd::Mixer::get()->setSuspended(true);
         suspended = true;
         break;
     case InputScript::Foreground:
         if (!suspended) break;
         suspended = false;
+        snd::Mixer::get()->setSuspended(false);
         if (app) app->applicationWillEnterForeground();
         break;
     case InputScript::Press: {
@@ -184,6 +192,23 @@ void DesktopHost::deliver(const InputScript::Event& e) {
         break;
     }
     }
+}
+
+bool DesktopHost::askPlayer() {
+    if (!java || !options.window) return false;
+    bool asked = false;
+    std::string presentation;
+    while (!eng::Director::get()->hasEnded() && java->takePresentation(&presentation)) {
+        asked = true;
+        const PhoneDialogs::Reply reply = PhoneDialogs::ask(presentation);
+        if (!reply.answer.empty() && !java->answer(reply.answer, reply.text))
+            std::fprintf(stderr, "tovik-desktop: the activity gave no answer \"%s %s\"\n", reply.answer.c_str(),
+                         reply.text.c_str());
+        if (reply.roundTrip)
+            for (const InputScript::Kind kind : {InputScript::Background, InputScript::Foreground})
+                deliver({frame, kind, 0, 0.f, 0.f});
+    }
+    return asked;
 }
 
 // As the quit dialog's yes: the music stops and the game ends; everything stored was written when set.
@@ -296,6 +321,8 @@ int DesktopHost::run() {
         reportMemory();
         if (!options.shots.empty() && gl && gl->isCurrent() && frame % options.shotEvery == 0) shoot();
         if (drawn) gl->endFrame();
+        // The time the player took to answer is no frame's.
+        if (askPlayer()) clock.restart();
         if (options.timing)
             took.push_back(std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStarted).count());
     }

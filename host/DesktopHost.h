@@ -35,6 +35,9 @@ private:
     void feed();
     void deliver(const InputScript::Event& event);
     void quit();
+    // Shows the player what the activity presents, in a window, and hands back the answers; true when
+    // anything was shown.
+    bool askPlayer();
     void printSummary(long frames) const;
     void reportMemory() const;
     void reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const;

@@ -51,6 +51,7 @@ const Switch kSwitches[] = {
     {"--no-draw", &HostOptions::draw, false},
     {"--timing", &HostOptions::timing, true},
     {"--jvm", &HostOptions::jvm, true},
+    {"--no-jvm", &HostOptions::noJvm, true},
     {"--window", &HostOptions::window, true},
     {"--no-vsync", &HostOptions::vsync, false},
 };
@@ -89,14 +90,18 @@ const char* HostOptions::usage() {
     return "usage: tovik-desktop [--window] [--audio openal|silent] [--assets DIR] [--data DIR] [--size WxH]\n"
            "                     [--frames N] [--seed N] [--shots DIR] [--shot-every N]\n"
            "                     [--input FILE | --autoplay [--random-input N]] [--no-draw] [--rss-at N,N...]\n"
-           "                     [--timing] [--jvm [--java-calls FILE]] [--sounds FILE] [--no-vsync]\n"
+           "                     [--timing] [--jvm | --no-jvm] [--java-calls FILE] [--sounds FILE] [--no-vsync]\n"
            "  --window         play in a desktop window (scaled down to fit a smaller display) until it is\n"
            "                   closed; frames take the time they took, except in a replay of --input.\n"
            "                   Keys in the window: left mouse button = a finger (press, drag, release);\n"
            "                   Left/Right or A/D = tilt while held; Escape or Backspace = the back key;\n"
            "                   leaving the window (focus lost, minimised) = background, coming back =\n"
            "                   foreground; closing the window quits as the quit dialog's yes does. With no\n"
-           "                   display it says so and stops (SDL_VIDEODRIVER=offscreen asks for an unseen one)\n"
+           "                   display it says so and stops (SDL_VIDEODRIVER=offscreen asks for an unseen one).\n"
+           "                   The game runs in the Java VM (as --jvm), and what the phone would show\n"
+           "                   the player comes up as a desktop box: the game's yes/no message, a test\n"
+           "                   store's purchase (no money is involved), a post, the browser; Enter\n"
+           "                   chooses the first button (yes, buy, done), Escape the other\n"
            "  --no-vsync       in a window, no vsync and no waiting: frames as fast as they are drawn\n"
            "  --audio openal|silent  audible sound through OpenAL (the window's default), or a silent\n"
            "                   recorder (headless default); without a sound device the host plays on silent\n"
@@ -124,8 +129,9 @@ const char* HostOptions::usage() {
            "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
            "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
            "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"
-           "                   FRAME offerwall STARS (answers in a script need --jvm)\n"
-           "  --java-calls FILE  with --jvm: the activity writes each call it receives and each answer it\n"
+           "                   FRAME offerwall STARS (answers in a script need the VM)\n"
+           "  --no-jvm         in a window, no Java VM: calls to the Java side are skipped\n"
+           "  --java-calls FILE  with the VM: the activity writes each call it receives and each answer it\n"
            "                   gives to FILE, one a line\n"
            "  --sounds FILE    write each sound the game starts to FILE, one a line: FRAME effect|music NAME;\n"
            "                   a log that cannot be written to its end fails the run (exit status 1)\n";
@@ -174,8 +180,12 @@ bool HostOptions::parse(int argc, char** argv, std::string* error) {
         *error = "--window draws: it takes no --no-draw";
         return false;
     }
-    if (!javaCalls.empty() && !jvm) {
-        *error = "--java-calls needs --jvm";
+    if (jvm && noJvm) {
+        *error = "--jvm and --no-jvm exclude each other";
+        return false;
+    }
+    if (!javaCalls.empty() && !java()) {
+        *error = "--java-calls needs the Java VM (--jvm, or a window)";
         return false;
     }
     return true;

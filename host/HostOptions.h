@@ -25,8 +25,10 @@ struct HostOptions {
     // and the peak memory at the end, with the longest frame and the 99th percentile of the frames' times.
     std::vector<long> rssAt;
     bool timing = false;
-    // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls.
+    // The game runs inside a Java VM with the stand-in activity, which logs its calls to javaCalls; a
+    // window has it unless told otherwise, and there it presents to the player what a phone would.
     bool jvm = false;
+    bool noJvm = false;
     std::string javaCalls;
     // Where each sound the game starts is written, with its frame; none when empty.
     std::string sounds;
@@ -42,6 +44,7 @@ struct HostOptions {
     // False, with the reason in *error, on a bad command line.
     bool parse(int argc, char** argv, std::string* error);
     bool audible() const { return audio == "openal" || (audio.empty() && window); }
+    bool java() const { return jvm || (window && !noJvm); }
     // Frames after which the host stops; negative for none.
     long frameLimit() const { return window && !framesGiven ? -1 : frames; }
     static const char* usage();

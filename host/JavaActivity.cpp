@@ -68,6 +68,25 @@ bool JavaActivity::answer(const std::string& what, const std::string& text) {
 
 void JavaActivity::stop() { call(ActivityClassPath, "onStop", "()V"); }
 
+void JavaActivity::presentToPlayer() { call(ActivityClassPath, "presentToPlayer", "()V"); }
+
+bool JavaActivity::takePresentation(std::string* presentation) {
+    presentation->clear();
+    env->PushLocalFrame(4);
+    const jclass found = env->FindClass(ActivityClassPath);
+    const jmethodID id = found ? env->GetStaticMethodID(found, "takePresentation", "()Ljava/lang/String;") : nullptr;
+    const auto text = id ? static_cast<jstring>(env->CallStaticObjectMethod(found, id)) : nullptr;
+    if (!threw(ActivityClassPath, "takePresentation") && text) {
+        const char* chars = env->GetStringUTFChars(text, nullptr);
+        if (chars) {
+            *presentation = chars;
+            env->ReleaseStringUTFChars(text, chars);
+        }
+    }
+    env->PopLocalFrame(nullptr);
+    return !presentation->empty();
+}
+
 bool JavaActivity::call(const char* className, const char* method, const char* signature, ...) {
     const jclass found = env->FindClass(className);
     const jmethodID id = found ? env->GetStaticMethodID(found, method, signature) : nullptr;
@@ -78,9 +97,13 @@ bool JavaActivity::call(const char* className, const char* method, const char* s
         va_end(args);
     }
     if (found) env->DeleteLocalRef(found);
-    if (!env->ExceptionCheck()) return id != nullptr;
+    return !threw(className, method) && id != nullptr;
+}
+
+bool JavaActivity::threw(const char* className, const char* method) {
+    if (!env->ExceptionCheck()) return false;
     std::fprintf(stderr, "tovik-desktop: the Java activity failed in %s.%s:\n", className, method);
     env->ExceptionDescribe();
     env->ExceptionClear();
-    return false;
+    return true;
 }

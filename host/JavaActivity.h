@@ -20,10 +20,16 @@ public:
     bool answer(const std::string& what, const std::string& text);
     // The activity stops on its way to the background.
     void stop();
+    // From now on the activity leaves what the player answers to takePresentation, as in a window.
+    void presentToPlayer();
+    // The next call waiting for the player ("KIND\tTEXT"); false when none waits.
+    bool takePresentation(std::string* presentation);
 
 private:
     // Calls a static void method; false, with the Java exception on standard error, when it threw.
     bool call(const char* className, const char* method, const char* signature, ...);
+    // True, with the Java exception on standard error, when the last call threw.
+    bool threw(const char* className, const char* method);
 
     void* library = nullptr;
     JavaVM* vm = nullptr;

@@ -120,8 +120,12 @@ void Scene_splashScreen::stepTwo() {
 }
 
 void Scene_splashScreen::updateWrapper(float) {
+    // The music starts at the faded volume 0 and needs the fade's steps to be heard: once it has
+    // started, every later frame of the splash takes one, as the start screen's do.
+    const bool musicPlays = menuMusicStarted;
     stepOne();
     stepTwo();
+    if (musicPlays) SoundController::I()->update();
     DebugMemoryController::I()->update();
 }
 

@@ -30,6 +30,7 @@
 #include "game/services/FlurryController.h"
 #include "game/shop/ContinueController.h"
 #include "game/shop/GiftController.h"
+#include "game/shop/StoreWaitScreen.h"
 #include "game/shop/UtilityShopItemSelectedController2.h"
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasStateController.h"
@@ -278,7 +279,10 @@ void MenuLogicController::hardware_back_button_clicked() {
     case GAME_PAUSED:
     case GAMEOVER: break;
     }
-    if (AndroidUtility::I()->android_device_is_paused()) {
+    MenuViewController* view = MenuViewController::existing();
+    if (view && view->getStoreWaitScreen()->hardware_back_button_click()) {
+        info("mState == GAME_PAUSED : LEAVE THE STORE WAIT");
+    } else if (AndroidUtility::I()->android_device_is_paused()) {
         info("mState == GAME_PAUSED : DEVICE is paused - might be an iap in process - or someting else");
     } else if (ModalViewMessageController::I()->modalviewActive()) {
         ModalViewMessageController::I()->hardware_back_button_clicked();

@@ -152,7 +152,9 @@ void ModalMessage_continue2::update() {
         offer->ntf_userWannaWatchVideo();
         return;
     }
-    if (offer->isIapInProcess() || offer->isVideoShowing()) return;
+    // A running purchase holds the count, unless the player has tapped it down to nothing meanwhile: a
+    // store that never answers must not keep the player here for good.
+    if ((offer->isIapInProcess() || offer->isVideoShowing()) && !leaving) return;
     if (frameCounter-- >= 0) return;
     frameCounter = kFramesPerSecond;
     if (--secondsLeft < 0) {
@@ -168,6 +170,10 @@ void ModalMessage_continue2::showSeconds() {
 
 void ModalMessage_continue2::ButtonUpBg(GUIControl::EventData*) {
     secondsLeft = secondsLeft / 2;
+    // Taps while a purchase waits count down to leaving; a tap that comes with BUY halves the seconds as
+    // well, so only the ones during the wait do.
+    const ContinueController* offer = ContinueController::I();
+    leaving = leaving || (secondsLeft == 0 && (offer->isIapInProcess() || offer->isVideoShowing()));
     showSeconds();
     frameCounter = secondsLeft > 0 ? kFramesPerSecond : 0;
 }

@@ -30,6 +30,8 @@ private:
     bool buyChosen = false;
     bool videoChosen = false;
     int secondsLeft;
+    // Tapped down to 0 while a purchase runs: the offer ends all the same.
+    bool leaving = false;
     int frameCounter = 60;
     GUIControl* screenArea = nullptr;
     GUIControl* panelArea = nullptr;

@@ -167,6 +167,8 @@ void ContinueController::purchaseSuccess() {
 void ContinueController::purchaseFailed() {
     if (!offerOpen) return;
     offerOpen = false;
+    // The player left while the prompt was up: its late answer buys nothing.
+    promptPending = false;
     ContinueResult(false);
     FlurryController::I()->ntf_gameover_continue_used(-1, false);
     ModalViewMessageController::I()->request_delete();

@@ -19,6 +19,8 @@ GUIControl* icon(GUIControl* parent, const char* sprite) {
     control->Size = kIconSize;
     control->Pivot = Vector2(0.5f, 0.5f);
     control->TextureBox = GUISkin::Skin()->Rect(sprite);
+    // A tap goes through the pictures to the screen's box.
+    control->PassThrough = true;
     return control;
 }
 } // namespace
@@ -30,6 +32,7 @@ StoreWaitScreen::StoreWaitScreen() {
     container->Colour = GUIColour(0.f, 0.f, 0.f, 0.5f);
     fish = icon(container, "top menu/loading_fish");
     circle = icon(container, "top menu/loading_circle");
+    container->Down += event_handler(this, &StoreWaitScreen::Tapped);
 
     StoreManager* store = StoreManager::Instance();
     store->BuyStarted += event_handler(this, &StoreWaitScreen::BuyStarted);
@@ -86,6 +89,16 @@ void StoreWaitScreen::BuyEnded(std::string) {
 }
 
 void StoreWaitScreen::ConnectionFailed(StoreManager*) { BuyEnded(""); }
+
+// On a phone the store covers the screen while it is up: a tap or the back key that reaches the game means
+// the store is not there, and the player goes on. A late answer still reaches the page that waits for it.
+void StoreWaitScreen::Tapped(EventData*) { BuyEnded(""); }
+
+bool StoreWaitScreen::hardware_back_button_click() {
+    if (!showing) return false;
+    BuyEnded("");
+    return true;
+}
 
 void StoreWaitScreen::IsCommunicatingChanged(FacebookController* sender) {
     if (sender->IsCommunicating)

@@ -18,6 +18,9 @@ public:
     void BuyEnded(std::string productId);
     void ConnectionFailed(StoreManager*);
     void IsCommunicatingChanged(FacebookController* sender);
+    // A tap on the screen or the back key leaves the wait, so a store that never answers does not keep
+    // the menus locked; the back key answers true when it ended one.
+    bool hardware_back_button_click();
 
     bool isShowing() const { return showing; }
     GUIControl* getCircle() const { return circle; }
@@ -25,6 +28,7 @@ public:
 
 private:
     void PerFrame(UpdateData data);
+    void Tapped(EventData*);
 
     bool showing = false;
     GUIControl* container = nullptr;

@@ -52,6 +52,7 @@ void Mixer::setOutput(std::unique_ptr<Output> next) {
     musicState = MusicStopped;
     musicName.clear();
     musicPath.clear();
+    suspended = false;
     output->setEffectsLevel(effectsLevel);
     output->setMusicLevel(musicLevel);
 }
@@ -117,6 +118,7 @@ bool Mixer::startMusic(const std::string& name) {
         return false;
     }
     if (startListener) startListener(true, path);
+    if (suspended) output->pauseMusic();
     musicState = MusicPlaying;
     musicName = name;
     musicPath = path;
@@ -125,14 +127,24 @@ bool Mixer::startMusic(const std::string& name) {
 
 void Mixer::pauseMusic() {
     if (musicState != MusicPlaying) return;
-    output->pauseMusic();
+    if (!suspended) output->pauseMusic();
     musicState = MusicPaused;
 }
 
 void Mixer::resumeMusic() {
     if (musicState != MusicPaused) return;
-    output->resumeMusic();
+    if (!suspended) output->resumeMusic();
     musicState = MusicPlaying;
+}
+
+void Mixer::setSuspended(bool on) {
+    if (on == suspended) return;
+    suspended = on;
+    if (musicState != MusicPlaying) return;
+    if (on)
+        output->pauseMusic();
+    else
+        output->resumeMusic();
 }
 
 void Mixer::haltMusic(bool release) {

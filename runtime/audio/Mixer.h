@@ -48,6 +48,10 @@ public:
     void resumeMusic();
     void haltMusic(bool release);
     MusicState getMusicState() const { return musicState; }
+    // In the background the output holds the music, whatever the game asks meanwhile, and plays it on
+    // at the return when the game still wants it playing; the game's own state is left alone.
+    void setSuspended(bool on);
+    bool isSuspended() const { return suspended; }
     // The music last started; empty once it was halted.
     const std::string& getMusicName() const { return musicName; }
 
@@ -68,6 +72,7 @@ private:
     std::set<std::string> loadedMusic;
     int nextHandle = 1;
     MusicState musicState = MusicStopped;
+    bool suspended = false;
     std::string musicName;
     std::string musicPath;
     float effectsLevel = 1.f;

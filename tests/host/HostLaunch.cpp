@@ -19,12 +19,38 @@
 #include "runtime/engine/Store.h"
 #include "tests/support/SoundStack.h"
 
+namespace {
+
+// A window runs the Java VM unless told otherwise.
+bool runsJavaVm(const std::string& arguments) {
+    std::istringstream words(arguments);
+    bool jvm = false, window = false, noJvm = false;
+    for (std::string w; words >> w;) {
+        jvm |= w == "--jvm";
+        window |= w == "--window";
+        noJvm |= w == "--no-jvm";
+    }
+    return jvm || (window && !noJvm);
+}
+
+// The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
+// cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
+std::string sanitizerOptions(const std::string& arguments) {
+    if (!runsJavaVm(arguments)) return "";
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    const std::string kept = inherited && *inherited ? std::string(inherited) + ":" : "";
+    return "ASAN_OPTIONS='" + kept + "handle_segv=0:detect_leaks=0' ";
+}
+
+} // namespace
+
 Launch launch(const std::string& arguments, const std::string& assets) {
     static std::atomic<int> launches{0};
     const std::string errFile = std::filesystem::temp_directory_path() /
                                 ("tovik-launch-" + std::to_string(::getpid()) + "-" + std::to_string(launches++));
-    const std::string command = std::string("cd " TOVIK_SOURCE_DIR " && ") + TOVIK_HOST_PROGRAM + " --assets " +
-                                assets + " " + arguments + " 2>" + errFile;
+    const std::string command = std::string("cd " TOVIK_SOURCE_DIR " && ") + sanitizerOptions(arguments) +
+                                TOVIK_HOST_PROGRAM + " --assets " + assets + " " + arguments + " 2>" +
+                                errFile;
     Launch result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

@@ -72,19 +72,24 @@ TEST(HostOptionsTest, AnUnknownOptionIsReportedAsUnknownWhereverItStands) {
     }
 }
 
-// A window plays until it is closed, with sound, unless told otherwise; headless stays silent.
-TEST(HostOptionsTest, AWindowDefaultsToSoundAndNoFrameLimit) {
+// A window plays until it is closed, with sound and the Java VM, unless told otherwise; headless stays
+// silent and without the VM.
+TEST(HostOptionsTest, AWindowDefaultsToSoundTheJavaVmAndNoFrameLimit) {
     struct Case {
         std::vector<std::string> args;
         bool audible;
         long limit;
+        bool java;
     };
     const Case cases[] = {
-        {{}, false, 600},
-        {{"--audio", "openal"}, true, 600},
-        {{"--window"}, true, -1},
-        {{"--window", "--frames", "90"}, true, 90},
-        {{"--window", "--audio", "silent", "--no-vsync"}, false, -1},
+        {{}, false, 600, false},
+        {{"--audio", "openal"}, true, 600, false},
+        {{"--jvm"}, false, 600, true},
+        {{"--window"}, true, -1, true},
+        {{"--window", "--frames", "90"}, true, 90, true},
+        {{"--window", "--audio", "silent", "--no-vsync"}, false, -1, true},
+        {{"--window", "--no-jvm"}, true, -1, false},
+        {{"--window", "--java-calls", "calls.txt"}, true, -1, true},
     };
     for (const Case& c : cases) {
         HostOptions o;
@@ -92,6 +97,13 @@ TEST(HostOptionsTest, AWindowDefaultsToSoundAndNoFrameLimit) {
         ASSERT_TRUE(parse(c.args, &o, &error)) << error;
         EXPECT_EQ(o.audible(), c.audible) << testing::PrintToString(c.args);
         EXPECT_EQ(o.frameLimit(), c.limit) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.java(), c.java) << testing::PrintToString(c.args);
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--jvm", "--no-jvm"}, {"--window", "--no-jvm", "--java-calls", "c.txt"}}) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(args, &o, &error)) << testing::PrintToString(args);
     }
 }
 

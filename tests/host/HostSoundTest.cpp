@@ -29,12 +29,37 @@ long firstEffectFrame(const std::string& log) {
     return -1;
 }
 
+// The stretches of the wave that are heard and that are silent, in tenths of a second: the first stretch
+// is heard, and they alternate from there.
+std::vector<int> heardAndSilent(const WaveFile& wave) {
+    const float step = 0.1f;
+    std::vector<int> stretches;
+    bool heard = false;
+    for (float at = 0.f; at < wave.samples.size() / static_cast<float>(wave.rate); at += step) {
+        const bool now = WaveFile::rms(wave.between(at, at + step)) > 0.005f;
+        if (stretches.empty() && !now) continue;
+        if (stretches.empty() || now != heard) stretches.push_back(0);
+        heard = now;
+        ++stretches.back();
+    }
+    return stretches;
+}
+
 class HostSoundTest : public ::testing::Test {
 protected:
     void TearDown() override {
         unsetenv("ALSOFT_CONF");
         unsetenv("ALSOFT_DRIVERS");
         eng::Store::get()->close();
+    }
+    // The script in a window under a display of its own, its sound written to the folder's out.wav and
+    // its sound log to sounds.txt.
+    Launch playInWindow(const std::string& script, long frames, const std::string& extra = "") {
+        writeSoundToWave(dir.file("alsoft.conf"), dir.file("out.wav"));
+        VirtualDisplay display(1280, 1100);
+        if (!display.ready()) return Launch{-1, "", display.error()};
+        return launch("--window --data " + dir.file("data") + " --frames " + std::to_string(frames) +
+                      " --sounds " + dir.file("sounds.txt") + " --input " + inputScript(script) + " " + extra);
     }
     TempDir dir;
 };
@@ -83,11 +108,7 @@ TEST_F(HostSoundTest, ASoundLogThatCannotBeWrittenIsSaidAndFailsTheRun) {
 // A window plays audibly by default. Its frames are never shorter than 1/60 s, so the frame at which
 // the log says the first effect started is at least that many sixtieths of a second into the output.
 TEST_F(HostSoundTest, AWindowsEffectsAreHeardAfterTheyStart) {
-    writeSoundToWave(dir.file("alsoft.conf"), dir.file("out.wav"));
-    VirtualDisplay display(1280, 1100);
-    ASSERT_TRUE(display.ready()) << display.error();
-    const Launch run = launch("--window --data " + dir.file("data") + " --frames 240 --sounds " +
-                              dir.file("sounds.txt") + " --input " + inputScript("ten-jumps.txt"));
+    const Launch run = playInWindow("ten-jumps.txt", 240);
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(linesWith(run.err, "no sound"), 0) << run.err;
     const long first = firstEffectFrame(readFile(dir.file("sounds.txt")));
@@ -97,6 +118,23 @@ TEST_F(HostSoundTest, AWindowsEffectsAreHeardAfterTheyStart) {
     const float startsAfter = first / 60.f;
     ASSERT_GT(wave.samples.size(), static_cast<size_t>((startsAfter + 0.2f) * wave.rate));
     EXPECT_GT(WaveFile::rms(wave.between(startsAfter, startsAfter + 60.f)), 0.01f);
+}
+
+// The splash's menu music is heard from when it starts (frame 124) to the start screen (frame 370) and
+// on (its 276 frames last at least 4.6 s), the five seconds in the background are silent, and the music
+// goes on after them.
+TEST_F(HostSoundTest, TheSplashsMusicIsHeardAndTheBackgroundIsSilent) {
+    const Launch run = playInWindow("window-background-sound.txt", 800, "--no-jvm");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(readFile(dir.file("sounds.txt")).find("124 music music_menu.OGG"), std::string::npos)
+        << readFile(dir.file("sounds.txt"));
+    WaveFile wave;
+    ASSERT_TRUE(wave.load(dir.file("out.wav")));
+    const std::vector<int> stretches = heardAndSilent(wave);
+    ASSERT_GE(stretches.size(), 3u) << testing::PrintToString(stretches);
+    EXPECT_GE(stretches[0], 40) << "heard from the splash on: " << testing::PrintToString(stretches);
+    EXPECT_GE(stretches[1], 40) << "silent in the background: " << testing::PrintToString(stretches);
+    EXPECT_GE(stretches[2], 10) << "heard again: " << testing::PrintToString(stretches);
 }
 
 } // namespace

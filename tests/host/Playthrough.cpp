@@ -35,22 +35,11 @@ void Playthrough::seedPlayer(int stars) {
 
 bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
     shotStep = shotEvery;
-    // The Java VM handles its own segmentation faults; a sanitizer build must let it. The leak check's tracer
-    // cannot stop the VM's threads, so runs with the VM are checked for leaks by their twins without it.
-    const bool java = extra.find("--jvm") != std::string::npos;
-    const char* inherited = std::getenv("ASAN_OPTIONS");
-    const std::string kept = inherited ? inherited : "";
-    const std::string asan = (kept.empty() ? "" : kept + ":") + "handle_segv=0" + (java ? ":detect_leaks=0" : "");
-    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
                               dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
                               (script.empty() ? " --autoplay " : " --input tests/playthroughs/" + script + " ") +
                               extra,
                               assets);
-    if (inherited)
-        setenv("ASAN_OPTIONS", kept.c_str(), 1);
-    else
-        unsetenv("ASAN_OPTIONS");
     out = run.out;
     err = run.err;
     summary = Summary{summaryScene(out), summaryValue(out, "frames"), summaryValue(out, "metres"),

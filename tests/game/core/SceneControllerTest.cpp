@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Scene_splashScreen.h"
+#include "runtime/audio/Mixer.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Scene.h"
@@ -70,6 +71,22 @@ TEST_F(SplashTest, ThePublisherThenBothLogosThenTheStartScreen) {
     EXPECT_EQ(musicFrame, 124);
     runFrames(1);
     EXPECT_TRUE(onStartScreen());
+}
+
+// The menu music started in the splash fades in there, as it does on the start screen: what the splash
+// starts is heard from then on.
+TEST_F(SplashTest, TheMenuMusicFadesInDuringTheSplash) {
+    start();
+    runFrames(124);
+    EXPECT_EQ(snd::Mixer::get()->getMusicName(), "music_menu.OGG");
+    EXPECT_EQ(snd::Mixer::get()->getMusicLevel(), 0.f) << "the track starts at the faded volume";
+    runFrames(1);
+    EXPECT_NEAR(snd::Mixer::get()->getMusicLevel(), 0.2f, 1e-4f);
+    runFrames(1);
+    EXPECT_NEAR(snd::Mixer::get()->getMusicLevel(), 0.35f, 1e-4f);
+    runFrames(120);
+    EXPECT_NEAR(snd::Mixer::get()->getMusicLevel(), 0.8f, 0.01f);
+    EXPECT_FALSE(onStartScreen());
 }
 
 TEST_F(SplashTest, TheMenuMusicStartsOncePerProcess) {

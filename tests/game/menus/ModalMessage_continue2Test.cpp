@@ -14,6 +14,7 @@
 #include "game/menus/ModalViewMessageController.h"
 #include "game/shop/ContinueController.h"
 #include "game/shop/IngameValutaController.h"
+#include "game/shop/StoreManager.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/menus/MenuFixture.h"
 #include "tests/game/menus/MenuLogicNeighbours.h"
@@ -109,6 +110,52 @@ TEST_F(ContinueDialogTest, APurchaseRunningFreezesTheCountAndDecliningGoesOnFrom
     // 2, 1 and 0 shown for 62 updates each, then the end.
     EXPECT_EQ(updatesUntilGone(1000, 0), 3 * 62);
     EXPECT_EQ(decision.answers, std::vector<bool>{false});
+}
+
+// A store that never answers: the held count does not keep the player, who taps it down to 0 and
+// leaves; stars the store reports bought afterwards are kept, and a late yes to the prompt buys nothing.
+TEST_F(ContinueDialogTest, WhileAPurchaseGetsNoAnswerTappingToZeroEndsTheOffer) {
+    struct Case {
+        const char* what;
+        bool promptAnswered;
+    };
+    for (const Case c : {Case{"prompt unanswered", false}, Case{"store unanswered", true}}) {
+        decision.answers.clear();
+        ContinueController::I()->reset();
+        ModalMessage_continue2* d = open();
+        ASSERT_TRUE(d) << c.what;
+        d->callback_select_click(SelectBox::BUY);
+        modal->update();
+        if (c.promptAnswered) {
+            GlobalEventController::I()->ntf_native_message_box_dismissed(true);
+            GlobalEventController::I()->update();
+        }
+        ASSERT_TRUE(ContinueController::I()->isIapInProcess()) << c.what;
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(modal->hardware_back_button_clicked_game_running());
+        EXPECT_EQ(updatesUntilGone(100, 0), 100) << c.what << ": at 1 the purchase still holds the count";
+        d->ButtonUpBg(nullptr);
+        EXPECT_EQ(updatesUntilGone(100, 0), 2) << c.what;
+        EXPECT_EQ(decision.answers, std::vector<bool>{false}) << c.what;
+        EXPECT_FALSE(ContinueController::I()->active()) << c.what;
+    }
+    const int before = IngameValutaController::I()->getTotal();
+    StoreManager::Instance()->OnBuy({"stars_2500", true});
+    EXPECT_EQ(IngameValutaController::I()->getTotal(), before + 2500) << "paid for, so kept";
+    GlobalEventController::I()->ntf_native_message_box_dismissed(true);
+    GlobalEventController::I()->update();
+    EXPECT_EQ(decision.answers, std::vector<bool>{false}) << "nothing more is decided";
+}
+
+// The tap on BUY halves the seconds as well: reaching 0 so, before the purchase, is no wish to leave.
+TEST_F(ContinueDialogTest, TapsThatReachZeroBeforeThePurchaseLeaveItHoldingTheOffer) {
+    ModalMessage_continue2* d = open();
+    for (int i = 0; i < 3; ++i) d->ButtonUpBg(nullptr);
+    ASSERT_EQ(d->getSecondsLeft(), 0);
+    d->callback_select_click(SelectBox::BUY);
+    modal->update();
+    ASSERT_TRUE(ContinueController::I()->isIapInProcess());
+    EXPECT_EQ(updatesUntilGone(200, 0), 200);
+    EXPECT_TRUE(decision.answers.empty());
 }
 
 TEST_F(ContinueDialogTest, BuyingWithEnoughStarsReplacesTheDialogByTheCountdownInItsOwnUpdate) {

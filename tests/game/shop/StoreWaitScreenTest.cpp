@@ -7,12 +7,14 @@
 
 #include "game/core/GlobalEventController.h"
 #include "game/core/SessionController.h"
+#include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/menus/MenuMenu.h"
 #include "game/menus/MenuViewController.h"
 #include "game/platform/AndroidCommunication.h"
 #include "game/services/FlurryController.h"
 #include "game/shop/StoreManager.h"
+#include "libs/GuiSystem2/GUIInput.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
@@ -42,6 +44,7 @@ protected:
         delete static_cast<GameOverMenu*>(MenuLogicController::existing());
         delete GlobalEventController::existing();
         delete AndroidCommunication::existing();
+        delete AndroidQuitAppDialogController::existing();
         RunFixture::TearDown();
     }
 
@@ -111,6 +114,38 @@ TEST_F(StoreWaitScreenTest, AStrayAnswerLeavesTheWaitScreenUp) {
     EXPECT_FALSE(curl());
     store()->OnCancel("stars_10000");
     EXPECT_FALSE(wait->isShowing());
+}
+
+// A store that never answers: a tap on the screen or the back key lets the player go on, and only the
+// wait ends: the next back key is the menu's again.
+TEST_F(StoreWaitScreenTest, ATapOrTheBackKeyEndsAWaitTheStoreNeverAnswers) {
+    struct Case {
+        const char* leave;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"tap", [this] {
+             GUIInput finger;
+             const Vector2 middle = wait->Root()->Size() * Vector2(0.5f, 0.5f);
+             finger.Down(wait->Root(), 0, middle);
+             finger.Up(0, middle);
+         }},
+        {"back key", [] { MenuLogicController::I()->hardware_back_button_clicked(); }},
+    };
+    for (const Case& c : cases) {
+        store()->Buy("stars_2500");
+        ASSERT_TRUE(wait->isShowing()) << c.leave;
+        runFrames(600);
+        ASSERT_TRUE(wait->isShowing()) << c.leave << ": no answer, still waiting";
+        c.act();
+        EXPECT_FALSE(wait->isShowing()) << c.leave;
+        EXPECT_TRUE(interaction()) << c.leave;
+        EXPECT_TRUE(curl()) << c.leave;
+        EXPECT_FALSE(AndroidQuitAppDialogController::I()->isShown()) << c.leave << ": only the wait ended";
+        store()->OnCancel("stars_2500");
+    }
+    MenuLogicController::I()->hardware_back_button_clicked();
+    EXPECT_TRUE(AndroidQuitAppDialogController::I()->isShown()) << "the back key is the menu's again";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "runtime/audio/Recorder.h"
@@ -125,6 +126,46 @@ TEST_F(MixerTest, MusicPausesResumesAndStopsOnlyFromTheStateThatAllowsIt) {
     ASSERT_EQ(halts.size(), 2u);
     EXPECT_FALSE(halts[0].release);
     EXPECT_TRUE(halts[1].release);
+}
+
+// The background holds the output's music; the game's own pause and resume meanwhile only change what
+// the return brings back, and music started meanwhile waits too.
+TEST_F(MixerTest, TheBackgroundHoldsTheMusicAndTheReturnPlaysWhatTheGameWants) {
+    using K = std::vector<Call::Kind>;
+    struct Case {
+        const char* what;
+        std::function<void(snd::Mixer*)> meanwhile;
+        K output; // after the music started
+        snd::Mixer::MusicState after;
+    };
+    const Case cases[] = {
+        {"nothing", [](snd::Mixer*) {}, K{Call::PauseMusic, Call::ResumeMusic}, snd::Mixer::MusicPlaying},
+        {"the game pauses", [](snd::Mixer* m) { m->pauseMusic(); }, K{Call::PauseMusic}, snd::Mixer::MusicPaused},
+        {"the game pauses and resumes",
+         [](snd::Mixer* m) {
+             m->pauseMusic();
+             m->resumeMusic();
+         },
+         K{Call::PauseMusic, Call::ResumeMusic}, snd::Mixer::MusicPlaying},
+        {"new music", [](snd::Mixer* m) { m->startMusic("river.OGG"); },
+         K{Call::PauseMusic, Call::LoadMusic, Call::StartMusic, Call::PauseMusic, Call::ResumeMusic},
+         snd::Mixer::MusicPlaying},
+    };
+    for (const Case& c : cases) {
+        mixer()->setOutput(nullptr);
+        ASSERT_TRUE(mixer()->startMusic("menu.OGG"));
+        rec()->clear();
+        mixer()->setSuspended(true);
+        c.meanwhile(mixer());
+        mixer()->setSuspended(false);
+        EXPECT_EQ(kinds(), c.output) << c.what;
+        EXPECT_EQ(mixer()->getMusicState(), c.after) << c.what;
+    }
+    mixer()->setOutput(nullptr);
+    rec()->clear();
+    mixer()->setSuspended(true);
+    mixer()->setSuspended(false);
+    EXPECT_TRUE(kinds().empty()) << "no music, nothing to hold";
 }
 
 TEST_F(MixerTest, NewMusicReplacesTheOldAndAMissingOneLeavesSilence) {

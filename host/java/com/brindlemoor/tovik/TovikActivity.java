@@ -17,6 +17,9 @@ import java.util.Set;
  * game calls, each recording what it was called with. The answers and a failing method are set by
  * the tests, or by the desktop host's input script through {@link #answer}. With the system property
  * "tovik.calls" naming a file, every call and every answer is written there, one a line, instead.
+ * In a window the activity presents what the phone would show the player (its message box, the
+ * store, the posts and the browser): each such call waits in {@link #takePresentation} for the
+ * host to show it and to bring the player's answer back through {@link #answer}.
  */
 public final class TovikActivity {
     private static final List<String> calls = new ArrayList<>();
@@ -24,6 +27,8 @@ public final class TovikActivity {
     private static final Set<Integer> cachedCampaigns = new HashSet<>();
     private static boolean online = true;
     private static boolean answerPurchases = false;
+    private static boolean presenting = false;
+    private static final List<String> presentations = new ArrayList<>();
     private static String failingMethod = "";
     private static final Writer callLog = openCallLog(System.getProperty("tovik.calls"));
 
@@ -65,11 +70,12 @@ public final class TovikActivity {
     public static void invokeBuy(String productId) {
         record("invokeBuy", productId);
         if (answerPurchases) nativeBuyItem(productId);
+        present("store", productId + "\t" + prices.getOrDefault(productId, ""));
     }
-    public static void showNativeMessageBox(String text) { record("showNativeMessageBox", text); }
-    public static void invokeBrowser(String address) { record("invokeBrowser", address); }
-    public static void postOnFacebook(String text) { record("postOnFacebook", text); }
-    public static void postOnTwitter(String text) { record("postOnTwitter", text); }
+    public static void showNativeMessageBox(String text) { ask("showNativeMessageBox", "dialog", text); }
+    public static void invokeBrowser(String address) { ask("invokeBrowser", "browser", address); }
+    public static void postOnFacebook(String text) { ask("postOnFacebook", "post", text); }
+    public static void postOnTwitter(String text) { ask("postOnTwitter", "tweet", text); }
     public static void invokeAchievement(String id) { record("invokeAchievement", id); }
     public static void invokeScore(int score) { record("invokeScore", score); }
     public static void showAchievements() { record("showAchievements"); }
@@ -133,6 +139,24 @@ public final class TovikActivity {
         return taken;
     }
 
+    /**
+     * The next call the player has to answer, as its kind ("dialog", "store", "browser", "post" or
+     * "tweet"), a tab and its text (for the store the product, a tab and its price); null when none
+     * waits.
+     */
+    public static String takePresentation() {
+        return presentations.isEmpty() ? null : presentations.remove(0);
+    }
+
+    /**
+     * The window's activity: every call the player answers is presented, and the test store gives
+     * each star pack a price, since no money is involved.
+     */
+    public static void presentToPlayer() {
+        presenting = true;
+        for (String[] pack : TEST_STORE) prices.put(pack[0], pack[1]);
+    }
+
     public static void setOnline(boolean isOnline) { online = isOnline; }
     public static void setAnswerPurchases(boolean answer) { answerPurchases = answer; }
     public static void setPrice(String productId, String price) { prices.put(productId, price); }
@@ -151,7 +175,23 @@ public final class TovikActivity {
         cachedCampaigns.clear();
         online = true;
         answerPurchases = false;
+        presenting = false;
+        presentations.clear();
         failingMethod = "";
+    }
+
+    private static final String[][] TEST_STORE = {
+        {"stars_250", "$0.00"}, {"stars_2500", "$0.99"}, {"stars_10000", "$1.99"}, {"stars_25000", "$4.99"},
+        {"stars_50000", "$9.99"}, {"stars_500000", "$49.99"}, {"stars_1000000", "$99.99"},
+    };
+
+    private static void ask(String method, String kind, String text) {
+        record(method, text);
+        present(kind, text);
+    }
+
+    private static void present(String kind, String text) {
+        if (presenting) presentations.add(kind + "\t" + text);
     }
 
     private static void record(String method, Object... arguments) {

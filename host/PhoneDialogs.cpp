@@ -1,0 +1,86 @@
+#include "host/PhoneDialogs.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// One choice of a box.
+struct Choice {
+    const char* label;
+    const char* answer; // "" for none
+    bool roundTrip;
+};
+
+// A kind of box: its title, the text before and after the subject, whether the answer names the subject
+// (the store's product), then the Enter and the Escape choice.
+struct Box {
+    const char* kind;
+    const char* title;
+    const char* before;
+    const char* after;
+    bool answerNamesSubject;
+    Choice enter, escape;
+};
+
+const Box kBoxes[] = {
+    {"dialog", "Message", "", "", false, {"Yes", "dialog yes", false}, {"No", "dialog no", false}},
+    {"store", "Test store", "This is a test store: no money is involved.\n\nBuy ", " for ", true,
+     {"Buy", "store bought", false}, {"Cancel", "store cancelled", false}},
+    {"post", "Post", "Post on the social page:\n\n", "", false, {"Done", "post done", false},
+     {"Failed", "post failed", false}},
+    // The activity has no answer for a post on the microblog that failed.
+    {"tweet", "Post", "Post on the microblog:\n\n", "", false, {"Done", "tweet done", false}, {"Failed", "", false}},
+    // On the phone the browser covers the game, which comes back to the foreground after it.
+    {"browser", "Browser", "The browser opens\n\n", "", false, {"Done", "", true}, {"Failed", "", false}},
+};
+
+enum { kEnter = 0, kEscape = 1 };
+
+PhoneDialogs::Reply replyOf(const Box& box, const Choice& choice, const std::string& subject) {
+    PhoneDialogs::Reply reply;
+    reply.answer = choice.answer;
+    if (box.answerNamesSubject) reply.text = subject;
+    reply.roundTrip = choice.roundTrip;
+    return reply;
+}
+
+} // namespace
+
+PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation) {
+    const size_t tab = presentation.find('\t');
+    const std::string kind = presentation.substr(0, tab);
+    std::string subject = tab == std::string::npos ? "" : presentation.substr(tab + 1);
+    std::string detail;
+    if (const size_t second = subject.find('\t'); second != std::string::npos) {
+        detail = subject.substr(second + 1);
+        subject.resize(second);
+    }
+    const Box* box = nullptr;
+    for (const Box& b : kBoxes)
+        if (kind == b.kind) box = &b;
+    if (!box) {
+        std::fprintf(stderr, "tovik-desktop: the activity presents an unknown \"%s\"\n", kind.c_str());
+        return {};
+    }
+    std::string message = box->before + subject;
+    if (!detail.empty()) message += box->after + detail;
+    // SDL lists the buttons right to left; Enter and Escape pick them whatever their place.
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kEscape, box->escape.label},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kEnter, box->enter.label},
+    };
+    // Over the game's window, so SDL shows it the window's way.
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), box->title, message.c_str(),
+                                  SDL_arraysize(buttons), buttons, nullptr};
+    int chosen = kEscape;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) {
+        std::fprintf(stderr, "tovik-desktop: cannot show the box \"%s\" (%s): taking \"%s\"\n", box->title,
+                     SDL_GetError(), box->escape.label);
+        chosen = kEscape;
+    }
+    // Closing the box with the window manager counts as Escape.
+    return replyOf(*box, chosen == kEnter ? box->enter : box->escape, subject);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// Keys for a window of another process on the X display that DISPLAY names, as a player presses them
+// there: for boxes that read the keyboard themselves (a message box runs its own event loop).
+class WindowKeys {
+public:
+    WindowKeys();
+    ~WindowKeys();
+    WindowKeys(const WindowKeys&) = delete;
+    WindowKeys& operator=(const WindowKeys&) = delete;
+
+    bool ready() const { return display != nullptr; }
+    // Waits up to `seconds` for a top-level window titled `title`, presses and releases the key ("Return"
+    // or "Escape") on it and waits for it to close; false when no such window came.
+    bool press(const std::string& title, const std::string& key, double seconds);
+    // Whether a top-level window titled `title` is open now.
+    bool isOpen(const std::string& title);
+
+private:
+    unsigned long find(const std::string& title);
+
+    void* display = nullptr;
+};
