@@ -54,8 +54,16 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& mask, int w, int h, int 
     return out;
 }
 
-bool render(FT_Face face, char32_t code, int base, int stroke, Glyph* g) {
-    if (FT_Get_Char_Index(face, code) == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) return false;
+bool isDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+bool render(FT_Face face, char32_t code, int base, const BitmapFontMaker::Style& style, Glyph* g) {
+    const int stroke = style.stroke;
+    // The transform narrows the outline and its advance alike.
+    FT_Matrix narrow = {static_cast<FT_Fixed>((isDigit(code) ? style.digitWidth : 1.f) * 0x10000), 0, 0, 0x10000};
+    FT_Set_Transform(face, &narrow, nullptr);
+    const bool loaded = FT_Get_Char_Index(face, code) != 0 && FT_Load_Char(face, code, FT_LOAD_RENDER) == 0;
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (!loaded) return false;
     const FT_GlyphSlot slot = face->glyph;
     const int bw = static_cast<int>(slot->bitmap.width), bh = static_cast<int>(slot->bitmap.rows);
     g->code = code;
@@ -144,8 +152,8 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
     std::vector<Glyph> glyphs;
     for (char32_t code : charset()) {
         Glyph g;
-        if (render(face, code, base, style.stroke, &g)) {
-            if (style.margin > 0 && code >= U'0' && code <= U'9') padToLine(g, lineHeight, style.margin);
+        if (render(face, code, base, style, &g)) {
+            if (style.margin > 0 && isDigit(code)) padToLine(g, lineHeight, style.margin);
             glyphs.push_back(std::move(g));
         }
         else std::fprintf(stderr, "assetgen: %s has no glyph U+%04X\n", style.face, static_cast<unsigned>(code));

@@ -58,7 +58,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"inCommon/process_success", 160, 160, Both},
         {"inCommon/process_failed", 160, 160, Both},
         // The continue offer: its buy box, title, countdown plate, ribbon and blur.
-        {"GameOverContinue/bg", 300, 240, InGame},
+        // Wide enough that a price of seven digits stands between "Cost" and the star at the line's height.
+        {"GameOverContinue/bg", 408, 120, InGame},
         {"xmas/menu1/box_color_01", 400, 160, InGame},
         {"xmas/menu1/box_color_02", 160, 120, InGame},
         {"Show video offer/ribbon", 480, 120, InGame},

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
+#include "game/core/UtilityController.h"
 #include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
@@ -113,8 +115,40 @@ TEST_F(MenuScreensDrawTest, TheContinueOfferShowingFive) {
     expectColour(frame, 4, 4, 179, 179, 179);
     expectColour(frame, 600, 940, 179, 179, 179);
     // The buy box, centred low in the panel, near its bottom-left corner; the ribbon above it, near its left end.
-    expectColour(frame, 238, 598, spriteColour("GameOverContinue/bg", 0.2f, 0.85f));
+    expectColour(frame, 239, 550, spriteColour("GameOverContinue/bg", 0.2f, 0.85f));
     expectColour(frame, 147, 386, spriteColour("Show video offer/ribbon", 0.05f, 0.85f));
+    delete ModalViewMessageController::existing();
+    delete backdrop;
+    delete ContinueController::existing();
+}
+
+TEST_F(MenuScreensDrawTest, TheContinueOffersPriceStandsWholeBetweenCostAndTheStar) {
+    GUIControl* backdrop = whiteBackdrop();
+    ContinueController* offer = ContinueController::I();
+    for (int used = 0; used < 11; ++used) offer->ntf_continue_bought_from_normal_menu();
+    ASSERT_EQ(UtilityController::I()->intToString(offer->getPrice(), true), "1,638,400");
+    offer->sessionBegin();
+    const eng::Image frame = shoot("continue_dialog_top_price");
+    // The buy box spans x 185 to 457 and y 482 to 562; its top line, on y 485 to 501, holds "Cost" on the
+    // light left and the price in white on the dark right; the star's icon begins at x 427.
+    int first = -1, last = -1, top = -1, bottom = -1;
+    for (int y = 482; y < 505; ++y)
+        for (int x = 320; x < 457; ++x) {
+            const uint8_t* p = frame.pixel(x, y);
+            if (p[0] < 236 || p[1] < 236 || p[2] < 236) continue;
+            if (first < 0 || x < first) first = x;
+            last = std::max(last, x);
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(first, 0) << "no price";
+    EXPECT_LT(last, 425) << "the price runs under the star";
+    EXPECT_GE(bottom - top + 1, 12);
+    // "Cost" in black on its light plate.
+    long dark = 0;
+    for (int y = 485; y < 501; ++y)
+        for (int x = 190; x < 310; ++x) dark += black(frame.pixel(x, y));
+    EXPECT_GT(dark, 80);
     delete ModalViewMessageController::existing();
     delete backdrop;
     delete ContinueController::existing();

@@ -94,7 +94,7 @@ TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
     GUIControl* border = stats->getFrame();
     expectPicture(frame, border, 4.f / border->Size.Get().x, 0.5f, "frame's left margin");
     expectPicture(frame, stats->getRankBox(), 0.1f, 0.9f, "rank box");
-    expectPicture(frame, stats->getMedalContainers()[2], 0.2f, 0.85f, "empty medal container");
+    expectPicture(frame, stats->getMedalContainers()[2], 0.5f, 0.82f, "empty medal container");
     for (GUIControl* medal : stats->getMedals()) expectPicture(frame, medal, 0.2f, 0.85f, "medal");
 }
 

@@ -84,10 +84,11 @@ protected:
     }
     GUIControl* logo() { return holderChild(0, 5); }
     GUIControl* bowlFront() { return holderChild(3, 3); }
+    GUIControl* shopButton() { return holderChild(3, 4); }
     GUIControl* sign() { return holderChild(4, 0); }
 };
 
-TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheBowlAndTheSign) {
+TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheShopButtonAndTheSign) {
     const struct {
         int season;
         const char* atlas;
@@ -107,7 +108,7 @@ TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheBowlAndT
             GUIControl* control;
             const char* sprite;
         } parts[] = {{logo(), "Start menu/logotype"},
-                     {bowlFront(), "Start menu/startscreen_bowl_front"},
+                     {shopButton(), "Start menu/btn_shop"},
                      {sign(), "Start menu/swipetostart"}};
         for (int p = 0; p < 3; ++p) {
             SCOPED_TRACE(parts[p].sprite);
