@@ -9,6 +9,7 @@
 #include "game/core/SoundController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/platform/AndroidCommunication.h"
+#include "game/platform/AndroidUtility.h"
 #include "game/platform/RendererNatives.h"
 #include "host/FrameClock.h"
 #include "host/JavaActivity.h"
@@ -90,7 +91,11 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::startJava() {
-    if (!options.jvm) return true;
+    if (!options.jvm) {
+        // What the activity reports once it is created; the credits show it.
+        AndroidUtility::I()->setVersionNumer(TOVIK_VERSION);
+        return true;
+    }
     java = std::make_unique<JavaActivity>();
     std::string why;
     if (java->start(options.javaCalls, &why)) return true;

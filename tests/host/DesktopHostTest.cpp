@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/Credits.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
@@ -236,6 +237,16 @@ TEST_F(DesktopHostTest, TheShopButtonOpensTheGetStarsPageAndASwipeTurnsToTheShop
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(near(p, colour, 5));
     }
+}
+
+TEST_F(DesktopHostTest, WithoutAJavaVmTheCreditsReadTheHostsVersion) {
+    HostOptions o = options();
+    o.frames = 1;
+    o.draw = false;
+    DesktopHost host(o);
+    ASSERT_EQ(runQuietly(host), 0);
+    EXPECT_EQ(Credits::I()->getLine(0), "Brindlemoor v." TOVIK_VERSION);
+    delete Credits::I();
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

@@ -50,6 +50,20 @@ protected:
         expectColour(frame, x, y, c[0], c[1], c[2]);
     }
     static bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+    // How many rows of the box [x0, x1) x [y0, y1) lie between the first and the last that hold a pixel the
+    // test picks: the height at which a text in that colour stands.
+    template <class Pick>
+    static int heightOf(const eng::Image& frame, int x0, int x1, int y0, int y1, Pick pick) {
+        int first = -1, last = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (pick(frame.pixel(x, y))) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
     // Whether any pixel of the row between the two columns is not black.
     static bool rowShows(const eng::Image& frame, int y, int x0, int x1) {
         for (int x = x0; x < x1; ++x)
@@ -92,6 +106,13 @@ TEST_F(MenuScreensDrawTest, TheQuitDialog) {
     expectColour(frame, 320, 480, 236, 226, 196);
     expectColour(frame, 6, 6, 20, 30, 70);
     expectColour(frame, 633, 953, 20, 30, 70);
+    // The box asks its question in dark letters above the buttons, which say CANCEL and YES in white, all
+    // at least 12 pixels high.
+    const auto ink = [](const uint8_t* p) { return p[0] < 90 && p[1] < 70 && p[2] < 50; };
+    const auto white = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+    EXPECT_GE(heightOf(frame, 90, 550, 345, 470, ink), 24);
+    EXPECT_GE(heightOf(frame, 95, 255, 502, 560, white), 12) << "CANCEL";
+    EXPECT_GE(heightOf(frame, 380, 540, 502, 560, white), 12) << "YES";
 }
 
 // A white backdrop in place of the run, so that the overlay's dimming shows.
