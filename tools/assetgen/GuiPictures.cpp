@@ -348,8 +348,7 @@ int badgeOf(const std::string& name) {
 
 std::string GuiPictures::caption(const std::string& name) {
     const Rule* rule = ruleFor(name);
-    if (!rule || (rule->style != Button && rule->style != Label)) return "";
-    if (!rule->caption) return wordsOf(name);
+    if (!rule || !rule->caption || !*rule->caption) return rule && rule->style == Button ? wordsOf(name) : "";
     return std::strncmp(rule->caption, "TXT__", 5) == 0 ? textOf(rule->caption) : rule->caption;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/menus/MenuScore.h"
@@ -13,6 +14,8 @@
 #include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
+#include "runtime/engine/TouchDispatcher.h"
+#include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/missions/MissionPagesFixture.h"
 
 namespace {
@@ -78,6 +81,72 @@ TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
     // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
     EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
     EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
+}
+
+// Counts the clicks of a button.
+struct Clicks {
+    void clicked(GUIControl::EventData*) { ++count; }
+    int count = 0;
+};
+
+// The caption in white on the part of a button between the two heights (GUI points, from the bottom): the
+// rows it spans and the point at its middle, in frame pixels.
+struct Caption {
+    int rows = 0;
+    int x = 0, y = 0;
+};
+
+Caption captionOn(const eng::Image& frame, GUIControl* button, float low, float high) {
+    const Vector2 size = button->Size.Get();
+    const Vector2 corner = button->LocalToWorld(Vector2(0, 0)), far = button->LocalToWorld(size);
+    const int x0 = std::max(0, static_cast<int>(corner.x)), x1 = std::min(640, static_cast<int>(far.x));
+    int first = -1, last = -1;
+    long sumX = 0, count = 0;
+    for (int y = static_cast<int>(960 - high); y < static_cast<int>(960 - low); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = frame.pixel(x, y);
+            if (p[0] < 236 || p[1] < 236 || p[2] < 236) continue;
+            if (first < 0) first = y;
+            last = y;
+            sumX += x;
+            ++count;
+        }
+    if (count == 0) return {};
+    return {last - first + 1, static_cast<int>(sumX / count), (first + last) / 2};
+}
+
+TEST_F(ScorePagesDrawTest, EachPostButtonsCaptionShowsWhereATapReachesThatButton) {
+    progress(1, 0);
+    ComboPoints::I()->ntf_gotComboPoints(500);
+    open(MenuItem::MENU_SCORE);
+    auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+    ASSERT_NE(score, nullptr);
+    for (int i = 0; i < 600 && score->getState() != 12; ++i) frames(1);
+    const eng::Image frame = shoot("score_page_posts");
+    MenuScoreInfoPanel* info = score->getInfoPanel();
+    VXButton* facebook = info->getFacebookButton();
+    VXButton* twitter = info->getTwitterButton();
+    GUIControl* banner = info->getPostBanner();
+    // The Facebook button shows above the banner, the Twitter button below it.
+    const float bannerBottom = banner->LocalToWorld(Vector2(0, 0)).y;
+    const float bannerTop = banner->LocalToWorld(banner->Size.Get()).y;
+    const Caption post = captionOn(frame, facebook, bannerTop, facebook->LocalToWorld(facebook->Size.Get()).y);
+    const Caption tweet = captionOn(frame, twitter, twitter->LocalToWorld(Vector2(0, 0)).y, bannerBottom);
+    EXPECT_GE(post.rows, 12) << "POST";
+    EXPECT_GE(tweet.rows, 12) << "TWEET";
+    Clicks onFacebook, onTwitter;
+    facebook->Click += event_handler(&onFacebook, &Clicks::clicked);
+    twitter->Click += event_handler(&onTwitter, &Clicks::clicked);
+    for (const Caption& caption : {post, tweet}) {
+        eng::TouchDispatcher::get()->touchBegan(1, eng::Point(static_cast<float>(caption.x), static_cast<float>(caption.y)));
+        eng::TouchDispatcher::get()->touchEnded(1, eng::Point(static_cast<float>(caption.x), static_cast<float>(caption.y)));
+        frames(1);
+        delete ModalViewMessageController::existing(); // offline: the message that says so
+    }
+    EXPECT_EQ(onFacebook.count, 1);
+    EXPECT_EQ(onTwitter.count, 1);
+    facebook->Click -= event_handler(&onFacebook, &Clicks::clicked);
+    twitter->Click -= event_handler(&onTwitter, &Clicks::clicked);
 }
 
 TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
