@@ -57,19 +57,23 @@ protected:
     static Page* page(MenuItem::MENU_TYPE type) {
         return dynamic_cast<Page*>(strip()->findMenu(type));
     }
+    // The score page after a run of these combo points, counted to its end; null when it did not end.
+    MenuScore* countedScorePage(int points) {
+        // The medal exchange before the count needs the rank's missions in their slots.
+        progress(1, 0);
+        ComboPoints::I()->ntf_gotComboPoints(points);
+        open(MenuItem::MENU_SCORE);
+        auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+        for (int i = 0; score && i < 600 && score->getState() != 12; ++i) frames(1);
+        return score && score->getState() == 12 ? score : nullptr;
+    }
 
     eng::Image atlas;
 };
 
 TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
-    // The medal exchange before the count needs the rank's missions in their slots.
-    progress(1, 0);
-    ComboPoints::I()->ntf_gotComboPoints(5000);
-    open(MenuItem::MENU_SCORE);
-    auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+    MenuScore* score = countedScorePage(5000);
     ASSERT_NE(score, nullptr);
-    for (int i = 0; i < 600 && score->getState() != 12; ++i) frames(1);
-    ASSERT_EQ(score->getState(), 12);
     const eng::Image frame = shoot("score_page_hiscore");
     MenuScoreInfoPanel* info = score->getInfoPanel();
     // The beige box around (0.5, 0.6) of the screen, above its titles, framed by the outer box's edge; the
@@ -116,12 +120,8 @@ Caption captionOn(const eng::Image& frame, GUIControl* button, float low, float 
 }
 
 TEST_F(ScorePagesDrawTest, EachPostButtonsCaptionShowsWhereATapReachesThatButton) {
-    progress(1, 0);
-    ComboPoints::I()->ntf_gotComboPoints(500);
-    open(MenuItem::MENU_SCORE);
-    auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+    MenuScore* score = countedScorePage(500);
     ASSERT_NE(score, nullptr);
-    for (int i = 0; i < 600 && score->getState() != 12; ++i) frames(1);
     const eng::Image frame = shoot("score_page_posts");
     MenuScoreInfoPanel* info = score->getInfoPanel();
     VXButton* facebook = info->getFacebookButton();
