@@ -115,7 +115,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"shop menu/starcounter_container", 256, 80, InGame},
         {"shop menu/item_title_container", 320, 56, InGame},
         {"stats menu/weekly_hiscore_btn", 160, 96, InGame},
-        {"goals menu/lock", 96, 96, InGame},
+        // A goal row's skip button hangs right of its frame, which ends an eighth of the screen from its edge.
+        {"goals menu/lock", 72, 72, InGame},
         {"tutorial/arrow", 96, 128, InGame},
         // The tutorial's prompts and the goals page's hint during the tutorial.
         {"tutorial/device_tilt", 320, 140, InGame},

@@ -16,7 +16,7 @@ namespace {
 
 enum Style {
     Button, TopButton, Panel, Tile, Label, Star, Medal, Lock, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Tick, Cross,
-    Lamp, Fish, Badge, PriceBox, Slot, Sky, Sun, Plant, Forbid, Bag, Dodge, Present, Flag, Reward, Tilt, BowlBack, BowlFront, Shadow
+    Lamp, Fish, Badge, PriceBox, Slot, Glow, Sky, Sun, Plant, Forbid, Bag, Dodge, Present, Flag, Reward, Tilt, BowlBack, BowlFront, Shadow
 };
 
 // A sprite's look by its name: the first row whose pattern the name holds wins. A caption that begins with
@@ -86,6 +86,9 @@ const Rule kRules[] = {
     {"startscreen_bowl_front", BowlFront, ""},
     {"Start menu/pelinora", Shadow, ""},
     {"Start menu/sky", Sky, ""},
+    // Light round a number or a banner, gone well inside the sprite's edge: the score page turns it four times
+    // its size, and its neighbours must not see it.
+    {"score_glow", Glow, ""},
     {"Start menu/sun", Sun, ""},
     {"Start menu/plant", Plant, ""},
     {"tutorial/device_tilt", Tilt, ""},
@@ -398,6 +401,23 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
         pen.line({fw * 0.3f, fh * 0.22f}, {fw * 0.33f, fh * 0.36f}, side * 0.035f, {255, 255, 255, 110});
         return;
     case Shadow: shadow(pen, fw, fh); return;
+    case Glow: {
+        // Rays that fade outwards round a disc of the sprite's colour; the page or banner turns them.
+        const float core = side * 0.2f, reach = side * 0.29f;
+        for (int ray = 0; ray < 8; ++ray) {
+            Pen turned = pen;
+            turned.move(fw / 2, fh / 2, ray * 45.f);
+            for (int step = 0; step < 4; ++step) {
+                const float from = core + (reach - core) * step / 4.f, to = core + (reach - core) * (step + 1) / 4.f;
+                const float half = side * 0.05f * (1.f - step / 5.f);
+                turned.polygon({{-half, -from}, {half, -from}, {half * 0.6f, -to}, {-half * 0.6f, -to}},
+                               Pen::withAlpha(lighter(colour, 0.4f), 200 - 45 * step));
+            }
+        }
+        pen.circle(fw / 2, fh / 2, core * 1.15f, Pen::withAlpha(lighter(colour, 0.3f), 140));
+        pen.circle(fw / 2, fh / 2, core, colour);
+        return;
+    }
     case Sky:
         // Deeper blue overhead, paler towards the horizon, in bands.
         for (int band = 0; band < 8; ++band)

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "game/menus/BigNumberPanel.h"
 #include "game/menus/MenuScore.h"
 #include "game/menus/MenuScoreInfoPanel.h"
 #include "game/menus/ModalMessage_notEnoughMoney.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/menus/StatsMenu.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/MissionMenu.h"
+#include "game/missions/MissionPanel.h"
 #include "game/run/ComboPoints.h"
 #include "game/shop/IngameValutaController.h"
 #include "libs/GuiSystem2/VXButton.h"
@@ -147,6 +151,31 @@ TEST_F(ScorePagesDrawTest, EachPostButtonsCaptionShowsWhereATapReachesThatButton
     EXPECT_EQ(onTwitter.count, 1);
     facebook->Click -= event_handler(&onFacebook, &Clicks::clicked);
     twitter->Click -= event_handler(&onTwitter, &Clicks::clicked);
+}
+
+TEST_F(ScorePagesDrawTest, TheGoalsPageBesideAHiScoreShowsNoneOfItsGlowAndItsSkipButtonsWhole) {
+    MenuScore* counted = countedScorePage(5000);
+    ASSERT_NE(counted, nullptr);
+    ASSERT_TRUE(counted->getPointsPanel()->gotHiScore());
+    strip()->request_show_menu_page(MenuItem::MENU_MISSIONS);
+    frames(90);
+    ASSERT_NE(page<MenuScore>(MenuItem::MENU_SCORE), nullptr) << "the score page beside the goals page";
+    // The glow turns every frame: any of it on the screen would make two frames differ.
+    const eng::Image before = shoot("goals_page_after_hiscore");
+    frames(1);
+    const eng::Image after = gl.readFrame();
+    long differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < 640; ++x) differing += std::memcmp(before.pixel(x, y), after.pixel(x, y), 3) != 0;
+    EXPECT_EQ(differing, 0);
+    // Each goal's skip button whole on the screen, right of its row.
+    auto* goals = page<MissionMenu>(MenuItem::MENU_MISSIONS);
+    ASSERT_NE(goals, nullptr);
+    for (int slot = 0; slot < 3; ++slot) {
+        VXButton* lock = goals->getPanel(slot)->getSkipButton();
+        ASSERT_LE(lock->LocalToWorld(lock->Size.Get()).x, 640.f) << slot;
+        expectPicture(before, lock, 0.9f, 0.9f, "the skip button's right edge");
+    }
 }
 
 TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {

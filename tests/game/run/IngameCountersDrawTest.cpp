@@ -63,9 +63,9 @@ TEST_F(IngameCountersDrawTest, CountersAtTheTopCornersAndTheBannerBelowThem) {
     const Vector2 half = spriteSize("goals menu/goal_reach", 1) * Vector2(0.5f);
     expectSprite("goals menu/goal_reach", centre + Vector2(-0.3f * w, 0) - half, 1, Vector2(0.15f, 0.15f));
     expectSprite("goals menu/goal_reach", centre + Vector2(0.3f * w, 0) - half, 1, Vector2(0.85f, 0.85f));
-    // The glow behind, twice its fitted size, below the texts in the middle.
+    // The glow's disc behind, twice its fitted size, below the texts in the middle.
     expectSprite("score menu/score_glow", centre - spriteSize("score menu/score_glow", 2) * Vector2(0.5f), 2,
-                 Vector2(0.5f, 0.15f));
+                 Vector2(0.5f, 0.4f));
 }
 
 
