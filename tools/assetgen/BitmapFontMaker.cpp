@@ -1,6 +1,7 @@
 #include "tools/assetgen/BitmapFontMaker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -119,6 +120,16 @@ void clear(eng::Image& page, Rgba colour) {
         }
 }
 
+// The layout measures every glyph in units of the file's base but advances a space by the base itself. The base
+// written is the one at which a space, in a label laid out at the game's size of 24, is as wide as the face's
+// own; the glyphs keep their places relative to one another whatever base is written.
+int spacedBase(const std::vector<Glyph>& glyphs, int base) {
+    const int labelSize = 24;
+    for (const Glyph& g : glyphs)
+        if (g.code == U' ') return std::max(1, static_cast<int>(std::lround(std::sqrt(g.xadvance * labelSize))));
+    return base;
+}
+
 bool writeDescription(const std::string& path, const BitmapFontMaker::Style& style, const std::vector<Glyph>& glyphs,
                       int base, int lineHeight, const eng::Image& page) {
     std::ostringstream out;
@@ -185,5 +196,5 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", pagePath.c_str(), error.c_str());
         return false;
     }
-    return writeDescription(outDir + "/" + style.fontFile, style, glyphs, base, lineHeight, *page);
+    return writeDescription(outDir + "/" + style.fontFile, style, glyphs, spacedBase(glyphs, base), lineHeight, *page);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 enum Style {
-    Button, TopButton, Panel, Tile, Label, Star, Medal, Lock, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Tick, Cross,
+    Button, TopButton, HighButton, Panel, Tile, Label, Star, Medal, Lock, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Tick, Cross,
     Lamp, Fish, Badge, PriceBox, Slot, Glow, Sky, Sun, Plant, Forbid, Bag, Dodge, Present, Flag, Reward, Tilt, BowlBack, BowlFront, Shadow
 };
 
@@ -51,7 +51,8 @@ const Rule kRules[] = {
     {"score menu/btn_continue", Button, "TXT__INGAMEMENU_CONTINUE"},
     {"score menu/btn_get_stars", Button, "TXT__INGAMEMENU_TOPBAR_GET_STARS"},
     {"shop menu/btn_getstars", Button, "TXT__INGAMEMENU_GET_MORE_STARS"},
-    {"stats menu/weekly_hiscore_btn", Button, "TXT__INGAMEMENU_WEEKLY_HISCORE"},
+    // Its lower part hangs behind the bottom bar's continue button.
+    {"stats menu/weekly_hiscore_btn", HighButton, "TXT__INGAMEMENU_WEEKLY_HISCORE"},
     // Short words for the others.
     {"pause_btn", Button, "PAUSE"},
     {"btn_close", Button, "CLOSE"},
@@ -366,6 +367,7 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
     switch (style) {
     case Button: button(canvas, font, pen, caption(name), x, y, w, h, colour); return;
     case TopButton: button(canvas, font, pen, caption(name), x, y, w, h, colour, 0.08f, 0.36f); return;
+    case HighButton: button(canvas, font, pen, caption(name), x, y, w, h, colour, 0.1f, 0.7f); return;
     case Reward: {
         // A ribbon with the reward and its star.
         pen.roundRect(0, fh * 0.15f, fw, fh * 0.7f, fh * 0.2f, {200, 40, 60, 255});

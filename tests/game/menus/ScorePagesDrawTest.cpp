@@ -14,7 +14,10 @@
 #include "game/missions/MissionMenu.h"
 #include "game/missions/MissionPanel.h"
 #include "game/run/ComboPoints.h"
+#include "game/run/MilesPanel2.h"
 #include "game/shop/IngameValutaController.h"
+#include "libs/GuiSystem2/FitToScreenController.h"
+#include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
@@ -38,15 +41,16 @@ protected:
         ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
     }
     // The frame's pixel and the atlas texel that show the control at the fraction (x from the left, y from the
-    // top), compared channel by channel.
+    // top), compared channel by channel, the texel tinted by the control's colour.
     void expectPicture(const eng::Image& frame, GUIControl* c, float fx, float fy, const char* what) {
+        const float tint = c->Colour.Get().r / 255.f;
         const Vector2 size = c->Size.Get();
         const Vector2 at = c->WorldMatrix.GetValue().TransformPoint(Vector2(fx * size.x, (1.f - fy) * size.y));
         const Box b = c->TextureBox.Get();
         const uint8_t* want = atlas.pixel(static_cast<int>((b.left + fx * (b.right - b.left)) * atlas.width()),
                                           static_cast<int>((b.top + fy * (b.bottom - b.top)) * atlas.height()));
         const uint8_t* got = frame.pixel(static_cast<int>(at.x), H - 1 - static_cast<int>(at.y));
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 6) << what << " channel " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i] * tint, 6) << what << " channel " << i;
     }
     // Whether a pixel of the colour shows anywhere in the rectangle of GUI points.
     static bool shows(const eng::Image& frame, int r, int g, int b, int x0, int y0, int x1, int y1) {
@@ -194,6 +198,23 @@ TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
     expectPicture(frame, stats->getRankBox(), 0.1f, 0.9f, "rank box");
     expectPicture(frame, stats->getMedalContainers()[2], 0.5f, 0.82f, "empty medal container");
     for (GUIControl* medal : stats->getMedals()) expectPicture(frame, medal, 0.2f, 0.85f, "medal");
+}
+
+TEST_F(ScorePagesDrawTest, TheStatisticsTabStandsClearOfTheRunsMetreCounterBesideIt) {
+    MilesPanel2::I()->request_setMiles(12345);
+    open(MenuItem::MENU_STATS);
+    frames(5);
+    const eng::Image frame = shoot("statistics_page_metres");
+    // The counter's icon begins at 0.2 of the width; the page's tab, in the middle, begins after it ends.
+    const float iconRight = 0.2f * 640 + GUISkin::Skin()->SizeFromRect("ingame signs/gui_meters").x *
+                                             FitToScreenController::I()->getScaleToFitBestFit();
+    GUIControl* tab = top()->getTabs()[0];
+    const float tabLeft = tab->LocalToWorld(Vector2(0, 0)).x;
+    EXPECT_LT(iconRight, tabLeft);
+    // The tab's own left edge, with nothing of the run drawn over or under it.
+    expectPicture(frame, tab, 3.f / tab->Size.Get().x, 0.5f, "the tab's left edge");
+    expectPicture(frame, tab, 0.1f, 0.85f, "the tab's left part");
+    delete MilesPanel2::existing();
 }
 
 TEST_F(ScorePagesDrawTest, TheNotEnoughStarsMessageOverTheGameOverMenu) {
