@@ -37,8 +37,9 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/medal_container", 60, 60, Both},
         // The run: the stats banner, the distance and star counters, the distance banner.
         {"banner/banner", 512, 200, InGame},
-        // Narrow, so that the metre counter stands clear of the statistics page's tab beside it.
-        {"ingame signs/gui_meters", 54, 80, InGame},
+        // Narrow, so that the metre counter stands clear of the statistics page's tab beside it; low, so that
+        // the counter's box (nine tenths of its height) holds five digits in the room left of it.
+        {"ingame signs/gui_meters", 54, 60, InGame},
         {"ingame signs/gui_star", 80, 80, InGame},
         {"score menu/score_glow", 256, 256, InGame},
         {"goals menu/goal_reach", 128, 128, InGame},

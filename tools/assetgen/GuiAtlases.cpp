@@ -41,12 +41,13 @@ const AtlasFile kAtlases[] = {
      {{210, 230, 255, 255}, 0.6f}},
 };
 
-// The stroke font, the plain one and the big numbers. The layout advances a space by the font's base in label
-// units, so a larger pixel size buys sharper glyphs with wider spaces.
+// The stroke font, the plain one and the big numbers. Each file's base spaces words as its face does (see
+// BitmapFontMaker), so a larger pixel size buys sharper glyphs only.
 const BitmapFontMaker::Style kFonts[] = {
     // The run's metre counter fits its digits' cells to the icon's height with only the room left of it: the
-    // margin and the narrow digits keep five of them and a separator on the screen.
-    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3, 22, 0.8f},
+    // margin and the narrow digits keep five of them and a separator on the screen, while the run's pop-ups,
+    // fitted to lower boxes, keep their numbers well above 12 pixels.
+    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3, 10, 0.8f},
     // The menus' records fill their rows' height; narrow digits keep millions within the rows' width.
     {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0, 0, 0.8f},
     // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.

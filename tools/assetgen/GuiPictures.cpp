@@ -196,7 +196,7 @@ void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& tex
     pen.roundRect(0, 0, fw, fh, r, darker(c, 0.45f));
     pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, r - edge, c);
     pen.roundRect(edge * 2, edge * 1.5f, fw - 4 * edge, fh * 0.38f, r - edge, {255, 255, 255, 45});
-    const int inset = static_cast<int>(edge * 2.f);
+    const int inset = static_cast<int>(edge * 2.f) + 4; // some face left and right of the caption
     inscribe(canvas, font, text, x + inset, y + static_cast<int>(top * fh), w - 2 * inset,
              static_cast<int>((bottom - top) * fh));
 }
@@ -287,7 +287,7 @@ void icon(Pen& pen, Style style, float s, Rgba c, const std::string& name) {
         break;
     case Flag: // a distance marker
         pen.line({-0.5f * s, -0.85f * s}, {-0.5f * s, 0.85f * s}, 0.14f * s, {90, 60, 40, 255});
-        pen.polygon({{-0.45f * s, -0.85f * s}, {0.7f * s, -0.55f * s}, {-0.45f * s, -0.2f * s}}, {230, 50, 50, 255});
+        pen.polygon({{-0.45f * s, -0.85f * s}, {0.7f * s, -0.35f * s}, {-0.45f * s, 0.35f * s}}, {230, 50, 50, 255});
         pen.roundRect(-0.8f * s, 0.7f * s, 1.6f * s, 0.2f * s, 0.08f * s, {255, 255, 255, 200});
         break;
     case Tick: tick(pen, 0.9f * s, kWhite); break;

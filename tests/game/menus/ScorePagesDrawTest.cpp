@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -179,6 +180,18 @@ TEST_F(ScorePagesDrawTest, TheGoalsPageBesideAHiScoreShowsNoneOfItsGlowAndItsSki
         VXButton* lock = goals->getPanel(slot)->getSkipButton();
         ASSERT_LE(lock->LocalToWorld(lock->Size.Get()).x, 640.f) << slot;
         expectPicture(before, lock, 0.9f, 0.9f, "the skip button's right edge");
+        // The goal's picture: its symbol in the middle, on a tile of another colour.
+        GUIControl* icon = goals->getPanel(slot)->getIcon();
+        expectPicture(before, icon, 0.5f, 0.5f, "the goal's symbol");
+        expectPicture(before, icon, 0.15f, 0.85f, "the goal's tile");
+        const Box b = icon->TextureBox.Get();
+        const auto texel = [&](float fx, float fy) {
+            return atlas.pixel(static_cast<int>((b.left + fx * (b.right - b.left)) * atlas.width()),
+                               static_cast<int>((b.top + fy * (b.bottom - b.top)) * atlas.height()));
+        };
+        const uint8_t *middle = texel(0.5f, 0.5f), *corner = texel(0.15f, 0.85f);
+        EXPECT_GT(std::abs(middle[0] - corner[0]) + std::abs(middle[1] - corner[1]) + std::abs(middle[2] - corner[2]), 60)
+            << slot;
     }
 }
 
