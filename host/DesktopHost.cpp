@@ -11,6 +11,7 @@
 #include "game/core/SoundController.h"
 #include "game/menus/MenuLogicController.h"
 #include "game/platform/AndroidCommunication.h"
+#include "game/platform/AndroidUtility.h"
 #include "game/platform/RendererNatives.h"
 #include "host/FrameClock.h"
 #include "host/JavaActivity.h"
@@ -94,7 +95,11 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::startJava() {
-    if (!options.java()) return true;
+    if (!options.java()) {
+        // What the activity reports once it is created; the credits show it.
+        AndroidUtility::I()->setVersionNumer(TOVIK_VERSION);
+        return true;
+    }
     java = std::make_unique<JavaActivity>();
     std::string why;
     if (java->start(options.javaCalls, &why)) {

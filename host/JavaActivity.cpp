@@ -28,10 +28,12 @@ bool JavaActivity::start(const std::string& callLog, std::string* error) {
     std::string classPath = "-Djava.class.path=" TOVIK_JAVA_CLASSES;
     std::string libraryPath = "-Djava.library.path=" TOVIK_LIBRARY_DIR;
     std::string calls = "-Dtovik.calls=" + callLog;
+    std::string version = "-Dtovik.version=" TOVIK_VERSION;
     std::vector<JavaVMOption> options = {
         {classPath.data(), nullptr},
         {libraryPath.data(), nullptr},
         {calls.data(), nullptr},
+        {version.data(), nullptr},
         // The VM checks every JNI call the bridge makes, as the tests do.
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // The process keeps its own signals, so a stopped or killed host ends as any other.

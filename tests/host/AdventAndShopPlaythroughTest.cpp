@@ -185,18 +185,20 @@ TEST_F(AdventAndShopPlaythrough, PausingTheTutorialRiverShowsTheNoGoalsHintOnThe
     EXPECT_FALSE(shows(1050, kHintText, kHintOrange));
 }
 
-// The shop's two character rows, scrolled into view, and their buttons.
+// The shop's two character rows, scrolled into view, and their buttons; the lower row's is clipped below its
+// caption's top, so it is told by the face left of its caption.
 const Box kTovikButton{490, 515, 565, 570};
 const Box kDarorButton{490, 722, 565, 762};
+Rgb leftOfCaption(const std::string& sprite) { return ingame(sprite, 0.08f, 0.6f); }
 
 TEST_F(AdventAndShopPlaythrough, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNextRun) {
     seedPlayer(11000);
     ASSERT_TRUE(play("character-bought.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     // Tovik in use and Daror for sale, then Daror in use and Tovik owned, ready to be chosen again.
     EXPECT_TRUE(shows(3650, kTovikButton, ingame("shop menu/btn_upgrade_complete")));
-    EXPECT_TRUE(shows(3650, kDarorButton, ingame("shop menu/btn_buy")));
+    EXPECT_TRUE(shows(3650, kDarorButton, leftOfCaption("shop menu/btn_buy")));
     EXPECT_TRUE(shows(3750, kTovikButton, ingame("shop menu/btn_use")));
-    EXPECT_TRUE(shows(3750, kDarorButton, ingame("shop menu/btn_upgrade_complete")));
+    EXPECT_TRUE(shows(3750, kDarorButton, leftOfCaption("shop menu/btn_upgrade_complete")));
     EXPECT_GT(soundAfter(3700, "menu_powerup_on.OGG"), 0);
     EXPECT_LT(soundAfter(3700, "menu_powerup_on.OGG"), 3710);
     EXPECT_EQ(storedInt(kStarsKey, -1), 11000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 10000);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/Credits.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/Layer.h"
@@ -102,7 +103,7 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
         {"frame_000060.png", 24, 36, 96},    // the publisher's image
         {"frame_000180.png", 20, 120, 90},   // the first logo
         {"frame_000300.png", 20, 120, 90},   // the second logo
-        {"frame_000420.png", 185, 191, 200}, // the start screen's sun
+        {"frame_000420.png", 255, 225, 90}, // the start screen's sun
     };
     for (const Shot& shot : expected) {
         eng::Image image;
@@ -124,7 +125,8 @@ TEST_F(DesktopHostTest, ThePlayCommandShowsTheSplashTheLeapAndTheGame) {
         ASSERT_TRUE(loadShot(image, shots + name)) << name;
         if (leapAt < 0 && showsAny(image, aboveTheBowl, leap)) leapAt = f;
         const uint8_t* p = pixelAt(image, 220, 400);
-        if (leapAt > 0 && waterAt < 0 && p[2] > p[0] + 60 && p[2] > p[1]) waterAt = f;
+        // The river's blue, deeper than the start screen's sky.
+        if (leapAt > 0 && waterAt < 0 && p[2] > p[0] + 130 && p[2] > p[1]) waterAt = f;
     }
     EXPECT_GE(leapAt, 420) << "the leap";
     EXPECT_GT(waterAt, leapAt) << "the river after the leap";
@@ -236,6 +238,16 @@ TEST_F(DesktopHostTest, TheShopButtonOpensTheGetStarsPageAndASwipeTurnsToTheShop
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(near(p, colour, 5));
     }
+}
+
+TEST_F(DesktopHostTest, WithoutAJavaVmTheCreditsReadTheHostsVersion) {
+    HostOptions o = options();
+    o.frames = 1;
+    o.draw = false;
+    DesktopHost host(o);
+    ASSERT_EQ(runQuietly(host), 0);
+    EXPECT_EQ(Credits::I()->getLine(0), "Brindlemoor v." TOVIK_VERSION);
+    delete Credits::I();
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutWritableDataOrAssets) {

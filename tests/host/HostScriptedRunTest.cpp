@@ -41,7 +41,7 @@ TEST_F(HostScriptedRunTest, ThePauseButtonShowsThePauseMenuAndPlayCountsDown) {
     // The pause menu on the goals page: only play is lit.
     ASSERT_TRUE(loadShot(image, shot(200)));
     EXPECT_TRUE(near(pixelAt(image, 240, 75), goalsTab)) << "the goals tab in the middle";
-    EXPECT_TRUE(near(pixelAt(image, 250, 930), playButton)) << "the play button";
+    EXPECT_TRUE(near(pixelAt(image, 210, 900), playButton)) << "the play button, left of its caption";
     EXPECT_TRUE(near(pixelAt(image, 40, 930), halved(headStart))) << "the head start greyed";
     // Play (tapped at frame 220) counts 3, 2, 1 down in the middle of the screen.
     const int digits[] = {3, 2, 1};

@@ -19,11 +19,11 @@ struct Colour {
 }
 
 const Colour kPublisher{24, 36, 96};
-const Colour kStartScreenSun{185, 191, 200};
+const Colour kStartScreenSun{255, 225, 90};
 const Colour kQuitDialog{236, 227, 196};
 const Colour kWater{38, 110, 200};
-const Colour kStartScreenBackdrop{186, 136, 95};
-const Colour kTiltPrompt{130, 77, 208};
+const Colour kStartScreenBackdrop{104, 157, 220}; // the sky, left of the bowl
+const Colour kTiltPrompt{255, 220, 60}; // the tilt picture's left arrow
 const Colour kContinueRibbon{120, 190, 125};
 const Colour kScorePageTab{107, 184, 203};
 const Colour kGoalsTab{121, 93, 70};
@@ -83,10 +83,10 @@ TEST_F(Playthrough, TheBackKeyOpensTheQuitDialogPausesTheRunAndQuitsOnYes) {
     // The yes of the quit dialog, lifted at frame 1004, ends the program.
     EXPECT_EQ(summary.frames, 1005);
     EXPECT_EQ(errorLines("request_quit_app"), 1);
-    EXPECT_TRUE(looksLike(pixel(470, 320, 400), kQuitDialog)); // the start screen's quit dialog
+    EXPECT_TRUE(looksLike(pixel(470, 320, 460), kQuitDialog)); // the start screen's quit dialog, below its question
     EXPECT_TRUE(looksLike(pixel(510, 50, 300), kStartScreenBackdrop)); // and closed again
     EXPECT_TRUE(showsThePausePage(pixel(850, 320, 875), pixel(850, 40, 500)));
-    EXPECT_TRUE(looksLike(pixel(890, 320, 400), kQuitDialog)); // the pause's quit dialog
+    EXPECT_TRUE(looksLike(pixel(890, 320, 460), kQuitDialog)); // the pause's quit dialog
     EXPECT_TRUE(showsThePausePage(pixel(950, 320, 875), pixel(950, 40, 500))); // closed again
     EXPECT_EQ(errorLines("mState == GAME : go pause"), 1);
 }
@@ -181,7 +181,7 @@ TEST_F(Playthrough, AnObstacleEndsTheRunAndTheScorePageCountsItAfterTheContinueR
     EXPECT_TRUE(looksLike(pixel(3000, 320, 85), kScorePageTab));
     // The big number counts the points up.
     EXPECT_GT(differingPixels(2975, 3050, 100, 90, 540, 250), 0);
-    EXPECT_TRUE(looksLike(pixel(3125, 320, 400), kQuitDialog)); // the back key on the score page
+    EXPECT_TRUE(looksLike(pixel(3125, 320, 460), kQuitDialog)); // the back key on the score page
     // The run's records, and its stars added to the balance.
     EXPECT_EQ(storedInt("StatsDIVODUVIV_SINGLESESSION_HIGESTSCORE", -1), summary.points);
     EXPECT_EQ(storedInt("StatsDIVODUVIV_SINGLESESSION_LONGESTCHASE", -1), summary.metres);

@@ -41,8 +41,9 @@ protected:
             return std::abs(p.r - colour[0]) <= 6 && std::abs(p.g - colour[1]) <= 6 && std::abs(p.b - colour[2]) <= 6;
         });
     }
-    // Text or a picture of the colour in the box: more than a few stray pixels.
-    bool showsText(long frame, const Box& box, const Rgb& colour) { return pixelsOf(frame, box, colour) > 100; }
+    // Text or a picture of the colour in the box: more than a few stray pixels (a single digit of the run's font
+    // fills only a few dozen).
+    bool showsText(long frame, const Box& box, const Rgb& colour) { return pixelsOf(frame, box, colour) > 40; }
 
     struct Part {
         Box box;

@@ -1,6 +1,7 @@
 #include "tools/assetgen/BitmapFontMaker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -54,8 +55,16 @@ std::vector<uint8_t> dilate(const std::vector<uint8_t>& mask, int w, int h, int 
     return out;
 }
 
-bool render(FT_Face face, char32_t code, int base, int stroke, Glyph* g) {
-    if (FT_Get_Char_Index(face, code) == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) return false;
+bool isDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+bool render(FT_Face face, char32_t code, int base, const BitmapFontMaker::Style& style, Glyph* g) {
+    const int stroke = style.stroke;
+    // The transform narrows the outline and its advance alike.
+    FT_Matrix narrow = {static_cast<FT_Fixed>((isDigit(code) ? style.digitWidth : 1.f) * 0x10000), 0, 0, 0x10000};
+    FT_Set_Transform(face, &narrow, nullptr);
+    const bool loaded = FT_Get_Char_Index(face, code) != 0 && FT_Load_Char(face, code, FT_LOAD_RENDER) == 0;
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (!loaded) return false;
     const FT_GlyphSlot slot = face->glyph;
     const int bw = static_cast<int>(slot->bitmap.width), bh = static_cast<int>(slot->bitmap.rows);
     g->code = code;
@@ -111,6 +120,16 @@ void clear(eng::Image& page, Rgba colour) {
         }
 }
 
+// The layout measures every glyph in units of the file's base but advances a space by the base itself. The base
+// written is the one at which a space, in a label laid out at the game's size of 24, is as wide as the face's
+// own; the glyphs keep their places relative to one another whatever base is written.
+int spacedBase(const std::vector<Glyph>& glyphs, int base) {
+    const int labelSize = 24;
+    for (const Glyph& g : glyphs)
+        if (g.code == U' ') return std::max(1, static_cast<int>(std::lround(std::sqrt(g.xadvance * labelSize))));
+    return base;
+}
+
 bool writeDescription(const std::string& path, const BitmapFontMaker::Style& style, const std::vector<Glyph>& glyphs,
                       int base, int lineHeight, const eng::Image& page) {
     std::ostringstream out;
@@ -144,8 +163,8 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
     std::vector<Glyph> glyphs;
     for (char32_t code : charset()) {
         Glyph g;
-        if (render(face, code, base, style.stroke, &g)) {
-            if (style.margin > 0 && code >= U'0' && code <= U'9') padToLine(g, lineHeight, style.margin);
+        if (render(face, code, base, style, &g)) {
+            if (style.margin > 0 && isDigit(code)) padToLine(g, lineHeight, style.margin);
             glyphs.push_back(std::move(g));
         }
         else std::fprintf(stderr, "assetgen: %s has no glyph U+%04X\n", style.face, static_cast<unsigned>(code));
@@ -177,5 +196,5 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", pagePath.c_str(), error.c_str());
         return false;
     }
-    return writeDescription(outDir + "/" + style.fontFile, style, glyphs, base, lineHeight, *page);
+    return writeDescription(outDir + "/" + style.fontFile, style, glyphs, spacedBase(glyphs, base), lineHeight, *page);
 }

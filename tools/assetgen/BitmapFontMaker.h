@@ -15,6 +15,8 @@ public:
         // Clear rows above and below the digits' cells, which then span the whole line: a label that fits its
         // number's cells into a box draws the digits this much smaller. 0 for cells as tight as the glyphs.
         int margin = 0;
+        // The digits' width as a share of the face's: narrower digits let long numbers stand taller.
+        float digitWidth = 1.f;
     };
 
     // Writes the .fnt (and the page as its own PNG) into outDir and answers the page for the atlases.

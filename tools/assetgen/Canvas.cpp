@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "tools/assetgen/GlyphPainter.h"
 
@@ -41,12 +42,37 @@ void Canvas::blendMask(const uint8_t* mask, int maskW, int maskH, int pitch, int
         for (int mx = 0; mx < maskW; ++mx) blend(x + mx, y + my, c, mask[my * pitch + mx] * c.a / 255);
 }
 
+namespace {
+
+// Capitals stand about this share of the pixel size above the baseline.
+const float kCapShare = 0.73f;
+
+// The largest size at which the lines fit the box, capitals filling its height when the width allows.
+int fittedSize(GlyphPainter& painter, const std::vector<std::string>& lines, int w, int h) {
+    const float rows = kCapShare + static_cast<float>(lines.size() - 1) * 1.05f;
+    int size = std::max(6, static_cast<int>(static_cast<float>(h) / rows));
+    for (const std::string& line : lines)
+        while (size > 6 && painter.measure(line, size) > w) --size;
+    return size;
+}
+
+} // namespace
+
 void Canvas::drawLabel(GlyphPainter& painter, const std::string& text, int x, int y, int w, int h, Rgba colour) {
-    int size = std::max(6, h * 2 / 3);
-    while (size > 6 && painter.measure(text, size) > w - 4) --size;
-    const int textW = painter.measure(text, size);
-    const int baseline = y + (h + size * 7 / 10) / 2;
-    painter.paint(*this, text, size, x + (w - textW) / 2, baseline, colour);
+    // One line, or two broken at the space that lets the text stand largest.
+    std::vector<std::string> lines = {text};
+    int size = fittedSize(painter, lines, w, h);
+    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const std::vector<std::string> two = {text.substr(0, at), text.substr(at + 1)};
+        const int twoSize = fittedSize(painter, two, w, h);
+        if (twoSize > size) size = twoSize, lines = two;
+    }
+    const int pitch = size * 105 / 100, cap = static_cast<int>(static_cast<float>(size) * kCapShare);
+    int baseline = y + (h - cap - pitch * static_cast<int>(lines.size() - 1)) / 2 + cap;
+    for (const std::string& line : lines) {
+        painter.paint(*this, line, size, x + (w - painter.measure(line, size)) / 2, baseline, colour);
+        baseline += pitch;
+    }
 }
 
 bool Canvas::save(const std::string& path) const {

@@ -17,7 +17,8 @@ public:
 
     void fillRect(int x, int y, int w, int h, Rgba colour);
     void strokeRect(int x, int y, int w, int h, int thickness, Rgba colour);
-    // Centres the text inside the rectangle, shrinking it to fit.
+    // Centres the text inside the rectangle as large as it fits, its capitals as high as the rectangle allows, on
+    // two lines where that makes it larger.
     void drawLabel(GlyphPainter& painter, const std::string& text, int x, int y, int w, int h, Rgba colour);
     // Lays the colour at the opacity (0..255) over the pixel.
     void blend(int x, int y, Rgba colour, int alpha);

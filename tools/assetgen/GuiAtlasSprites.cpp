@@ -37,7 +37,9 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/medal_container", 60, 60, Both},
         // The run: the stats banner, the distance and star counters, the distance banner.
         {"banner/banner", 512, 200, InGame},
-        {"ingame signs/gui_meters", 80, 80, InGame},
+        // Narrow, so that the metre counter stands clear of the statistics page's tab beside it; low, so that
+        // the counter's box (nine tenths of its height) holds five digits in the room left of it.
+        {"ingame signs/gui_meters", 54, 60, InGame},
         {"ingame signs/gui_star", 80, 80, InGame},
         {"score menu/score_glow", 256, 256, InGame},
         {"goals menu/goal_reach", 128, 128, InGame},
@@ -58,7 +60,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"inCommon/process_success", 160, 160, Both},
         {"inCommon/process_failed", 160, 160, Both},
         // The continue offer: its buy box, title, countdown plate, ribbon and blur.
-        {"GameOverContinue/bg", 300, 240, InGame},
+        // Wide enough that a price of seven digits stands between "Cost" and the star at the line's height.
+        {"GameOverContinue/bg", 408, 120, InGame},
         {"xmas/menu1/box_color_01", 400, 160, InGame},
         {"xmas/menu1/box_color_02", 160, 120, InGame},
         {"Show video offer/ribbon", 480, 120, InGame},
@@ -114,7 +117,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"shop menu/starcounter_container", 256, 80, InGame},
         {"shop menu/item_title_container", 320, 56, InGame},
         {"stats menu/weekly_hiscore_btn", 160, 96, InGame},
-        {"goals menu/lock", 96, 96, InGame},
+        // A goal row's skip button hangs right of its frame, which ends an eighth of the screen from its edge.
+        {"goals menu/lock", 72, 72, InGame},
         {"tutorial/arrow", 96, 128, InGame},
         // The tutorial's prompts and the goals page's hint during the tutorial.
         {"tutorial/device_tilt", 320, 140, InGame},

@@ -41,11 +41,15 @@ const AtlasFile kAtlases[] = {
      {{210, 230, 255, 255}, 0.6f}},
 };
 
-// The stroke font, the plain one and the big numbers. The layout advances a space by the font's base in label
-// units, so a larger pixel size buys sharper glyphs with wider spaces.
+// The stroke font, the plain one and the big numbers. Each file's base spaces words as its face does (see
+// BitmapFontMaker), so a larger pixel size buys sharper glyphs only.
 const BitmapFontMaker::Style kFonts[] = {
-    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3},
-    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0},
+    // The run's metre counter fits its digits' cells to the icon's height with only the room left of it: the
+    // margin and the narrow digits keep five of them and a separator on the screen, while the run's pop-ups,
+    // fitted to lower boxes, keep their numbers well above 12 pixels.
+    {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3, 10, 0.8f},
+    // The menus' records fill their rows' height; narrow digits keep millions within the rows' width.
+    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0, 0, 0.8f},
     // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.
     {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2},
 };
@@ -133,7 +137,8 @@ bool GuiAtlases::generate(const std::string& outDir, const std::string& fontDir)
     std::vector<eng::Image> pages(std::size(kFonts));
     for (size_t i = 0; i < pages.size(); ++i)
         if (!BitmapFontMaker::make(kFonts[i], outDir, fontDir, &pages[i])) return false;
-    GlyphPainter painter(fontDir + "/DejaVuSans-Bold.ttf");
+    // The narrower face lets the sprites' captions stand taller.
+    GlyphPainter painter(fontDir + "/DejaVuSansCondensed-Bold.ttf");
     if (!painter.ok()) return false;
     bool ok = true;
     for (const AtlasFile& file : kAtlases) ok = makeAtlas(file, pages, painter, outDir) && ok;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
+#include "game/core/UtilityController.h"
 #include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
@@ -48,6 +50,20 @@ protected:
         expectColour(frame, x, y, c[0], c[1], c[2]);
     }
     static bool black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+    // How many rows of the box [x0, x1) x [y0, y1) lie between the first and the last that hold a pixel the
+    // test picks: the height at which a text in that colour stands.
+    template <class Pick>
+    static int heightOf(const eng::Image& frame, int x0, int x1, int y0, int y1, Pick pick) {
+        int first = -1, last = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (pick(frame.pixel(x, y))) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
     // Whether any pixel of the row between the two columns is not black.
     static bool rowShows(const eng::Image& frame, int y, int x0, int x1) {
         for (int x = x0; x < x1; ++x)
@@ -90,6 +106,13 @@ TEST_F(MenuScreensDrawTest, TheQuitDialog) {
     expectColour(frame, 320, 480, 236, 226, 196);
     expectColour(frame, 6, 6, 20, 30, 70);
     expectColour(frame, 633, 953, 20, 30, 70);
+    // The box asks its question in dark letters above the buttons, which say CANCEL and YES in white, all
+    // at least 12 pixels high.
+    const auto ink = [](const uint8_t* p) { return p[0] < 90 && p[1] < 70 && p[2] < 50; };
+    const auto white = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+    EXPECT_GE(heightOf(frame, 90, 550, 345, 470, ink), 24);
+    EXPECT_GE(heightOf(frame, 95, 255, 502, 560, white), 12) << "CANCEL";
+    EXPECT_GE(heightOf(frame, 380, 540, 502, 560, white), 12) << "YES";
 }
 
 // A white backdrop in place of the run, so that the overlay's dimming shows.
@@ -113,8 +136,40 @@ TEST_F(MenuScreensDrawTest, TheContinueOfferShowingFive) {
     expectColour(frame, 4, 4, 179, 179, 179);
     expectColour(frame, 600, 940, 179, 179, 179);
     // The buy box, centred low in the panel, near its bottom-left corner; the ribbon above it, near its left end.
-    expectColour(frame, 238, 598, spriteColour("GameOverContinue/bg", 0.2f, 0.85f));
+    expectColour(frame, 239, 550, spriteColour("GameOverContinue/bg", 0.2f, 0.85f));
     expectColour(frame, 147, 386, spriteColour("Show video offer/ribbon", 0.05f, 0.85f));
+    delete ModalViewMessageController::existing();
+    delete backdrop;
+    delete ContinueController::existing();
+}
+
+TEST_F(MenuScreensDrawTest, TheContinueOffersPriceStandsWholeBetweenCostAndTheStar) {
+    GUIControl* backdrop = whiteBackdrop();
+    ContinueController* offer = ContinueController::I();
+    for (int used = 0; used < 11; ++used) offer->ntf_continue_bought_from_normal_menu();
+    ASSERT_EQ(UtilityController::I()->intToString(offer->getPrice(), true), "1,638,400");
+    offer->sessionBegin();
+    const eng::Image frame = shoot("continue_dialog_top_price");
+    // The buy box spans x 185 to 457 and y 482 to 562; its top line, on y 485 to 501, holds "Cost" on the
+    // light left and the price in white on the dark right; the star's icon begins at x 427.
+    int first = -1, last = -1, top = -1, bottom = -1;
+    for (int y = 482; y < 505; ++y)
+        for (int x = 320; x < 457; ++x) {
+            const uint8_t* p = frame.pixel(x, y);
+            if (p[0] < 236 || p[1] < 236 || p[2] < 236) continue;
+            if (first < 0 || x < first) first = x;
+            last = std::max(last, x);
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(first, 0) << "no price";
+    EXPECT_LT(last, 425) << "the price runs under the star";
+    EXPECT_GE(bottom - top + 1, 12);
+    // "Cost" in black on its light plate.
+    long dark = 0;
+    for (int y = 485; y < 501; ++y)
+        for (int x = 190; x < 310; ++x) dark += black(frame.pixel(x, y));
+    EXPECT_GT(dark, 80);
     delete ModalViewMessageController::existing();
     delete backdrop;
     delete ContinueController::existing();

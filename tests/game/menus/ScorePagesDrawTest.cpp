@@ -1,18 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "game/menus/BigNumberPanel.h"
 #include "game/menus/MenuScore.h"
 #include "game/menus/MenuScoreInfoPanel.h"
 #include "game/menus/ModalMessage_notEnoughMoney.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/menus/StatsMenu.h"
 #include "game/missions/CheckpointController.h"
+#include "game/missions/MissionMenu.h"
+#include "game/missions/MissionPanel.h"
 #include "game/run/ComboPoints.h"
+#include "game/run/MilesPanel2.h"
 #include "game/shop/IngameValutaController.h"
+#include "libs/GuiSystem2/FitToScreenController.h"
+#include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
+#include "runtime/engine/TouchDispatcher.h"
+#include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/missions/MissionPagesFixture.h"
 
 namespace {
@@ -31,15 +42,16 @@ protected:
         ASSERT_TRUE(atlas.loadPng(eng::Files::get()->readAll("GuiAtlas_ingameHD.png")));
     }
     // The frame's pixel and the atlas texel that show the control at the fraction (x from the left, y from the
-    // top), compared channel by channel.
+    // top), compared channel by channel, the texel tinted by the control's colour.
     void expectPicture(const eng::Image& frame, GUIControl* c, float fx, float fy, const char* what) {
+        const float tint = c->Colour.Get().r / 255.f;
         const Vector2 size = c->Size.Get();
         const Vector2 at = c->WorldMatrix.GetValue().TransformPoint(Vector2(fx * size.x, (1.f - fy) * size.y));
         const Box b = c->TextureBox.Get();
         const uint8_t* want = atlas.pixel(static_cast<int>((b.left + fx * (b.right - b.left)) * atlas.width()),
                                           static_cast<int>((b.top + fy * (b.bottom - b.top)) * atlas.height()));
         const uint8_t* got = frame.pixel(static_cast<int>(at.x), H - 1 - static_cast<int>(at.y));
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 6) << what << " channel " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i] * tint, 6) << what << " channel " << i;
     }
     // Whether a pixel of the colour shows anywhere in the rectangle of GUI points.
     static bool shows(const eng::Image& frame, int r, int g, int b, int x0, int y0, int x1, int y1) {
@@ -54,19 +66,23 @@ protected:
     static Page* page(MenuItem::MENU_TYPE type) {
         return dynamic_cast<Page*>(strip()->findMenu(type));
     }
+    // The score page after a run of these combo points, counted to its end; null when it did not end.
+    MenuScore* countedScorePage(int points) {
+        // The medal exchange before the count needs the rank's missions in their slots.
+        progress(1, 0);
+        ComboPoints::I()->ntf_gotComboPoints(points);
+        open(MenuItem::MENU_SCORE);
+        auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+        for (int i = 0; score && i < 600 && score->getState() != 12; ++i) frames(1);
+        return score && score->getState() == 12 ? score : nullptr;
+    }
 
     eng::Image atlas;
 };
 
 TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
-    // The medal exchange before the count needs the rank's missions in their slots.
-    progress(1, 0);
-    ComboPoints::I()->ntf_gotComboPoints(5000);
-    open(MenuItem::MENU_SCORE);
-    auto* score = page<MenuScore>(MenuItem::MENU_SCORE);
+    MenuScore* score = countedScorePage(5000);
     ASSERT_NE(score, nullptr);
-    for (int i = 0; i < 600 && score->getState() != 12; ++i) frames(1);
-    ASSERT_EQ(score->getState(), 12);
     const eng::Image frame = shoot("score_page_hiscore");
     MenuScoreInfoPanel* info = score->getInfoPanel();
     // The beige box around (0.5, 0.6) of the screen, above its titles, framed by the outer box's edge; the
@@ -78,6 +94,105 @@ TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
     // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
     EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
     EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
+}
+
+// Counts the clicks of a button.
+struct Clicks {
+    void clicked(GUIControl::EventData*) { ++count; }
+    int count = 0;
+};
+
+// The caption in white on the part of a button between the two heights (GUI points, from the bottom): the
+// rows it spans and the point at its middle, in frame pixels.
+struct Caption {
+    int rows = 0;
+    int x = 0, y = 0;
+};
+
+Caption captionOn(const eng::Image& frame, GUIControl* button, float low, float high) {
+    const Vector2 size = button->Size.Get();
+    const Vector2 corner = button->LocalToWorld(Vector2(0, 0)), far = button->LocalToWorld(size);
+    const int x0 = std::max(0, static_cast<int>(corner.x)), x1 = std::min(640, static_cast<int>(far.x));
+    int first = -1, last = -1;
+    long sumX = 0, count = 0;
+    for (int y = static_cast<int>(960 - high); y < static_cast<int>(960 - low); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = frame.pixel(x, y);
+            if (p[0] < 236 || p[1] < 236 || p[2] < 236) continue;
+            if (first < 0) first = y;
+            last = y;
+            sumX += x;
+            ++count;
+        }
+    if (count == 0) return {};
+    return {last - first + 1, static_cast<int>(sumX / count), (first + last) / 2};
+}
+
+TEST_F(ScorePagesDrawTest, EachPostButtonsCaptionShowsWhereATapReachesThatButton) {
+    MenuScore* score = countedScorePage(500);
+    ASSERT_NE(score, nullptr);
+    const eng::Image frame = shoot("score_page_posts");
+    MenuScoreInfoPanel* info = score->getInfoPanel();
+    VXButton* facebook = info->getFacebookButton();
+    VXButton* twitter = info->getTwitterButton();
+    GUIControl* banner = info->getPostBanner();
+    // The Facebook button shows above the banner, the Twitter button below it.
+    const float bannerBottom = banner->LocalToWorld(Vector2(0, 0)).y;
+    const float bannerTop = banner->LocalToWorld(banner->Size.Get()).y;
+    const Caption post = captionOn(frame, facebook, bannerTop, facebook->LocalToWorld(facebook->Size.Get()).y);
+    const Caption tweet = captionOn(frame, twitter, twitter->LocalToWorld(Vector2(0, 0)).y, bannerBottom);
+    EXPECT_GE(post.rows, 12) << "POST";
+    EXPECT_GE(tweet.rows, 12) << "TWEET";
+    Clicks onFacebook, onTwitter;
+    facebook->Click += event_handler(&onFacebook, &Clicks::clicked);
+    twitter->Click += event_handler(&onTwitter, &Clicks::clicked);
+    for (const Caption& caption : {post, tweet}) {
+        eng::TouchDispatcher::get()->touchBegan(1, eng::Point(static_cast<float>(caption.x), static_cast<float>(caption.y)));
+        eng::TouchDispatcher::get()->touchEnded(1, eng::Point(static_cast<float>(caption.x), static_cast<float>(caption.y)));
+        frames(1);
+        delete ModalViewMessageController::existing(); // offline: the message that says so
+    }
+    EXPECT_EQ(onFacebook.count, 1);
+    EXPECT_EQ(onTwitter.count, 1);
+    facebook->Click -= event_handler(&onFacebook, &Clicks::clicked);
+    twitter->Click -= event_handler(&onTwitter, &Clicks::clicked);
+}
+
+TEST_F(ScorePagesDrawTest, TheGoalsPageBesideAHiScoreShowsNoneOfItsGlowAndItsSkipButtonsWhole) {
+    MenuScore* counted = countedScorePage(5000);
+    ASSERT_NE(counted, nullptr);
+    ASSERT_TRUE(counted->getPointsPanel()->gotHiScore());
+    strip()->request_show_menu_page(MenuItem::MENU_MISSIONS);
+    frames(90);
+    ASSERT_NE(page<MenuScore>(MenuItem::MENU_SCORE), nullptr) << "the score page beside the goals page";
+    // The glow turns every frame: any of it on the screen would make two frames differ.
+    const eng::Image before = shoot("goals_page_after_hiscore");
+    frames(1);
+    const eng::Image after = gl.readFrame();
+    long differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < 640; ++x) differing += std::memcmp(before.pixel(x, y), after.pixel(x, y), 3) != 0;
+    EXPECT_EQ(differing, 0);
+    // Each goal's skip button whole on the screen, right of its row.
+    auto* goals = page<MissionMenu>(MenuItem::MENU_MISSIONS);
+    ASSERT_NE(goals, nullptr);
+    for (int slot = 0; slot < 3; ++slot) {
+        VXButton* lock = goals->getPanel(slot)->getSkipButton();
+        ASSERT_LE(lock->LocalToWorld(lock->Size.Get()).x, 640.f) << slot;
+        expectPicture(before, lock, 0.9f, 0.9f, "the skip button's right edge");
+        // The goal's picture: its symbol in the middle, on a tile of another colour.
+        GUIControl* icon = goals->getPanel(slot)->getIcon();
+        expectPicture(before, icon, 0.5f, 0.5f, "the goal's symbol");
+        expectPicture(before, icon, 0.15f, 0.85f, "the goal's tile");
+        const Box b = icon->TextureBox.Get();
+        const auto texel = [&](float fx, float fy) {
+            return atlas.pixel(static_cast<int>((b.left + fx * (b.right - b.left)) * atlas.width()),
+                               static_cast<int>((b.top + fy * (b.bottom - b.top)) * atlas.height()));
+        };
+        const uint8_t *middle = texel(0.5f, 0.5f), *corner = texel(0.15f, 0.85f);
+        EXPECT_GT(std::abs(middle[0] - corner[0]) + std::abs(middle[1] - corner[1]) + std::abs(middle[2] - corner[2]), 60)
+            << slot;
+    }
 }
 
 TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
@@ -94,8 +209,25 @@ TEST_F(ScorePagesDrawTest, TheStatisticsPageWithMedals) {
     GUIControl* border = stats->getFrame();
     expectPicture(frame, border, 4.f / border->Size.Get().x, 0.5f, "frame's left margin");
     expectPicture(frame, stats->getRankBox(), 0.1f, 0.9f, "rank box");
-    expectPicture(frame, stats->getMedalContainers()[2], 0.2f, 0.85f, "empty medal container");
+    expectPicture(frame, stats->getMedalContainers()[2], 0.5f, 0.82f, "empty medal container");
     for (GUIControl* medal : stats->getMedals()) expectPicture(frame, medal, 0.2f, 0.85f, "medal");
+}
+
+TEST_F(ScorePagesDrawTest, TheStatisticsTabStandsClearOfTheRunsMetreCounterBesideIt) {
+    MilesPanel2::I()->request_setMiles(12345);
+    open(MenuItem::MENU_STATS);
+    frames(5);
+    const eng::Image frame = shoot("statistics_page_metres");
+    // The counter's icon begins at 0.2 of the width; the page's tab, in the middle, begins after it ends.
+    const float iconRight = 0.2f * 640 + GUISkin::Skin()->SizeFromRect("ingame signs/gui_meters").x *
+                                             FitToScreenController::I()->getScaleToFitBestFit();
+    GUIControl* tab = top()->getTabs()[0];
+    const float tabLeft = tab->LocalToWorld(Vector2(0, 0)).x;
+    EXPECT_LT(iconRight, tabLeft);
+    // The tab's own left edge, with nothing of the run drawn over or under it.
+    expectPicture(frame, tab, 3.f / tab->Size.Get().x, 0.5f, "the tab's left edge");
+    expectPicture(frame, tab, 0.1f, 0.85f, "the tab's left part");
+    delete MilesPanel2::existing();
 }
 
 TEST_F(ScorePagesDrawTest, TheNotEnoughStarsMessageOverTheGameOverMenu) {

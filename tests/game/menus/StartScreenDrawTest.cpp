@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 
@@ -84,10 +85,11 @@ protected:
     }
     GUIControl* logo() { return holderChild(0, 5); }
     GUIControl* bowlFront() { return holderChild(3, 3); }
+    GUIControl* shopButton() { return holderChild(3, 4); }
     GUIControl* sign() { return holderChild(4, 0); }
 };
 
-TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheBowlAndTheSign) {
+TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheShopButtonAndTheSign) {
     const struct {
         int season;
         const char* atlas;
@@ -107,7 +109,7 @@ TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheBowlAndT
             GUIControl* control;
             const char* sprite;
         } parts[] = {{logo(), "Start menu/logotype"},
-                     {bowlFront(), "Start menu/startscreen_bowl_front"},
+                     {shopButton(), "Start menu/btn_shop"},
                      {sign(), "Start menu/swipetostart"}};
         for (int p = 0; p < 3; ++p) {
             SCOPED_TRACE(parts[p].sprite);
@@ -140,11 +142,20 @@ TEST_F(StartScreenDrawTest, TheOpenCurtainShowsItsToggles) {
     }
 }
 
-TEST_F(StartScreenDrawTest, TheCreditsRollShowsOrangeText) {
+TEST_F(StartScreenDrawTest, TheCreditsRollShowsOrangeTextAlsoThroughTheBowl) {
     showSeason(SEASONS::WINTER);
     menu()->CreditsClicked(menu()->getCurtain());
     frames(240);
     const eng::Image frame = shoot("start_screen_credits");
+    // The roll passes behind the bowl's upper part, left of the fish: its lines show through the glass, and
+    // are gone from it once the roll is closed.
+    menu()->SetCredits(false);
+    frames(1);
+    const eng::Image closed = gl.readFrame();
+    long through = 0;
+    for (int y = 540; y < 600; ++y)
+        for (int x = 150; x < 300; ++x) through += std::memcmp(closed.pixel(x, y), frame.pixel(x, y), 3) != 0;
+    EXPECT_GT(through, 150);
     // Rows within the roll's middle, the upper 70 % of the screen.
     int orange = 0;
     for (int y = 960 - 860; y < 960 - 400; y += 2)

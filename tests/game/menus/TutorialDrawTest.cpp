@@ -90,24 +90,26 @@ TEST_F(TutorialDrawTest, SwipeToJumpIsAGoldTextBelowItsArrow) {
     EXPECT_NEAR(0.5f * (gold.first + gold.second), 0.62f * kH, 0.03f * kH);
 }
 
-TEST_F(TutorialDrawTest, TheTiltPictureSpansSixTenthsOfTheWidth) {
+TEST_F(TutorialDrawTest, TheTiltPictureShowsATippedPhoneBetweenItsArrowsWithinSixTenthsOfTheWidth) {
     spawn(ENTITY_TYPES::ET_TUTORIAL_TILT);
     const eng::Image frame = shoot("tutorial_tilt");
     const Vector2 own = GUISkin::Skin()->SizeFromRect("tutorial/device_tilt");
     const float height = 0.6f * kW * own.y / own.x;
-    // Its top part, clear of the sprite's own name in the middle; the frame is half the fill's colour.
-    const int row = static_cast<int>(0.82f * kH + 0.38f * height);
-    const std::array<uint8_t, 3> fill = fillOf("tutorial/device_tilt");
-    const std::array<uint8_t, 3> frameColour = {static_cast<uint8_t>(fill[0] / 2), static_cast<uint8_t>(fill[1] / 2),
-                                                static_cast<uint8_t>(fill[2] / 2)};
-    const std::pair<int, int> inner = spanOf(frame, row, fill);
-    const std::pair<int, int> outer = spanOf(frame, row, frameColour);
-    ASSERT_GE(inner.first, 0);
-    ASSERT_GE(outer.first, 0);
-    EXPECT_NEAR(outer.second - outer.first + 1, 0.6f * kW, 2);
-    EXPECT_NEAR(0.5f * (outer.first + outer.second), 0.5f * kW, 2);
-    EXPECT_GT(inner.first, outer.first);
-    EXPECT_LT(inner.second, outer.second);
+    const int centre = static_cast<int>(0.82f * kH);
+    // The phone's screen in the middle, the run showing at the picture's corners: a drawing, not a slab.
+    EXPECT_TRUE(near(at(frame, kW / 2, centre), 120, 200, 240));
+    const int left = static_cast<int>(0.2f * kW) + 2, right = static_cast<int>(0.8f * kW) - 3;
+    const int top = centre + static_cast<int>(0.5f * height) - 3, bottom = centre - static_cast<int>(0.5f * height) + 2;
+    for (const int x : {left, right})
+        for (const int y : {top, bottom}) EXPECT_TRUE(black(at(frame, x, y))) << x << "," << y;
+    // The arrows of the tilt either side of it, within the picture's six tenths of the width.
+    const std::array<uint8_t, 3> arrow = {255, 220, 60};
+    const std::pair<int, int> arrows = spanOf(frame, centre, arrow);
+    ASSERT_GE(arrows.first, 0);
+    EXPECT_GT(arrows.first, left - 2);
+    EXPECT_LT(arrows.first, static_cast<int>(0.4f * kW));
+    EXPECT_GT(arrows.second, static_cast<int>(0.6f * kW));
+    EXPECT_LT(arrows.second, right + 3);
     EXPECT_TRUE(rowsOf(frame, 242, 217, 0).second < static_cast<int>(0.82f * kH - 0.5f * height));
 }
 

@@ -84,16 +84,17 @@ TEST_F(MissionPagesDrawTest, AHeldBannerShowsItsGlowAndIconAndNothingOnceDone) {
         EntityController::I()->request_spawnEntity(ENTITY_TYPES::ET_MISSION_COMPLETED, 49, "", 0, 0, 0, 0, 0));
     for (int i = 0; i < 22; ++i) banner->update();
     const std::string icon = MissionDef::I()->getMissionIconGfxName(slot(2)->getIconGfxType());
-    const int x = 320, y = 768, below = 568;
+    const int x = 320, y = 768, beside = 230;
     eng::Image frame = shoot("banner_held");
-    // The icon over the glow at (0.5, 0.8) of the screen, the turning glow behind it.
+    // The icon over the glow at (0.8) of the screen's height, the turning glow behind it.
     EXPECT_TRUE(shade(frame.pixel(x, 960 - y), sprite(icon, 0.5f), 1.f) ||
                 shade(frame.pixel(x, 960 - y - 40), sprite(icon), 1.f));
-    EXPECT_TRUE(shade(frame.pixel(x, 960 - below), sprite("score menu/score_glow"), 1.f));
+    // The glow's disc, twice its fitted size, left of the icon.
+    EXPECT_TRUE(shade(frame.pixel(beside, 960 - y), sprite("score menu/score_glow", 0.333f, 0.5f), 1.f));
     while (!banner->done()) banner->update();
     EntityController::I()->update();
     frame = shoot("banner_done");
-    EXPECT_FALSE(shade(frame.pixel(x, 960 - below), sprite("score menu/score_glow"), 1.f));
+    EXPECT_FALSE(shade(frame.pixel(beside, 960 - y), sprite("score menu/score_glow", 0.333f, 0.5f), 1.f));
     EXPECT_FALSE(shade(frame.pixel(x, 960 - y - 40), sprite(icon), 1.f));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "game/shop/GetStarsMenu.h"
@@ -107,6 +109,36 @@ TEST_F(GetStarsPageDrawTest, TheOfflineCoverHalvesTheBox) {
     for (const Vector2& f : {Vector2(0.3f, 0.2f), Vector2(0.7f, 0.8f)}) {
         expectShade(at(offline, box, f.x, f.y), sprite("score menu/box_boarder", f.x, f.y), 0.5f, "box under the cover");
     }
+}
+
+// Every description of the star offers stands at least 9 pixels high from its capitals' tops to its letters'
+// feet, in black on its row, left of the row's button. They share the scale that fits the longest, one line of
+// 41 letters, into its row's box; with spaces as wide as the font's base they stood 5 to 7 pixels high.
+TEST_F(GetStarsPageDrawTest, TheOffersDescriptionsCanBeRead) {
+    StoreManager::I()->IsOnline = true;
+    build();
+    const eng::Image frame = shoot("get_stars_page");
+    int seen = 0;
+    for (ShopStarsItem* row : page->getRows()) {
+        GUIControl* background = row->getBackground();
+        const Vector2 size = background->Size();
+        const Vector2 topLeft = background->LocalToWorld(size * Vector2(0.31f, 0.65f));
+        const Vector2 bottomRight = background->LocalToWorld(size * Vector2(0.7f, 0.2225f));
+        if (bottomRight.y < 0.f || topLeft.y > 959.f) continue; // scrolled out of the frame
+        int first = -1, last = -1;
+        for (int y = std::max(0, 959 - static_cast<int>(topLeft.y)); y < std::min(960, 959 - static_cast<int>(bottomRight.y)); ++y)
+            for (int x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x) {
+                const uint8_t* p = frame.pixel(x, y);
+                if (p[0] >= 50 || p[1] >= 50 || p[2] >= 50) continue;
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        ASSERT_GE(first, 0) << "no description in row " << seen;
+        EXPECT_GE(last - first + 1, 9) << "row " << seen;
+        ++seen;
+    }
+    EXPECT_GE(seen, 2);
 }
 
 } // namespace

@@ -105,4 +105,24 @@ TEST_F(XmasMenuDrawTest, TheDayPageLightsItsLightsAndShowsTheYesBadgesDuringTheE
     expectSprite(at(frame, day->getPlayButton()), "xmas/menu2/xmas_start_btn");
 }
 
+// A goal's picture shows its symbol on its tile: the middle and the tile's corner differ.
+TEST_F(XmasMenuDrawTest, TheDayPagesGoalsShowWhatEachAsks) {
+    chooseDay1();
+    day = new XmasMenu2(MenuItem::MENU_XMAS_DAY);
+    day->getHolder()->Parent = holder();
+    const char* const icons[] = {"xmas/menu2/condition_jump", "xmas/menu2/die_by_fire", "xmas/menu2/condition_meters"};
+    for (int slot = 0; slot < 3; ++slot) day->setMissionInfo_(slot, icons[slot], "goal");
+    for (int i = 0; i < 5; ++i) day->update();
+    const eng::Image frame = shoot("xmas_day_goals");
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(icons[slot]);
+        GUIControl* icon = day->getMissionBox(slot)->getIcon();
+        expectSprite(at(frame, icon, 0.5f, 0.5f), icons[slot], 0.5f, 0.5f);
+        expectSprite(at(frame, icon, 0.15f, 0.85f), icons[slot], 0.15f, 0.85f);
+        const uint8_t* middle = spriteColour(icons[slot], 0.5f, 0.5f);
+        const uint8_t* corner = spriteColour(icons[slot], 0.15f, 0.85f);
+        EXPECT_GT(std::abs(middle[0] - corner[0]) + std::abs(middle[1] - corner[1]) + std::abs(middle[2] - corner[2]), 60);
+    }
+}
+
 } // namespace

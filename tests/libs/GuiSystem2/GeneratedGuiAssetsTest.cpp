@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -137,12 +138,26 @@ TEST_F(GeneratedGuiAssetsTest, EveryFontLaysOutTheGameCharactersFromItsAtlasPage
         font->CreateText(letters, text, Vector2(2000, 400), 24, GUIFont::AlignCentre, GUIFont::AlignMiddle, true);
         EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.texts()[2]);
         EXPECT_EQ(letters.size(), 33u + 94u + 95u); // the prompt without spaces, printable ASCII, Latin-1
+        // The digits share one cell height, which may span the line and margins round it so that a number
+        // fitted to a box stands smaller; every other glyph stays within its line.
+        std::vector<GUIFont::Letter> digits;
+        font->CreateText(digits, "0123456789", Vector2(2000, 400), 24, GUIFont::AlignCentre, GUIFont::AlignMiddle, true);
+        ASSERT_EQ(digits.size(), 10u);
+        for (const GUIFont::Letter& d : digits) EXPECT_FLOAT_EQ(d.h, digits[0].h);
+        // A space as wide as the face's own, about a third of the line's glyphs' size: words read as words.
+        std::vector<GUIFont::Letter> apart, together;
+        font->CreateText(apart, "H H", Vector2(2000, 400), 24, GUIFont::AlignLeft, GUIFont::AlignTop, true);
+        font->CreateText(together, "HH", Vector2(2000, 400), 24, GUIFont::AlignLeft, GUIFont::AlignTop, true);
+        ASSERT_EQ(apart.size(), 2u);
+        const float space = apart[1].x - together[1].x, capital = together[0].h;
+        EXPECT_GT(space, 0.2f * capital);
+        EXPECT_LT(space, 0.6f * capital);
         for (const GUIFont::Letter& l : letters) {
             EXPECT_GE(l.texLeft, 0.f);
             EXPECT_LE(l.texRight, 1.f);
             EXPECT_GE(l.texTop, 0.f);
             EXPECT_LE(l.texBottom, 1.f);
-            EXPECT_LE(l.h, 24.f * 1.5f);
+            EXPECT_LE(l.h, std::max(1.1f * font->getLineHeight() * 24.f, digits[0].h));
         }
     }
 }

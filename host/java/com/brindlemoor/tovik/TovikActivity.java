@@ -103,9 +103,9 @@ public final class TovikActivity {
         return prices.get(productId);
     }
 
-    /** What the activity reports once it is created, as the phone's activity does. */
+    /** What the activity reports once it is created, as the phone's activity does; its version is the host's. */
     public static void onCreate() {
-        nativeSetVersionNumber("desktop");
+        nativeSetVersionNumber(System.getProperty("tovik.version", "desktop"));
         nativeSetDeviceOrientation("rot0");
     }
 
