@@ -42,8 +42,9 @@ bool Playthrough::play(const std::string& script, long frames, long shotEvery, c
     const std::string kept = inherited ? inherited : "";
     const std::string asan = (kept.empty() ? "" : kept + ":") + "handle_segv=0" + (java ? ":detect_leaks=0" : "");
     setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    // Only the frames shot are looked at, so only they are drawn.
     const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
-                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
+                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) + " --draw-shots-only" +
                               (script.empty() ? " --autoplay " : " --input tests/playthroughs/" + script + " ") +
                               extra);
     if (inherited)
