@@ -141,6 +141,11 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     // From the first start-screen frame on, the splash no longer covers a stall: the later visit of the start
     // screen and the game scene's loading frames should stay under 50 ms.
     state.counters["settled_worst_frame_ms"] = m.settledWorstMs;
+    // What the window costs beyond drawing the frame is its presentation, outside the project's code.
+    if (surface == Window)
+        state.SetLabel("the swap copies each frame to the X server: Mesa's EGL X11 path for its software "
+                       "renderer sends it over the socket (no shared memory there in Mesa 22.3); GLX, which has "
+                       "it, gives SDL no GL ES 1.1 context here");
 }
 
 BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_off, DrawingOff)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -149,7 +149,7 @@ void Director::mainLoop(float dt, bool drawn) {
     }
     if (next) switchToNextScene();
     if (canDraw()) {
-        TextureCache::get()->uploadPrefetched();
+        TextureCache::get()->settlePrefetches();
         if (drawn) drawScene();
     }
     ReleasePool::get()->drain();
