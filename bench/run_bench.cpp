@@ -1,16 +1,20 @@
 // Frames per second of a run the host plays by itself at 640x960, with drawing off (no GL context), on
 // (Mesa's software GL) and in a window under an X server of its own (without vsync, so the window's cost
-// shows), with the longest frame (also the longest after the first start-screen frame) and the 99th
-// percentile of the frames' times, and the run's resident memory: at its peak, after the first minute of
-// play and at the end. Each run is a host process of its
-// own after the tutorial, timed by the host over its frame loop.
+// shows). The run is long enough to come back to the start screen after the third game over and to start the
+// game after it. Its figures are those of the steady state after the first minute, which loads the art and
+// fills the caches; that minute and the start-up before the first frame are given apart. With them: the
+// longest frame (also the longest after the first start-screen frame, which covers the later visit), the 99th
+// percentile of the frames' times, and the run's resident memory at its peak, after the first minute and at
+// the end. Each run is a host process of its own after the tutorial, timed by the host over its frame loop.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "game/core/GameSettings.h"
@@ -19,13 +23,17 @@
 
 namespace {
 
-const long kFrames = 6000;
+// The self-player goes back to the start screen after its third game over: near frame 10,100 drawing off, near
+// 13,200 drawing on; the next game starts a few hundred frames later.
+const long kFrames = 18000;
 const long kOneMinute = 3600;
 
 struct Measured {
-    double seconds = 0;
+    double seconds = 0, minuteSeconds = 0, processSeconds = 0;
     long peakKb = 0, minuteKb = 0, endKb = 0;
     double worstMs = 0, p99Ms = 0, settledWorstMs = 0;
+    // The second visit of the start screen and the game started after it; -1 when the run had none.
+    long laterVisit = -1, gameAfter = -1;
 };
 
 enum Surface { DrawingOff, DrawingOn, Window };
@@ -41,6 +49,19 @@ double reportedMs(const std::string& err, const std::string& key) {
     return at == std::string::npos ? -1 : std::atof(err.c_str() + at + key.size());
 }
 
+// The frames of a list "a,b,c" (or "none") after the key.
+std::vector<long> reportedFrames(const std::string& err, const std::string& key) {
+    std::vector<long> frames;
+    const size_t at = err.find(key);
+    if (at == std::string::npos) return frames;
+    for (const char* p = err.c_str() + at + key.size(); *p >= '0' && *p <= '9';) {
+        char* end = nullptr;
+        frames.push_back(std::strtol(p, &end, 10));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return frames;
+}
+
 bool playOnce(Surface surface, Measured* m) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("tovik-run-bench-" + std::to_string(::getpid()));
@@ -54,12 +75,14 @@ bool playOnce(Surface surface, Measured* m) {
                                 std::to_string(kFrames) + " --rss-at " + std::to_string(kOneMinute) + "," +
                                 std::to_string(kFrames) + kSurfaceArguments[surface] + " 2>&1 >/dev/null";
     std::string err;
+    const auto launched = std::chrono::steady_clock::now();
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         size_t n;
         while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) err.append(buffer, n);
         pclose(pipe);
     }
+    m->processSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
     fs::remove_all(data);
     const size_t loop = err.find("tovik-desktop: loop frames=");
     if (loop == std::string::npos) return false;
@@ -70,6 +93,13 @@ bool playOnce(Surface surface, Measured* m) {
     m->worstMs = reportedMs(err, "worst-ms=");
     m->p99Ms = reportedMs(err, "p99-ms=");
     m->settledWorstMs = reportedMs(err, "settled-worst-ms=");
+    m->minuteSeconds = reportedMs(err, "minute-seconds=");
+    const std::vector<long> visits = reportedFrames(err, "start-visits="), games = reportedFrames(err, "game-starts=");
+    if (visits.size() >= 2) {
+        m->laterVisit = visits[1];
+        for (long game : games)
+            if (game > m->laterVisit && m->gameAfter < 0) m->gameAfter = game;
+    }
     return m->seconds > 0;
 }
 
@@ -88,20 +118,35 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
             state.SkipWithError("the host did not report its frame loop");
             return;
         }
-        state.SetIterationTime(m.seconds);
+        if (m.gameAfter < 0) {
+            state.SkipWithError("the run did not come back to the start screen and into the game after it");
+            return;
+        }
+        state.SetIterationTime(m.seconds - m.minuteSeconds);
     }
-    const double fps = kFrames / m.seconds;
+    const double fps = (kFrames - kOneMinute) / (m.seconds - m.minuteSeconds);
     state.counters["fps"] = fps;
     state.counters["x_real_time"] = fps / 60.0;
     state.counters["us_per_frame"] = 1e6 / fps;
+    // Apart from the steady state: the first minute of frames, and the process's time outside its frame loop
+    // (the GL context, the first scene, the teardown).
+    state.counters["first_minute_s"] = m.minuteSeconds;
+    state.counters["start_up_s"] = m.processSeconds - m.seconds;
+    state.counters["later_visit_frame"] = static_cast<double>(m.laterVisit);
+    state.counters["next_game_frame"] = static_cast<double>(m.gameAfter);
     state.counters["peak_MB"] = m.peakKb / 1024.0;
     state.counters["minute_MB"] = m.minuteKb / 1024.0;
     state.counters["end_MB"] = m.endKb / 1024.0;
     state.counters["worst_frame_ms"] = m.worstMs;
     state.counters["p99_frame_ms"] = m.p99Ms;
-    // From the first start-screen frame on, the splash no longer covers a stall: the game scene's loading
-    // frames should stay under 50 ms.
+    // From the first start-screen frame on, the splash no longer covers a stall: the later visit of the start
+    // screen and the game scene's loading frames should stay under 50 ms.
     state.counters["settled_worst_frame_ms"] = m.settledWorstMs;
+    // What the window costs beyond drawing the frame is its presentation, outside the project's code.
+    if (surface == Window)
+        state.SetLabel("the swap copies each frame to the X server: Mesa's EGL X11 path for its software "
+                       "renderer sends it over the socket (no shared memory there in Mesa 22.3); GLX, which has "
+                       "it, gives SDL no GL ES 1.1 context here");
 }
 
 BENCHMARK_CAPTURE(BM_AutoplayedRun, drawing_off, DrawingOff)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -264,9 +264,29 @@ void DesktopHost::printSummary(long frames) const {
                 PointsController::I()->get());
 }
 
+namespace {
+// The warm-up: the art loads and the caches fill.
+const long kMinute = 3600;
+
+std::string frameList(const std::vector<long>& frames) {
+    std::string list;
+    for (long f : frames) list += (list.empty() ? "" : ",") + std::to_string(f);
+    return list.empty() ? "none" : list;
+}
+} // namespace
+
+void DesktopHost::noteScene() {
+    const int scene = SceneController::I()->getActiveScene();
+    if (scene == lastScene) return;
+    lastScene = scene;
+    if (scene == SCENES::SCENE_START_SCREEN) startVisits.push_back(frame);
+    if (scene == SCENES::SCENE_GAME) gameStarts.push_back(frame);
+}
+
 // The settled figures leave out the frames up to the first start-screen frame, which the splash covers.
 void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const {
     const auto worst = std::max_element(took.begin(), took.end());
+    const long firstStartFrame = startVisits.empty() ? -1 : startVisits.front();
     const long settledFrom = std::min(static_cast<long>(took.size()), firstStartFrame + 1);
     const auto settled = firstStartFrame < 0 ? took.end() : std::max_element(took.begin() + settledFrom, took.end());
     std::vector<float> sorted = took;
@@ -275,10 +295,11 @@ void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const s
     const auto ms = [&](std::vector<float>::const_iterator at) { return at == took.end() ? 0.f : *at * 1000.f; };
     std::fprintf(stderr,
                  "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld worst-ms=%.1f worst-frame=%ld p99-ms=%.1f "
-                 "settled-worst-ms=%.1f settled-worst-frame=%ld\n",
+                 "settled-worst-ms=%.1f settled-worst-frame=%ld minute-seconds=%.3f start-visits=%s game-starts=%s\n",
                  frame, std::chrono::duration<double>(loop).count(), MemoryReport::peakResidentKb(), ms(worst),
                  static_cast<long>(worst - took.begin()), p99 * 1000.f, ms(settled),
-                 settled == took.end() ? -1L : static_cast<long>(settled - took.begin()));
+                 settled == took.end() ? -1L : static_cast<long>(settled - took.begin()), minuteSeconds,
+                 frameList(startVisits).c_str(), frameList(gameStarts).c_str());
 }
 
 void DesktopHost::reportMemory() const {
@@ -313,23 +334,27 @@ int DesktopHost::run() {
         }
         if (wasSuspended && !suspended) clock.restart();
         const bool drawn = !suspended && gl && gl->isCurrent();
-        // The first frame that runs the start screen, which was made in the frame before.
-        if (firstStartFrame < 0 && SceneController::I()->getActiveScene() == SCENES::SCENE_START_SCREEN)
-            firstStartFrame = frame;
-        if (!suspended) director->mainLoop(dt);
+        // A scene runs first in the frame after the one that made it.
+        noteScene();
+        const bool looked = options.drawsFrame(frame);
+        if (!suspended) director->mainLoop(dt, looked);
         if (!sounds.take(frame)) {
-            std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld\n",
+            std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld
+",
                          options.sounds.c_str(), std::strerror(errno), frame);
             soundLogCut = true;
         }
         ++frame;
         reportMemory();
         if (!options.shots.empty() && gl && gl->isCurrent() && frame % options.shotEvery == 0) shoot();
-        if (drawn) gl->endFrame();
+        if (drawn && looked) gl->endFrame();
         // The time the player took to answer is no frame's.
         if (askPlayer()) clock.restart();
-        if (options.timing)
-            took.push_back(std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStarted).count());
+        if (options.timing) {
+            const auto now = std::chrono::steady_clock::now();
+            took.push_back(std::chrono::duration<float>(now - frameStarted).count());
+            if (frame == kMinute) minuteSeconds = std::chrono::duration<double>(now - started).count();
+        }
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.
     eng::TouchDispatcher::get()->cancelAllTouches();

@@ -40,6 +40,7 @@ private:
     bool askPlayer();
     void printSummary(long frames) const;
     void reportMemory() const;
+    void noteScene();
     void reportTiming(std::chrono::steady_clock::duration loop, const std::vector<float>& took) const;
 
     HostOptions options;
@@ -57,6 +58,9 @@ private:
     bool soundLogCut = false;
     // Frames run so far; headless, the game's clock counts them, so a run replays from its input.
     long frame = 0;
-    // The first frame that ran the start screen; -1 before it.
-    long firstStartFrame = -1;
+    // The frames that first ran each visit of the start screen, and each start of the game scene.
+    std::vector<long> startVisits, gameStarts;
+    int lastScene = -1;
+    // With timing: the frame loop's time over its first minute, its warm-up.
+    double minuteSeconds = -1;
 };

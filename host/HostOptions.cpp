@@ -54,6 +54,7 @@ const Switch kSwitches[] = {
     {"--no-jvm", &HostOptions::noJvm, true},
     {"--window", &HostOptions::window, true},
     {"--no-vsync", &HostOptions::vsync, false},
+    {"--draw-shots-only", &HostOptions::drawShotsOnly, true},
 };
 
 // Options that take the next word as their value; false for a bad value.
@@ -89,6 +90,7 @@ const Valued kValued[] = {
 const char* HostOptions::usage() {
     return "usage: tovik-desktop [--window] [--audio openal|silent] [--assets DIR] [--data DIR] [--size WxH]\n"
            "                     [--frames N] [--seed N] [--shots DIR] [--shot-every N]\n"
+           "                     [--draw-shots-only]\n"
            "                     [--input FILE | --autoplay [--random-input N]] [--no-draw] [--rss-at N,N...]\n"
            "                     [--timing] [--jvm | --no-jvm] [--java-calls FILE] [--sounds FILE] [--no-vsync]\n"
            "  --window         play in a desktop window (scaled down to fit a smaller display) until it is\n"
@@ -112,6 +114,8 @@ const char* HostOptions::usage() {
            "  --seed N         seed of the random sources (default: 1)\n"
            "  --shots DIR      write a PNG of the frame into DIR every --shot-every frames\n"
            "  --shot-every N   frames between screenshots (default: 60)\n"
+           "  --draw-shots-only  with --shots: draw only the frames that are shot; the others run as they\n"
+           "                   would, unseen\n"
            "  --input FILE     replay timed input, one event a line: FRAME down|move|up|cancel ID X Y,\n"
            "                   FRAME tilt X Y, FRAME back, FRAME background, FRAME foreground,\n"
            "                   FRAME press|release left|right|a|d|escape|backspace, FRAME close\n"
@@ -124,8 +128,9 @@ const char* HostOptions::usage() {
            "  --no-draw        run the frames without a GL context (no screenshots)\n"
            "  --rss-at N,N...  write the resident memory to stderr after these frames\n"
            "  --timing         write the frame loop's time, the peak memory, the longest frame and the 99th\n"
-           "                   percentile of the frames' times to stderr at the end, and the longest frame\n"
-           "                   after the first frame of the start screen\n"
+           "                   percentile of the frames' times to stderr at the end, the longest frame\n"
+           "                   after the first frame of the start screen, the loop's time over its first\n"
+           "                   minute of frames and the frames that began each start screen and each game\n"
            "  --jvm            run the game inside a Java VM, loaded by the stand-in activity as on the phone;\n"
            "                   the activity answers as the input says: FRAME store bought|failed|cancelled\n"
            "                   PRODUCT, FRAME dialog yes|no, FRAME post done|failed, FRAME tweet done,\n"

@@ -16,6 +16,8 @@ struct HostOptions {
     std::string shots;
     std::string input;
     long shotEvery = 60;
+    // With shots, only the frames that are shot are drawn; the others run the same without their picture.
+    bool drawShotsOnly = false;
     // The host plays by itself, with `randomInput` extra random events per thousand frames.
     bool autoplay = false;
     long randomInput = 0;
@@ -47,5 +49,7 @@ struct HostOptions {
     bool java() const { return jvm || (window && !noJvm); }
     // Frames after which the host stops; negative for none.
     long frameLimit() const { return window && !framesGiven ? -1 : frames; }
+    // Whether the frame counted from 0 is drawn.
+    bool drawsFrame(long frame) const { return !drawShotsOnly || shots.empty() || (frame + 1) % shotEvery == 0; }
     static const char* usage();
 };

@@ -54,6 +54,7 @@
 #include "game/shop/Inventory.h"
 #include "game/shop/ShopDef.h"
 #include "game/xmas/XmasController.h"
+#include "libs/GuiSystem2/GUISkin.h"
 #include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/TextureCache.h"
 
@@ -250,6 +251,8 @@ void Scene_game::onExit() {
 }
 
 void Scene_game::cleanup() {
+    // The skin would keep the in-game atlas until the start screen loads its own; the menus are gone.
+    GUISkin::Skin()->Clear();
     eng::FrameRegistry::get()->removeUnused();
     eng::TextureCache::get()->removeUnused();
     eng::Layer::cleanup();

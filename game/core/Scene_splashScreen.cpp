@@ -11,6 +11,7 @@
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/TouchDispatcher.h"
+#include "runtime/engine/TextureCache.h"
 
 namespace {
 const char* const kPublisherImage = "AndroidMbSplashscreen.png";
@@ -151,5 +152,7 @@ void Scene_splashScreen::cleanup() {
         publisherSplash = nullptr;
         UtilityController::I()->writeInfo(std::string("remove splash ") + kPublisherImage, "");
     }
+    // Their pictures go before the start screen's atlases take their memory.
+    eng::TextureCache::get()->removeUnused();
     eng::Layer::cleanup();
 }

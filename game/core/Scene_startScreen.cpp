@@ -12,6 +12,7 @@
 #include "game/platform/AndroidUtility.h"
 #include "game/services/AdController.h"
 #include "game/shop/IngameValutaController.h"
+#include "libs/GuiSystem2/GUISkin.h"
 #include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/TextureCache.h"
 
@@ -58,6 +59,8 @@ void Scene_startScreen::cleanup() {
     delete StartScreenController::I();
     delete MenuController_startScreen::I();
     CleanupHelpController::I()->writeDbg();
+    // The skin would keep the start screen's atlas through the game; its controls are gone with the menu.
+    GUISkin::Skin()->Clear();
     eng::FrameRegistry::get()->removeUnused();
     eng::TextureCache::get()->removeUnused();
     eng::Layer::cleanup();

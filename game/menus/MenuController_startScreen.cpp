@@ -37,6 +37,10 @@ std::string MenuController_startScreen::atlasBaseName(int season) {
     }
 }
 
+std::string MenuController_startScreen::atlasFile() {
+    return atlasBaseName(SeasonController::I()->getSeason_cur()) + (Globals::I()->isHd() ? "HD.png" : ".png");
+}
+
 void MenuController_startScreen::loadAtlas(int season) {
     const std::string base = atlasBaseName(season);
     GUISkin* skin = GUISkin::Skin();

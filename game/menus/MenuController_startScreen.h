@@ -16,6 +16,8 @@ public:
 
     // The atlas's base name for a season: summer for any value that is not autumn or winter.
     static std::string atlasBaseName(int season);
+    // The current season's atlas image.
+    static std::string atlasFile();
 
     void update();
     void show();

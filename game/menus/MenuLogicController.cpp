@@ -15,6 +15,7 @@
 #include "game/level/UnloadLoadTextureSheetController.h"
 #include "game/menus/AndroidQuitAppDialogController.h"
 #include "game/menus/AutomaticPageSwipe.h"
+#include "game/menus/MenuController_startScreen.h"
 #include "game/menus/MenuViewController.h"
 #include "game/menus/ModalViewMessageController.h"
 #include "game/missions/CheckpointController.h"
@@ -35,6 +36,7 @@
 #include "game/xmas/XmasController.h"
 #include "game/xmas/XmasStateController.h"
 #include "libs/GuiSystem2/Delegate.h"
+#include "runtime/engine/TextureCache.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ MenuLogicController::~MenuLogicController() {
 }
 
 void MenuLogicController::update() {
+    // The start screen is a tap away from the score page and the pause menu: its atlas decodes meanwhile, and
+    // is let go of once play goes on.
+    if (mState == GAMEOVER || mState == GAME_PAUSED)
+        eng::TextureCache::get()->prefetch(MenuController_startScreen::atlasFile());
+    else
+        eng::TextureCache::get()->dropPrefetch(MenuController_startScreen::atlasFile());
     if (isActive()) {
         AndroidQuitAppDialogController::I()->update();
         MenuViewController::I()->update();

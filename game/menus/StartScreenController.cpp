@@ -30,11 +30,12 @@ void StartScreenController::update() {
     case ACTIVATED:
         touchController = new TouchController_startscreen2();
         mState = SHOWN;
-        // The game scene's atlases decode while the start screen shows, so its loading frames stay short.
-        eng::TextureCache::get()->prefetch(MenuViewController::guiAtlasFile());
-        UnloadLoadTextureSheetController::request_prefetch();
         MenuController_startScreen::I()->show();
         SoundDef::I()->ntf_pelinoraTalk_startscreen();
+        // The game scene's atlases decode while the start screen shows, so its loading frames stay short; asked
+        // once the start screen's own atlas is in, whose decode would otherwise meet theirs in memory.
+        eng::TextureCache::get()->prefetch(MenuViewController::guiAtlasFile());
+        UnloadLoadTextureSheetController::request_prefetch();
         break;
     case SHOWN:
         if (GiftController::I()->get_user_has_got_a_present()) GiftController::I()->request_show_user_got_present();

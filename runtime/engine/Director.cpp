@@ -135,7 +135,7 @@ void Director::drawScene() {
     RenderStats::get()->frameDone();
 }
 
-void Director::mainLoop(float dt) {
+void Director::mainLoop(float dt, bool drawn) {
     if (ended) return;
     if (!paused) {
         inUpdates = true;
@@ -149,8 +149,8 @@ void Director::mainLoop(float dt) {
     }
     if (next) switchToNextScene();
     if (canDraw()) {
-        TextureCache::get()->uploadPrefetched();
-        drawScene();
+        TextureCache::get()->settlePrefetches();
+        if (drawn) drawScene();
     }
     ReleasePool::get()->drain();
     ++frames;

@@ -46,7 +46,9 @@ public:
     Point convertToGL(const Point& viewPoint) const;
 
     // One frame: updates (unless paused), scene switch, drawing when the view can draw, pool drain.
-    void mainLoop(float dt);
+    // With `drawn` false the frame runs and uploads what was prefetched, but its picture is not drawn: for a
+    // frame nobody looks at.
+    void mainLoop(float dt, bool drawn = true);
     void setDrawingEnabled(bool on) { drawingEnabled = on; }
     bool isDrawingEnabled() const { return drawingEnabled; }
     unsigned long getFrameCount() const { return frames; }

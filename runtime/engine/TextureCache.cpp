@@ -56,8 +56,8 @@ TextureCache::Decoded TextureCache::decodeData(const std::vector<uint8_t>& data,
 bool TextureCache::decode(const std::string& file, int colourKey, Image* image) {
     Decoded out;
     auto pending = prefetched.find(cacheKey(file, colourKey));
-    if (pending != prefetched.end() && !pending->second.uploaded) {
-        out = pending->second.taken ? std::move(pending->second.failed) : pending->second.decoding.get();
+    if (pending != prefetched.end()) {
+        out = pending->second.taken ? std::move(pending->second.decoded) : pending->second.decoding.get();
         prefetched.erase(pending);
     } else {
         out = decodeData(Files::get()->readAll(file), colourKey, largestSide());
@@ -83,22 +83,28 @@ void TextureCache::prefetch(const std::string& file, int colourKey) {
     p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, largest, std::move(pixels));
 }
 
-// One a frame, so that no frame carries more than one upload.
-void TextureCache::uploadPrefetched() {
+void TextureCache::dropPrefetch(const std::string& file, int colourKey) {
+    auto pending = prefetched.find(cacheKey(file, colourKey));
+    if (pending == prefetched.end()) return;
+    // Its end is not waited for here, which would stall the frame.
+    const bool decoded = pending->second.taken;
+    if (!decoded) dropped.push_back(std::move(pending->second.decoding));
+    prefetched.erase(pending);
+    if (decoded) trimHeap();
+}
+
+void TextureCache::settlePrefetches() {
+    const auto ready = [](const std::future<Decoded>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    const size_t running = dropped.size();
+    dropped.erase(std::remove_if(dropped.begin(), dropped.end(), ready), dropped.end());
+    if (dropped.size() < running) trimHeap();
     for (auto& entry : prefetched) {
         Prefetch& p = entry.second;
-        if (p.taken || p.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        Decoded out = p.decoding.get();
+        if (p.taken || !ready(p.decoding)) continue;
+        p.decoded = p.decoding.get();
         p.taken = true;
-        if (!out.ok) {
-            p.failed = std::move(out);
-            continue;
-        }
-        p.alpha = out.image.hasAlpha();
-        p.uploaded = new Texture(out.image, formatFor(p.alpha), p.file);
-        out = Decoded();
-        trimHeap();
-        return;
     }
 }
 
@@ -108,20 +114,11 @@ bool TextureCache::prefetchSettled(const std::string& file, int colourKey) const
 }
 
 void TextureCache::dropPrefetches() {
-    for (auto& entry : prefetched)
-        if (entry.second.uploaded) entry.second.uploaded->release();
     prefetched.clear();
+    dropped.clear();
 }
 
 Texture* TextureCache::decoded(const std::string& file, int colourKey) {
-    auto pending = prefetched.find(cacheKey(file, colourKey));
-    if (pending != prefetched.end() && pending->second.uploaded) {
-        Texture* early = pending->second.uploaded;
-        const bool fits = early->pixelFormat() == formatFor(pending->second.alpha);
-        prefetched.erase(pending);
-        if (fits) return early;
-        early->release(); // uploaded for another format than the one asked for now
-    }
     Texture* texture = nullptr;
     {
         Image image;
@@ -202,9 +199,6 @@ void TextureCache::reloadAll() {
         if (decode(file, colourKey, &image)) texture->reload(image);
     };
     for (auto& entry : textures) again(entry.second.texture, entry.second.file, entry.second.colourKey);
-    // Uploads made ahead died with the old context too.
-    for (auto& entry : prefetched)
-        if (entry.second.uploaded) again(entry.second.uploaded, entry.second.file, entry.second.colourKey);
 }
 
 } // namespace eng

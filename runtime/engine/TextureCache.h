@@ -17,12 +17,16 @@ public:
     // colour are transparent: such a texture is cached apart from the plain image of the file.
     Texture* load(const std::string& file, int colourKey = -1);
     // Starts decoding the file on a worker thread for a load soon (only with drawing on: without it a load
-    // reads just the header). Frames upload what is decoded; a load takes the texture, or waits for its
-    // decode, so what it gives never depends on the timing. A missing file warns here, a broken one at its load.
+    // reads just the header). A load uploads the decoded pixels, or waits for their decode, so what it gives
+    // never depends on the timing; the upload waits for the load, so that the pictures of the scene that is
+    // left are let go of before the new ones take their memory twice. A missing file warns here, a broken
+    // one at its load. A file cached already is not prefetched.
     void prefetch(const std::string& file, int colourKey = -1);
-    // On the GL thread, once a frame: uploads one prefetched image that is decoded, out of the game's sight.
-    void uploadPrefetched();
-    // Whether the frames are done with the file's prefetch (uploaded, or failed): its load then waits for nothing.
+    // Lets go of a prefetch no load took, at once or when its decode ends.
+    void dropPrefetch(const std::string& file, int colourKey = -1);
+    // Once a frame: takes what the decodes have finished.
+    void settlePrefetches();
+    // Whether the file's prefetch is decoded (or failed): its load then waits for nothing.
     bool prefetchSettled(const std::string& file, int colourKey = -1) const;
     Texture* find(const std::string& file) const;
     void remove(Texture* texture);
@@ -54,11 +58,9 @@ private:
         std::string file;
         int colourKey;
         std::future<Decoded> decoding;
-        // Once the decode is taken: its failure, or the upload the next load finds.
+        // Once the decode is taken: its pixels, or why there are none.
         bool taken = false;
-        Decoded failed;
-        Texture* uploaded = nullptr;
-        bool alpha = false;
+        Decoded decoded;
     };
 
     static std::string cacheKey(const std::string& file, int colourKey);
@@ -74,6 +76,8 @@ private:
     std::map<std::string, Entry> textures;
     // By cache key, until a load takes them; each decode's end is waited for before its entry goes.
     std::map<std::string, Prefetch> prefetched;
+    // Decodes let go of while they ran, until they end.
+    std::vector<std::future<Decoded>> dropped;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
 };
 

@@ -130,6 +130,25 @@ TEST(HostOptionsTest, ReadsThePlayAndMeasureSwitches) {
     }
 }
 
+// The frame counted from 0 that ends at a shot is the one drawn: the shot after frame 30 is of frame 29.
+TEST(HostOptionsTest, DrawingOnlyTheShotFramesDrawsTheFramesThatEndAtAShot) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--shots", "s", "--shot-every", "30", "--draw-shots-only"}, &o, &error)) << error;
+    EXPECT_TRUE(o.drawShotsOnly);
+    EXPECT_TRUE(o.drawsFrame(29));
+    EXPECT_TRUE(o.drawsFrame(59));
+    EXPECT_FALSE(o.drawsFrame(0));
+    EXPECT_FALSE(o.drawsFrame(30));
+    HostOptions unshot, everyFrame;
+    ASSERT_TRUE(parse({"--draw-shots-only"}, &unshot, &error)) << error;
+    ASSERT_TRUE(parse({"--shots", "s", "--shot-every", "30"}, &everyFrame, &error)) << error;
+    for (long frame : {0L, 30L}) {
+        EXPECT_TRUE(unshot.drawsFrame(frame)) << "without shots every frame is seen";
+        EXPECT_TRUE(everyFrame.drawsFrame(frame));
+    }
+}
+
 TEST(HostOptionsTest, HelpAsksForTheUsageOnly) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"--frames", "9", "-h"}}) {
         HostOptions o;

@@ -35,8 +35,9 @@ void Playthrough::seedPlayer(int stars) {
 
 bool Playthrough::play(const std::string& script, long frames, long shotEvery, const std::string& extra) {
     shotStep = shotEvery;
+    // Only the frames shot are looked at, so only they are drawn.
     const Launch run = launch("--data " + dir.file("data") + " --frames " + std::to_string(frames) + " --shots " +
-                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) +
+                              dir.file("shots") + " --shot-every " + std::to_string(shotEvery) + " --draw-shots-only" +
                               (script.empty() ? " --autoplay " : " --input tests/playthroughs/" + script + " ") +
                               extra,
                               assets);

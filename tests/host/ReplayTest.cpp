@@ -44,6 +44,28 @@ TEST(ReplayTest, TheSameSeedAndInputReplayTheSameRun) {
         EXPECT_TRUE(bytesOf(dir.file("a/shots/" + shot)) == bytesOf(dir.file("b/shots/" + shot))) << shot;
 }
 
+// The frames between the shots run the same undrawn: the same summary and the same pictures, byte for byte.
+TEST(ReplayTest, DrawingOnlyTheShotFramesChangesNeitherTheRunNorItsPictures) {
+    TempDir dir;
+    std::vector<std::string> arguments;
+    for (const char* run : {"a", "b"}) {
+        const std::string folder = dir.file(run);
+        storeTutorialDone(folder + "/data");
+        arguments.push_back("--data " + folder + "/data --shots " + folder +
+                            "/shots --shot-every 700 --frames 2100 --seed 5 --autoplay" +
+                            (std::string(run) == "b" ? " --draw-shots-only" : ""));
+    }
+    const std::vector<Launch> runs = launchTogether(arguments);
+    ASSERT_EQ(runs[0].code, 0) << runs[0].err;
+    ASSERT_EQ(runs[1].code, 0) << runs[1].err;
+    EXPECT_EQ(summaryLine(runs[0].out), summaryLine(runs[1].out));
+    const std::vector<std::string> shots = fileNames(dir.file("a/shots"));
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(fileNames(dir.file("b/shots")), shots);
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(bytesOf(dir.file("a/shots/" + shot)) == bytesOf(dir.file("b/shots/" + shot))) << shot;
+}
+
 // The self-steering player answers only what it sees, so it replays too; a different seed plays otherwise.
 TEST(ReplayTest, AutoplayReplaysFromItsSeed) {
     TempDir dir;

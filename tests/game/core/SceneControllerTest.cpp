@@ -11,6 +11,7 @@
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
+#include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TouchDispatcher.h"
 #include "tests/game/core/SceneFixture.h"
 #include "tests/support/LogCapture.h"
@@ -120,6 +121,24 @@ TEST_F(SplashTest, ATapInTheLastFrameAsksForTheStartScreenOnce) {
     int activations = 0;
     for (const std::string& text : log.texts()) activations += text.find("request_activate") != std::string::npos;
     EXPECT_EQ(activations, 0);
+}
+
+// Each scene's pictures go when it is left, before the next one's art comes in: the splash's images once the
+// start screen runs, the start screen's atlas once it is left (its menu's skin would keep it).
+TEST_F(SplashTest, TheScenesLeftLetGoOfTheirPictures) {
+    eng::TextureCache* cache = eng::TextureCache::get();
+    start();
+    ASSERT_NE(cache->find("Default_frondel_retina.png"), nullptr);
+    tap();
+    runFrames(2);
+    ASSERT_TRUE(onStartScreen());
+    EXPECT_EQ(cache->find("Default_frondel_retina.png"), nullptr);
+    EXPECT_EQ(cache->find("AndroidMbSplashscreen.png"), nullptr);
+    const std::string startAtlas = MenuController_startScreen::atlasFile();
+    ASSERT_NE(cache->find(startAtlas), nullptr);
+    SceneController::I()->runScene(SCENES::SCENE_TEST);
+    runFrames(1);
+    EXPECT_EQ(cache->find(startAtlas), nullptr);
 }
 
 TEST_F(SplashTest, WithoutItsImagesItStillEndsOnTime) {

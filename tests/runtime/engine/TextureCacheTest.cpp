@@ -176,6 +176,26 @@ TEST_F(TextureCacheTest, AHeaderClaimingAHugeSizeIsRefusedBeforeItsPixelsAreTake
     }
 }
 
+// A prefetch let go of, decoded or still decoding, leaves nothing behind: a later load decodes the file anew.
+TEST_F(TextureCacheTest, ADroppedPrefetchIsDecodedAgainByItsLoad) {
+    const std::string file = writePattern(data);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    const eng::Image want = drawn(cache->load(file));
+    cache->removeAll();
+    for (bool decoded : {false, true}) {
+        cache->prefetch(file);
+        if (decoded) runFramesUntilSettled(file);
+        cache->dropPrefetch(file);
+        EXPECT_FALSE(cache->prefetchSettled(file)) << decoded;
+        eng::Director::get()->mainLoop(1.f / 60.f);
+        EXPECT_EQ(cache->find(file), nullptr) << decoded;
+        eng::Texture* texture = cache->load(file);
+        ASSERT_NE(texture, nullptr) << decoded;
+        EXPECT_TRUE(samePixels(drawn(texture), want)) << decoded;
+        cache->removeAll();
+    }
+}
+
 // The decodes are still running when the cache lets go of them, and when the process ends.
 TEST_F(TextureCacheTest, TeardownWithPrefetchesInFlight) {
     eng::TextureCache* cache = eng::TextureCache::get();
