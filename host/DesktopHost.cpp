@@ -339,8 +339,7 @@ int DesktopHost::run() {
         const bool looked = options.drawsFrame(frame);
         if (!suspended) director->mainLoop(dt, looked);
         if (!sounds.take(frame)) {
-            std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld
-",
+            std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld\n",
                          options.sounds.c_str(), std::strerror(errno), frame);
             soundLogCut = true;
         }
