@@ -11,6 +11,8 @@
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/SpriteBatch.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TileMapNode.h"
 
 namespace {
 
@@ -27,29 +29,57 @@ struct Picture {
     Autoplay::Kind kind;
 };
 const Picture kPictures[] = {
-    {0, 8, Autoplay::Pickup},    // power-ups and the boost
-    {9, 16, Autoplay::Fire},     // flames
-    {17, 19, Autoplay::Overhead}, // bridges
-    {21, 21, Autoplay::Wall},    // cliffs
-    {22, 54, Autoplay::Solid},   // long logs and piranhas
-    {56, 57, Autoplay::Solid},   // rocks
-    {66, 67, Autoplay::Solid},   // short logs
-    {83, 125, Autoplay::Pickup}, // stars
+    {0, 7, Autoplay::Pickup},       // power-ups and the boost
+    {9, 16, Autoplay::Fire},        // flames
+    {17, 19, Autoplay::Overhead},   // bridges
+    {21, 21, Autoplay::Wall},       // cliffs
+    {22, 23, Autoplay::Log},        // long logs
+    {24, 54, Autoplay::Rock},       // piranhas
+    {56, 57, Autoplay::Rock},       // rocks
+    {66, 67, Autoplay::Log},        // short logs
+    {83, 89, Autoplay::StarAir},    // orange stars, above, on and under the water
+    {90, 96, Autoplay::Pickup},
+    {97, 104, Autoplay::StarUnder},
+    {105, 111, Autoplay::StarAir},  // stars, the same
+    {112, 118, Autoplay::Pickup},
+    {119, 125, Autoplay::StarUnder},
 };
 const int kAtlasFrames = 128;
 
-bool blocks(Autoplay::Kind k) { return k == Autoplay::Solid || k == Autoplay::Fire || k == Autoplay::Wall; }
+bool blocks(Autoplay::Kind k) {
+    return k == Autoplay::Rock || k == Autoplay::Log || k == Autoplay::Fire || k == Autoplay::Wall;
+}
+bool isStar(Autoplay::Kind k) { return k == Autoplay::Pickup || k == Autoplay::StarAir || k == Autoplay::StarUnder; }
 
-// How far ahead of the fish a player looks, and how close an object must be to swipe over it, in
-// screen heights.
+// How far ahead of the fish a player looks, in screen heights.
 const float kLookAhead = 0.45f;
-const float kSwipeReach = 0.16f;
 // What is nearer ahead than this, in screen heights, is level with the fish.
 const float kBeside = 0.05f;
-// How far flames rise above what burns, in screen heights.
-const float kFlameHeight = 0.12f;
 // How far a jump carries the fish, in screen heights: a bridge that near forbids one.
 const float kJumpLength = 0.3f;
+// Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
+// either end are left as a margin, and a move is begun once a danger is this many frames away.
+const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
+const float kActWithin = 14;
+// How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
+const float kAfterMove = 8;
+// The fish's body within its picture: a margin on either side, and its front and back in fractions of the
+// picture's height from its top.
+const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
+// The rows on which the banks are looked at, in screen heights above the fish's middle, and how much of the
+// fish's width it keeps off them.
+const float kBankRows[] = {0.f, 0.12f, 0.25f};
+const float kBankMargin = 0.4f;
+// What a lane costs where no move passes what comes.
+const float kDeadlyLane = 6.f;
+// Till the river's pace is known, the pace assumed, in view pixels a frame.
+const float kPaceGuess = 8.f;
+// How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
+const float kStarPull = 1.2f;
+// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
+// the second one for a fish that was still in the air at the first.
+const long kArrowSwipes[] = {20, 44};
+const long kArrowFrames = 72;
 // Frames between swipes, and between taps while no fish is on the screen.
 const long kSwipePause = 40;
 const long kMenuPause = 75;
@@ -80,6 +110,7 @@ const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
 const char* const kQuitCancel = "android_quit_btn_cancel.png";
+const char* const kPromptArrow = "tutorial/arrow";
 // The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
 // the start screen.
 const char* const kMainMenuButton = "score menu/btn_main_menu";
@@ -131,6 +162,10 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
 void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
     if (!control->Visible.Get()) return;
     if (atlases.offer && control->TextureBox.Get() == *atlases.offer) sight->continueOffered = true;
+    if (atlases.arrow && control->TextureBox.Get() == *atlases.arrow) {
+        sight->arrowShown = true;
+        sight->arrowDown = control->Transform.Get().m11 < 0.f;
+    }
     const struct {
         const ::Box* picture;
         bool* shown;
@@ -178,10 +213,10 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
     // The menus' controls compute their places lazily.
-    if (const auto* gui = dynamic_cast<const GUISystem*>(node))
-        collectButtons(const_cast<GUISystem*>(gui)->Root(), atlases, sight);
+    const NodeClass cls = classOf(node);
+    if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
     const eng::Transform world = parent * node->nodeToParentTransform();
-    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
@@ -205,16 +240,67 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             // The fish's place on the river: in the points of the batch it is drawn in.
             const eng::Transform toBatch = batch.inverse();
             const eng::Point c = toBatch.apply(at);
-            const eng::Point step = toBatch.apply(world.apply(eng::Point(1.f, 0.f)));
+            const eng::Point step = toBatch.apply(eng::Point(at.x + 1.f, at.y));
             sight->riverX = c.x;
+            sight->riverY = c.y;
             sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
         } else if (shown && t == atlases.river) {
             const Kind kind = kindOf(sprite, atlases.riverHd);
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
+    if (cls.tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
+    const eng::Transform& inner = cls.batch ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
+}
+
+// The bank's edge tiles say which side the water lies on.
+bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
+                       float* right) const {
+    const auto* map = dynamic_cast<const eng::TileMapNode*>(layer->getParent());
+    if (!map) return false;
+    const float scale = eng::Director::get()->getContentScaleFactor(), top = eng::Director::get()->getWinSize().height;
+    const eng::Transform toLayer = world.inverse();
+    const eng::Point p = toLayer.apply(eng::Point(x / scale, top - y / scale));
+    const eng::Size tile = map->getTileSize(), tiles = layer->getLayerSize();
+    const int column = static_cast<int>(std::floor(p.x / tile.width));
+    const int row = static_cast<int>(std::floor(tiles.height - p.y / tile.height));
+    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
+        return false;
+    const auto edge = [&](int c, const char* side) {
+        const eng::TextProperties* properties = map->getPropertiesOfGid(layer->getTileGid(c, row));
+        return properties && properties->count(side) > 0;
+    };
+    const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
+    const int width = static_cast<int>(tiles.width);
+    int l = column, r = column;
+    while (l >= 0 && !edge(l, "border_left")) --l;
+    while (r < width && !edge(r, "border_right")) ++r;
+    *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
+    *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
+    return true;
+}
+
+void Autoplay::seeBanks(Sight* sight) const {
+    const float x = sight->fish.centreX();
+    for (float rows : kBankRows) {
+        Sight::Water water{sight->fish.centreY() - rows * height, -1e9f, 1e9f};
+        for (const auto& [layer, world] : sight->banks)
+            if (edgesAt(layer, world, x, water.y, &water.left, &water.right)) break;
+        sight->water.push_back(water);
+    }
+}
+
+// A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
+Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
+    const std::type_info* type = &typeid(*node);
+    for (const auto& known : nodeClasses)
+        if (known.first == type) return known.second;
+    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
+                        dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
+                        dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    nodeClasses.emplace_back(type, cls);
+    return cls;
 }
 
 Autoplay::Sight Autoplay::look() const {
@@ -226,38 +312,66 @@ Autoplay::Sight Autoplay::look() const {
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
     const bool mainMenuKnown = menus->Has(kMainMenuButton), optionsKnown = menus->Has(kOptionsButton);
     // Only the run's atlas holds the offer's box.
-    const bool offerKnown = menus->Has(kContinueBox);
+    const bool offerKnown = menus->Has(kContinueBox), arrowKnown = menus->Has(kPromptArrow);
     const ::Box mainMenu = mainMenuKnown ? menus->GetTextureCoords(kMainMenuButton) : ::Box();
     const ::Box options = optionsKnown ? menus->GetTextureCoords(kOptionsButton) : ::Box();
     const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
+    const ::Box arrow = arrowKnown ? menus->GetTextureCoords(kPromptArrow) : ::Box();
     const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
                           firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
                           river % 2 == 0,
                           eng::TextureCache::get()->find(kQuitCancel),
                           mainMenuKnown ? &mainMenu : nullptr,
                           optionsKnown ? &options : nullptr,
-                          offerKnown ? &offer : nullptr};
+                          offerKnown ? &offer : nullptr,
+                          arrowKnown ? &arrow : nullptr};
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     sight.fishAway = sight.fishAway && !sight.fishSeen;
+    if (sight.fishSeen) seeBanks(&sight);
     return sight;
+}
+
+bool Autoplay::ashore(const Sight& sight, float x) const {
+    const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
+    for (const Sight::Water& w : sight.water)
+        if (x - half < w.left || x + half > w.right) return true;
+    return false;
+}
+
+// What blocks the way across to `x` while it is level with the fish.
+bool Autoplay::inTheWay(const Sight& sight, float x) const {
+    const float half = (sight.fish.right - sight.fish.left) * 0.5f, fishX = sight.fish.centreX();
+    const float from = std::min(x, fishX) - half, to = std::max(x, fishX) + half;
+    for (const Object& o : sight.objects)
+        if (blocks(o.kind) && o.box.right > from && o.box.left < to && o.box.top < sight.fish.bottom &&
+            sight.fish.top - o.box.bottom < kBeside * height)
+            return true;
+    return false;
 }
 
 float Autoplay::danger(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f;
+    const float look = kLookAhead * height;
     float total = 0.f;
+    // A rock under a bridge is passed neither over nor under.
+    float rockAhead = -1.f, bridgeAhead = -1.f;
     for (const Object& o : sight.objects) {
         if (o.box.right < x - half || o.box.left > x + half) continue;
         const float ahead = sight.fish.top - o.box.bottom;
-        if (o.box.top > sight.fish.bottom || ahead > kLookAhead * height) continue;
-        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / (kLookAhead * height)) * 3.f;
+        if (o.box.top > sight.fish.bottom || ahead > look) continue;
+        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / look) * 3.f;
         // What is level with the fish is not to be swum into; what lies ahead is jumped or dived,
         // except a cliff.
-        if (o.kind == Pickup) total -= 0.1f * nearness;
+        if (isStar(o.kind)) total -= kStarPull * nearness;
         else if (blocks(o.kind) && ahead < kBeside * height) total += 10.f;
         else if (o.kind == Wall) total += 4.f * nearness;
         else if (blocks(o.kind)) total += 0.3f * nearness;
+        if (o.kind == Rock && (rockAhead < 0.f || ahead < rockAhead)) rockAhead = std::max(0.f, ahead);
+        if (o.kind == Overhead && (bridgeAhead < 0.f || ahead < bridgeAhead)) bridgeAhead = std::max(0.f, ahead);
     }
+    if (rockAhead >= 0.f && bridgeAhead >= 0.f && std::fabs(rockAhead - bridgeAhead) < kJumpLength * height)
+        total += 4.f * (1.f + (1.f - rockAhead / look) * 3.f);
     return total;
 }
 
@@ -307,13 +421,20 @@ bool Autoplay::blocked(long frame, float riverX) const {
 void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out) {
     const float fishX = sight.fish.centreX();
     learnBanks(frame, sight.riverX);
+    gauge(frame, sight);
     const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
     // The clearest lane ahead, with a little cost for the way there.
-    float bestX = fishX, bestCost = danger(sight, fishX);
+    const Verdict here = judgeLane(sight, 0.f);
+    float bestX = fishX, bestCost = danger(sight, fishX) + (ashore(sight, fishX) ? 10.f : 0.f) +
+                                    (here.firstDanger < kJumpTo && std::max(here.jump, here.dive) < 0.f ? kDeadlyLane : 0.f);
     for (int i = 0; i <= 24; ++i) {
         const float x = width * (0.08f + 0.84f * i / 24.f);
         const float way = 2.f * std::fabs(x - fishX) / width;
-        const float cost = danger(sight, x) + way + (blocked(frame, riverAt(x)) ? 10.f : 0.f);
+        const bool barred = blocked(frame, riverAt(x)) || inTheWay(sight, x) || ashore(sight, x);
+        const Verdict lane = judgeLane(sight, x - fishX);
+        // A lane where what comes is passed by no jump or dive.
+        const bool deadly = lane.firstDanger < kJumpTo && std::max(lane.jump, lane.dive) < 0.f;
+        const float cost = danger(sight, x) + way + (barred ? 10.f : 0.f) + (deadly ? kDeadlyLane : 0.f);
         if (cost < bestCost) {
             bestCost = cost;
             bestX = x;
@@ -321,27 +442,108 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     }
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
-    if (frame - lastSwipe < kSwipePause) return;
-    // What lies close ahead in the fish's lane, flames standing above what burns: a dive under flames, a
-    // jump over the rest, never a jump into a bridge. Sideways the tilt steers: a sidestep needs an ability
-    // from the shop.
-    bool near[Wall + 1] = {};
-    const float margin = 0.5f * (sight.fish.right - sight.fish.left);
-    for (const Object& o : sight.objects) {
-        const float ahead = sight.fish.top - o.box.bottom;
-        const float above = o.kind == Fire ? kFlameHeight : o.kind == Overhead ? kJumpLength : 0.f;
-        const float reach = (kSwipeReach + above) * height;
-        // Till the fish is past it: a bridge forbids a jump, and a log drifting in from the side asks for one.
-        const bool passed = o.box.top > sight.fish.bottom;
-        const bool inLane = o.box.right > sight.fish.left - margin && o.box.left < sight.fish.right + margin;
-        near[o.kind] = near[o.kind] || (!passed && ahead < reach && inLane);
+    if (answerArrow(frame, sight) || frame - lastSwipe < kSwipePause) return;
+    // What lies ahead in the fish's lane is jumped, dived or swum past; stars above or under the water are
+    // jumped or dived for. Sideways the tilt steers: a sidestep needs an ability from the shop.
+    const Move move = plan(sight);
+    if (move != Swim) jumpOrDive(frame, move == Jump);
+}
+
+namespace {
+// Where the fish may meet a kind and live: at the surface, above it, under it.
+enum Height { Surface, Above, Under };
+bool passes(Autoplay::Kind k, Height h) {
+    switch (k) {
+    case Autoplay::Rock: return h == Above;
+    case Autoplay::Log: return h != Surface;
+    case Autoplay::Fire: return h == Under;
+    case Autoplay::Overhead: return h != Above;
+    case Autoplay::Wall: return false;
+    default: return true;
     }
-    if (!near[Solid]) return;
+}
+bool takes(Autoplay::Kind k, Height h) {
+    return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
+}
+} // namespace
+
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
+    const float v = pace > 0.5f ? pace : kPaceGuess;
+    struct Span {
+        float from, to;
+        Kind kind;
+    };
+    std::vector<Span> spans;
+    Verdict verdict;
+    // The fish's picture holds more than its body: what touches is its head and the front of its body.
+    const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
+    const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
+                   sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
+    for (const Object& o : sight.objects) {
+        const bool inLane = o.box.right > body.left && o.box.left < body.right;
+        if (!inLane || o.box.top > body.bottom) continue;
+        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
+        // passed the body's back.
+        const Span span{(body.top - o.box.bottom) / v, (body.bottom - o.box.top) / v, o.kind};
+        spans.push_back(span);
+        if (!passes(o.kind, Surface)) verdict.firstDanger = std::min(verdict.firstDanger, span.from);
+        if (o.kind == StarAir || o.kind == StarUnder) verdict.firstStar = std::min(verdict.firstStar, span.from);
+    }
+    // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes.
+    const auto judge = [&](float from, float to, Height height, float horizon) {
+        float worth = 0.f;
+        for (const Span& s : spans) {
+            if (s.from > horizon) continue;
+            const bool during = s.from < to && s.to > from;
+            const bool outside = s.from < from || s.to > to;
+            if ((during && !passes(s.kind, height)) || (outside && !passes(s.kind, Surface))) worth -= 100.f;
+            if (during && takes(s.kind, height)) worth += 1.f;
+        }
+        return worth;
+    };
+    // Swimming on is judged up to the last moment a move could still be begun.
+    verdict.swim = judge(0.f, 0.f, Surface, kActWithin);
+    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove);
+    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove);
+    return verdict;
+}
+
+Autoplay::Move Autoplay::plan(const Sight& sight) const {
+    const Verdict v = judgeLane(sight, 0.f);
+    // Only when a danger is close, or a star worth the move lies in reach.
+    const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
+    if (!due || (v.swim >= v.jump && v.swim >= v.dive)) return Swim;
+    return v.jump >= v.dive ? Jump : Dive;
+}
+
+void Autoplay::gauge(long frame, const Sight& sight) {
+    const float step = (sight.riverY - lastRiverY) / std::max(sight.riverPerPixel, 1e-3f);
+    if (frame == lastGauged + 1 && step > 0.f && step < 0.1f * height) pace = pace > 0.f ? pace * 0.7f + step * 0.3f : step;
+    lastGauged = frame;
+    lastRiverY = sight.riverY;
+}
+
+void Autoplay::jumpOrDive(long frame, bool jump) {
     const float x = width * 0.5f, y = height * 0.75f, reach = 0.12f * height;
-    if (near[Fire]) swipe(frame, x, y - reach, 0.f, reach);
-    else if (!near[Overhead]) swipe(frame, x, y, 0.f, -reach);
-    else return;
+    if (jump) swipe(frame, x, y, 0.f, -reach);
+    else swipe(frame, x, y - reach, 0.f, reach);
     lastSwipe = frame;
+}
+
+bool Autoplay::answerArrow(long frame, const Sight& sight) {
+    if (sight.arrowShown && arrowSince < 0) {
+        arrowSince = frame;
+        arrowDown = sight.arrowDown;
+    }
+    if (arrowSince < 0) return false;
+    const long since = frame - arrowSince;
+    if (since > kArrowFrames) {
+        if (!sight.arrowShown) arrowSince = -1;
+        return false;
+    }
+    for (long at : kArrowSwipes)
+        if (since == at) jumpOrDive(frame, !arrowDown);
+    return true;
 }
 
 bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
