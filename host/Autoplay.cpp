@@ -70,6 +70,8 @@ const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
 // fish's width it keeps off them.
 const float kBankRows[] = {0.f, 0.12f, 0.25f};
 const float kBankMargin = 0.4f;
+// Frames between jumps or dives made for their own sake.
+const long kFreeMoveEvery = 240;
 // What a lane costs where no move passes what comes.
 const float kDeadlyLane = 6.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
@@ -113,9 +115,27 @@ const char* const kQuitCancel = "android_quit_btn_cancel.png";
 const char* const kPromptArrow = "tutorial/arrow";
 // The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
 // the start screen.
-const char* const kMainMenuButton = "score menu/btn_main_menu";
-const char* const kOptionsButton = "Start menu/btn_options";
+const char* const kButtonPictures[Autoplay::Buttons] = {
+    "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
+    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
 const int kGameOversPerVisit = 3;
+// Every so many game overs, the advent day the calendar offers is played.
+const int kGameOversPerAdvent = 4;
+// An errand's steps from the score page, in turn: the shop is the score page's next page, the advent calendar
+// three pages on. A step's button not in sight within a while ends the errand.
+struct ErrandStep {
+    bool turn; // a page turned, else the button tapped
+    Autoplay::Button button;
+    bool last;
+};
+const ErrandStep kErrandSteps[] = {
+    {true, Autoplay::ShopBuy, false},    {false, Autoplay::ShopBuy, true},
+    {true, Autoplay::AdventPlay, false}, {true, Autoplay::AdventPlay, false},
+    {true, Autoplay::AdventPlay, false}, {false, Autoplay::AdventPlay, false},
+    {false, Autoplay::AdventStart, true},
+};
+const int kToShop = 0, kToAdvent = 2;
+const long kErrandPatience = 400;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
 const char* const kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
@@ -166,22 +186,18 @@ void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight
         sight->arrowShown = true;
         sight->arrowDown = control->Transform.Get().m11 < 0.f;
     }
-    const struct {
-        const ::Box* picture;
-        bool* shown;
-        Box* box;
-    } buttons[] = {{atlases.mainMenu, &sight->mainMenuShown, &sight->mainMenu},
-                   {atlases.options, &sight->optionsShown, &sight->options}};
-    for (const auto& b : buttons) {
-        if (!b.picture || !control->Enabled.Get() || !(control->TextureBox.Get() == *b.picture)) continue;
+    for (int b = 0; b < Buttons; ++b) {
+        if (!atlases.buttons[b] || !control->Enabled.Get() || !(control->TextureBox.Get() == *atlases.buttons[b]))
+            continue;
         const Vector2 size = control->Size.Get();
         const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
             const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
             return eng::Point(v.x, v.y);
         });
-        if (box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height) {
-            *b.shown = true;
-            *b.box = box;
+        const bool inView = box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
+        if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
+            sight->shown[b] = true;
+            sight->button[b] = box;
         }
     }
     for (int i = 0; i < control->Children.Count(); ++i) collectButtons(control->Children.Get(i), atlases, sight);
@@ -310,21 +326,25 @@ Autoplay::Sight Autoplay::look() const {
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
-    const bool mainMenuKnown = menus->Has(kMainMenuButton), optionsKnown = menus->Has(kOptionsButton);
+    ::Box pictures[Buttons];
+    const ::Box* known[Buttons];
+    for (int b = 0; b < Buttons; ++b) {
+        const bool has = menus->Has(kButtonPictures[b]);
+        pictures[b] = has ? menus->GetTextureCoords(kButtonPictures[b]) : ::Box();
+        known[b] = has ? &pictures[b] : nullptr;
+    }
     // Only the run's atlas holds the offer's box.
     const bool offerKnown = menus->Has(kContinueBox), arrowKnown = menus->Has(kPromptArrow);
-    const ::Box mainMenu = mainMenuKnown ? menus->GetTextureCoords(kMainMenuButton) : ::Box();
-    const ::Box options = optionsKnown ? menus->GetTextureCoords(kOptionsButton) : ::Box();
     const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
     const ::Box arrow = arrowKnown ? menus->GetTextureCoords(kPromptArrow) : ::Box();
-    const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
-                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
-                          river % 2 == 0,
-                          eng::TextureCache::get()->find(kQuitCancel),
-                          mainMenuKnown ? &mainMenu : nullptr,
-                          optionsKnown ? &options : nullptr,
-                          offerKnown ? &offer : nullptr,
-                          arrowKnown ? &arrow : nullptr};
+    Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
+                    firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
+                    river % 2 == 0,
+                    eng::TextureCache::get()->find(kQuitCancel),
+                    {},
+                    offerKnown ? &offer : nullptr,
+                    arrowKnown ? &arrow : nullptr};
+    std::copy(std::begin(known), std::end(known), std::begin(atlases.buttons));
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     sight.fishAway = sight.fishAway && !sight.fishSeen;
@@ -420,6 +440,8 @@ bool Autoplay::blocked(long frame, float riverX) const {
 
 void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out) {
     const float fishX = sight.fish.centreX();
+    if (frame != lastSteered + 1) steeredSince = frame;
+    lastSteered = frame;
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
     const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
@@ -445,7 +467,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     if (answerArrow(frame, sight) || frame - lastSwipe < kSwipePause) return;
     // What lies ahead in the fish's lane is jumped, dived or swum past; stars above or under the water are
     // jumped or dived for. Sideways the tilt steers: a sidestep needs an ability from the shop.
-    const Move move = plan(sight);
+    const Move move = plan(frame, sight);
     if (move != Swim) jumpOrDive(frame, move == Jump);
 }
 
@@ -508,10 +530,14 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
     return verdict;
 }
 
-Autoplay::Move Autoplay::plan(const Sight& sight) const {
+Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const Verdict v = judgeLane(sight, 0.f);
-    // Only when a danger is close, or a star worth the move lies in reach.
+    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing comes
+    // that it would meet, a jump or a dive for its own sake, as goals ask for them.
     const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
+    const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
+    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove)
+        return (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
     if (!due || (v.swim >= v.jump && v.swim >= v.dive)) return Swim;
     return v.jump >= v.dive ? Jump : Dive;
 }
@@ -547,15 +573,22 @@ bool Autoplay::answerArrow(long frame, const Sight& sight) {
 }
 
 bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
-    if (sight.mainMenuShown && !mainMenuWasShown) toStartScreen = ++gameOvers % kGameOversPerVisit == 0;
-    mainMenuWasShown = sight.mainMenuShown;
+    const bool scorePage = sight.shown[MainMenu];
+    if (scorePage && !mainMenuWasShown) {
+        toStartScreen = ++gameOvers % kGameOversPerVisit == 0;
+        if (!toStartScreen && gameOvers % kGameOversPerAdvent == 2) errand = kToAdvent;
+        else if (!toStartScreen && sight.shown[Affordable]) errand = kToShop;
+        errandStep = 0;
+        errandSince = frame;
+    }
+    mainMenuWasShown = scorePage;
     if (frame - lastMenuAction < kMenuPause) return false;
     const Box* button = nullptr;
-    if (toStartScreen && sight.mainMenuShown) {
-        button = &sight.mainMenu;
+    if (toStartScreen && scorePage) {
+        button = &sight.button[MainMenu];
         optionTaps = 2; // open and close
-    } else if (optionTaps > 0 && sight.optionsShown) {
-        button = &sight.options;
+    } else if (optionTaps > 0 && sight.shown[Options]) {
+        button = &sight.button[Options];
         toStartScreen = false;
         --optionTaps;
     }
@@ -565,8 +598,52 @@ bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
     return true;
 }
 
+void Autoplay::turnPage(long frame, bool back) {
+    const float from = back ? 0.125f : 0.875f;
+    swipe(frame, from * width, 0.52f * height, (back ? 0.47f : -0.47f) * width, 0.f);
+}
+
+bool Autoplay::runErrand(long frame, const Sight& sight) {
+    // The advent day's page after its run: back to the calendar, whose way out the menu moves find.
+    if (errand < 0 && adventPlayed && sight.shown[AdventBack]) {
+        if (frame - lastMenuAction < kMenuPause) return true;
+        lastMenuAction = frame;
+        tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
+        adventPlayed = false;
+        return true;
+    }
+    // The calendar, left by the pages before it: the score page's play button is there.
+    if (errand < 0 && sight.shown[AdventPlay]) {
+        if (frame - lastMenuAction < kMenuPause) return true;
+        lastMenuAction = frame;
+        turnPage(frame, true);
+        return true;
+    }
+    if (errand < 0) return false;
+    if (frame - errandSince > kErrandPatience) {
+        errand = -1;
+        return false;
+    }
+    if (frame - lastMenuAction < kMenuPause) return true;
+    const ErrandStep& step = kErrandSteps[errand + errandStep];
+    if (step.turn) {
+        turnPage(frame, false);
+    } else if (sight.shown[step.button]) {
+        tap(frame, sight.button[step.button].centreX(), sight.button[step.button].centreY());
+    } else {
+        return true;
+    }
+    lastMenuAction = errandSince = frame;
+    if (step.button == AdventStart) adventPlayed = true;
+    if (step.last) errand = -1;
+    else ++errandStep;
+    return true;
+}
+
 void Autoplay::leaveMenus(long frame, const Sight& sight) {
-    if (frame < kSplashFrames || visitStartScreen(frame, sight) || frame - lastMenuAction < kMenuPause) return;
+    if (frame < kSplashFrames || visitStartScreen(frame, sight) || runErrand(frame, sight) ||
+        frame - lastMenuAction < kMenuPause)
+        return;
     lastMenuAction = frame;
     const MenuTouch& m = kMenuTouches[menuStep];
     menuStep = (menuStep + 1) % static_cast<int>(std::size(kMenuTouches));

@@ -61,6 +61,11 @@ public:
         Wall,      // cliffs: only passing beside helps
     };
 
+    // What a player looks for in the menus, by its picture: the score page's way to the start screen, the
+    // start screen's options, the badge that tells that the shop has something the stars pay for, the shop's
+    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons.
+    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Buttons };
+
 private:
     struct Object {
         Box box;
@@ -95,12 +100,9 @@ private:
         // The quit dialog's cancel button, when the dialog shows.
         bool quitAsked = false;
         Box quitCancel{};
-        // The score page's way to the start screen and the start screen's options button, when they
-        // show and take taps.
-        bool mainMenuShown = false;
-        Box mainMenu{};
-        bool optionsShown = false;
-        Box options{};
+        // The buttons that show and take taps, the highest on the screen of each picture.
+        bool shown[Buttons] = {};
+        Box button[Buttons] = {};
     };
 
     // The textures of the pictures told apart; null while not loaded.
@@ -110,8 +112,7 @@ private:
         bool riverHd;
         const eng::Texture* quitCancel;
         // The buttons' pictures in the menus' atlas; null while it has none of them.
-        const ::Box* mainMenu;
-        const ::Box* options;
+        const ::Box* buttons[Buttons];
         const ::Box* offer;
         const ::Box* arrow;
     };
@@ -147,7 +148,7 @@ private:
         float firstDanger = 1e9f, firstStar = 1e9f;
     };
     Verdict judgeLane(const Sight& sight, float shift) const;
-    Move plan(const Sight& sight) const;
+    Move plan(long frame, const Sight& sight) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);
     void answerDialog(long frame, float x, float y);
@@ -155,6 +156,11 @@ private:
     // Every third game over the player goes back to the start screen, looks at the options there and
     // swipes into the next game.
     bool visitStartScreen(long frame, const Sight& sight);
+    // Now and then, from the score page: to the shop when the badge says the stars pay for something there,
+    // or to the advent calendar to play the day it offers; back from the advent day once it has been played.
+    // True while it touched the screen.
+    bool runErrand(long frame, const Sight& sight);
+    void turnPage(long frame, bool back);
     void addNoise(long frame, std::vector<InputScript::Event>* out);
     std::vector<InputScript::Event> takeDue(long frame);
     void swipe(long frame, float x, float y, float dx, float dy);
@@ -184,6 +190,10 @@ private:
     int menuStep = 0;
     int gameOvers = 0;
     bool mainMenuWasShown = false;
+    int errand = -1;      // the first step of the errand under way in kErrandSteps, -1 for none
+    int errandStep = 0;
+    long errandSince = 0; // frame of its last step
+    bool adventPlayed = false;
     bool toStartScreen = false;
     int optionTaps = 0;
     float lastTilt = 0.f;
@@ -194,6 +204,8 @@ private:
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
     long lastGauged = -10;
+    // The frame since which the fish has been steered without a break.
+    long steeredSince = 0, lastSteered = -10;
     bool arrowDown = false;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.
     // Lanes beyond them count as blocked for a while.
