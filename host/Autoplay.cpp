@@ -60,12 +60,14 @@ const float kJumpLength = 0.3f;
 // Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
 // either end are left as a margin, and a move is begun once a danger is this many frames away.
 const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
-const float kActWithin = 14;
+const float kActWithin = 11;
 // How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
-const float kAfterMove = 8;
+const float kAfterMove = 16;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
+// The part of a river picture's height at its top and at its bottom that does not touch.
+const float kPictureMargin = 0.15f;
 // The rows on which the banks are looked at, in screen heights above the fish's middle, and how much of the
 // fish's width it keeps off them.
 const float kBankRows[] = {0.f, 0.12f, 0.25f};
@@ -73,7 +75,7 @@ const float kBankMargin = 0.4f;
 // Frames between jumps or dives made for their own sake.
 const long kFreeMoveEvery = 240;
 // What a lane costs where no move passes what comes.
-const float kDeadlyLane = 6.f;
+const float kDeadlyLane = 30.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
 // How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
@@ -82,8 +84,9 @@ const float kStarPull = 1.2f;
 // the second one for a fish that was still in the air at the first.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
-// Frames between swipes, and between taps while no fish is on the screen.
-const long kSwipePause = 40;
+// Frames a jump and a dive hold the fish: a swipe before they end is lost.
+const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 8;
+// Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
 const float kMaxTilt = 0.5f;
 // Frames of tilt without sideways motion that show a bank, and frames a bank is remembered.
@@ -464,7 +467,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     }
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
-    if (answerArrow(frame, sight) || frame - lastSwipe < kSwipePause) return;
+    if (answerArrow(frame, sight) || frame < busyUntil) return;
     // What lies ahead in the fish's lane is jumped, dived or swum past; stars above or under the water are
     // jumped or dived for. Sideways the tilt steers: a sidestep needs an ability from the shop.
     const Move move = plan(frame, sight);
@@ -506,7 +509,9 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
         if (!inLane || o.box.top > body.bottom) continue;
         // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
         // passed the body's back.
-        const Span span{(body.top - o.box.bottom) / v, (body.bottom - o.box.top) / v, o.kind};
+        // Pictures hold a margin of foam and shadow round what touches.
+        const float margin = kPictureMargin * (o.box.bottom - o.box.top);
+        const Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
         spans.push_back(span);
         if (!passes(o.kind, Surface)) verdict.firstDanger = std::min(verdict.firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict.firstStar = std::min(verdict.firstStar, span.from);
@@ -538,7 +543,12 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
     if (!due && rested && v.firstDanger > kJumpTo + kAfterMove)
         return (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
-    if (!due || (v.swim >= v.jump && v.swim >= v.dive)) return Swim;
+    if (!due) return Swim;
+    // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
+    // and is made at the last moment when no frame has been better.
+    const float move = std::max(v.jump, v.dive);
+    if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
+    if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
     return v.jump >= v.dive ? Jump : Dive;
 }
 
@@ -554,6 +564,8 @@ void Autoplay::jumpOrDive(long frame, bool jump) {
     if (jump) swipe(frame, x, y, 0.f, -reach);
     else swipe(frame, x, y - reach, 0.f, reach);
     lastSwipe = frame;
+    // The move begins as the finger lifts; the next swipe's lift must come after it ends, or it is lost.
+    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
 }
 
 bool Autoplay::answerArrow(long frame, const Sight& sight) {

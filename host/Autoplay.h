@@ -185,7 +185,7 @@ private:
     long lastFishFrame = -1;
     long awaySince = -1;
     long lastDecided = -1;
-    long lastSwipe = -1000;
+    long lastSwipe = -1000, busyUntil = 0;
     long lastMenuAction = -1000;
     int menuStep = 0;
     int gameOvers = 0;

@@ -71,23 +71,23 @@ protected:
 };
 
 // Still pictures give the river no pace: the player takes the pace of a run's start, some 8 pixels a frame,
-// so a picture 40 pixels ahead is reached in about ten frames, one 400 pixels ahead in about a second.
+// so a picture 20 pixels ahead is reached within ten frames, one 400 pixels ahead in about a second.
 TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABridge) {
     const struct Case {
         const char* what;
         std::vector<Ahead> ahead;
         int swipe;
     } cases[] = {
-        {"a rock", {{56, 40}}, -1},
-        {"a short log", {{66, 40}}, -1},
-        {"a piranha", {{45, 40}}, -1},
-        {"a burning log", {{22, 40}, {9, 100}}, 1},
-        {"a log before a bridge", {{66, 40}, {17, 150}}, 1},
-        {"a rock before a bridge", {{56, 40}, {17, 150}}, 0},
-        {"a star on the water", {{112, 40}}, 0},
-        {"a star above the water", {{105, 40}}, -1},
-        {"a star under the water", {{119, 40}}, 1},
-        {"a star under the water, a rock after it", {{119, 40}, {56, 120}}, 0},
+        {"a rock", {{56, 20}}, -1},
+        {"a short log", {{66, 20}}, -1},
+        {"a piranha", {{45, 20}}, -1},
+        {"a burning log", {{22, 20}, {9, 80}}, 1},
+        {"a log before a bridge", {{66, 20}, {17, 150}}, 1},
+        {"a rock before a bridge", {{56, 20}, {17, 150}}, 0},
+        {"a star on the water", {{112, 20}}, 0},
+        {"a star above the water", {{105, 20}}, -1},
+        {"a star under the water", {{119, 20}}, 1},
+        {"a star under the water, a rock after it", {{119, 20}, {56, 120}}, 0},
         {"a rock still far", {{56, 400}}, 0},
     };
     for (const Case& c : cases) {
