@@ -11,6 +11,8 @@
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/SpriteBatch.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TileMapNode.h"
 
 namespace {
 
@@ -27,31 +29,64 @@ struct Picture {
     Autoplay::Kind kind;
 };
 const Picture kPictures[] = {
-    {0, 8, Autoplay::Pickup},    // power-ups and the boost
-    {9, 16, Autoplay::Fire},     // flames
-    {17, 19, Autoplay::Overhead}, // bridges
-    {21, 21, Autoplay::Wall},    // cliffs
-    {22, 54, Autoplay::Solid},   // long logs and piranhas
-    {56, 57, Autoplay::Solid},   // rocks
-    {66, 67, Autoplay::Solid},   // short logs
-    {83, 125, Autoplay::Pickup}, // stars
+    {0, 7, Autoplay::Pickup},       // power-ups and the boost
+    {9, 16, Autoplay::Fire},        // flames
+    {17, 19, Autoplay::Overhead},   // bridges
+    {21, 21, Autoplay::Wall},       // cliffs
+    {22, 23, Autoplay::Log},        // long logs
+    {24, 54, Autoplay::Rock},       // piranhas
+    {56, 57, Autoplay::Rock},       // rocks
+    {66, 67, Autoplay::Log},        // short logs
+    {83, 89, Autoplay::StarAir},    // orange stars, above, on and under the water
+    {90, 96, Autoplay::Pickup},
+    {97, 104, Autoplay::StarUnder},
+    {105, 111, Autoplay::StarAir},  // stars, the same
+    {112, 118, Autoplay::Pickup},
+    {119, 125, Autoplay::StarUnder},
 };
 const int kAtlasFrames = 128;
 
-bool blocks(Autoplay::Kind k) { return k == Autoplay::Solid || k == Autoplay::Fire || k == Autoplay::Wall; }
+bool blocks(Autoplay::Kind k) {
+    return k == Autoplay::Rock || k == Autoplay::Log || k == Autoplay::Fire || k == Autoplay::Wall;
+}
+bool isStar(Autoplay::Kind k) { return k == Autoplay::Pickup || k == Autoplay::StarAir || k == Autoplay::StarUnder; }
 
-// How far ahead of the fish a player looks, and how close an object must be to swipe over it, in
-// screen heights.
+// How far ahead of the fish a player looks, in screen heights.
 const float kLookAhead = 0.45f;
-const float kSwipeReach = 0.16f;
 // What is nearer ahead than this, in screen heights, is level with the fish.
 const float kBeside = 0.05f;
-// How far flames rise above what burns, in screen heights.
-const float kFlameHeight = 0.12f;
 // How far a jump carries the fish, in screen heights: a bridge that near forbids one.
 const float kJumpLength = 0.3f;
-// Frames between swipes, and between taps while no fish is on the screen.
-const long kSwipePause = 40;
+// Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
+// either end are left as a margin, and a move is begun once a danger is this many frames away.
+const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
+const float kActWithin = 11;
+// How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
+const float kAfterMove = 16;
+// The fish's body within its picture: a margin on either side, and its front and back in fractions of the
+// picture's height from its top.
+const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
+// The part of a river picture's height at its top and at its bottom that does not touch.
+const float kPictureMargin = 0.15f;
+// The rows on which the banks are looked at, in screen heights above the fish's middle, and how much of the
+// fish's width it keeps off them.
+const float kBankRows[] = {0.f, 0.12f, 0.25f};
+const float kBankMargin = 0.4f;
+// Frames between jumps or dives made for their own sake.
+const long kFreeMoveEvery = 240;
+// What a lane costs where no move passes what comes.
+const float kDeadlyLane = 30.f;
+// Till the river's pace is known, the pace assumed, in view pixels a frame.
+const float kPaceGuess = 8.f;
+// How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
+const float kStarPull = 1.2f;
+// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
+// the second one for a fish that was still in the air at the first.
+const long kArrowSwipes[] = {20, 44};
+const long kArrowFrames = 72;
+// Frames a jump and a dive hold the fish: a swipe before they end is lost.
+const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 8;
+// Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
 const float kMaxTilt = 0.5f;
 // Frames of tilt without sideways motion that show a bank, and frames a bank is remembered.
@@ -80,11 +115,30 @@ const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
 const char* const kQuitCancel = "android_quit_btn_cancel.png";
+const char* const kPromptArrow = "tutorial/arrow";
 // The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
 // the start screen.
-const char* const kMainMenuButton = "score menu/btn_main_menu";
-const char* const kOptionsButton = "Start menu/btn_options";
+const char* const kButtonPictures[Autoplay::Buttons] = {
+    "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
+    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
 const int kGameOversPerVisit = 3;
+// Every so many game overs, the advent day the calendar offers is played.
+const int kGameOversPerAdvent = 4;
+// An errand's steps from the score page, in turn: the shop is the score page's next page, the advent calendar
+// three pages on. A step's button not in sight within a while ends the errand.
+struct ErrandStep {
+    bool turn; // a page turned, else the button tapped
+    Autoplay::Button button;
+    bool last;
+};
+const ErrandStep kErrandSteps[] = {
+    {true, Autoplay::ShopBuy, false},    {false, Autoplay::ShopBuy, true},
+    {true, Autoplay::AdventPlay, false}, {true, Autoplay::AdventPlay, false},
+    {true, Autoplay::AdventPlay, false}, {false, Autoplay::AdventPlay, false},
+    {false, Autoplay::AdventStart, true},
+};
+const int kToShop = 0, kToAdvent = 2;
+const long kErrandPatience = 400;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
 const char* const kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
@@ -131,22 +185,22 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
 void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
     if (!control->Visible.Get()) return;
     if (atlases.offer && control->TextureBox.Get() == *atlases.offer) sight->continueOffered = true;
-    const struct {
-        const ::Box* picture;
-        bool* shown;
-        Box* box;
-    } buttons[] = {{atlases.mainMenu, &sight->mainMenuShown, &sight->mainMenu},
-                   {atlases.options, &sight->optionsShown, &sight->options}};
-    for (const auto& b : buttons) {
-        if (!b.picture || !control->Enabled.Get() || !(control->TextureBox.Get() == *b.picture)) continue;
+    if (atlases.arrow && control->TextureBox.Get() == *atlases.arrow) {
+        sight->arrowShown = true;
+        sight->arrowDown = control->Transform.Get().m11 < 0.f;
+    }
+    for (int b = 0; b < Buttons; ++b) {
+        if (!atlases.buttons[b] || !control->Enabled.Get() || !(control->TextureBox.Get() == *atlases.buttons[b]))
+            continue;
         const Vector2 size = control->Size.Get();
         const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
             const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
             return eng::Point(v.x, v.y);
         });
-        if (box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height) {
-            *b.shown = true;
-            *b.box = box;
+        const bool inView = box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
+        if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
+            sight->shown[b] = true;
+            sight->button[b] = box;
         }
     }
     for (int i = 0; i < control->Children.Count(); ++i) collectButtons(control->Children.Get(i), atlases, sight);
@@ -178,10 +232,10 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
     // The menus' controls compute their places lazily.
-    if (const auto* gui = dynamic_cast<const GUISystem*>(node))
-        collectButtons(const_cast<GUISystem*>(gui)->Root(), atlases, sight);
+    const NodeClass cls = classOf(node);
+    if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
     const eng::Transform world = parent * node->nodeToParentTransform();
-    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
@@ -205,16 +259,67 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             // The fish's place on the river: in the points of the batch it is drawn in.
             const eng::Transform toBatch = batch.inverse();
             const eng::Point c = toBatch.apply(at);
-            const eng::Point step = toBatch.apply(world.apply(eng::Point(1.f, 0.f)));
+            const eng::Point step = toBatch.apply(eng::Point(at.x + 1.f, at.y));
             sight->riverX = c.x;
+            sight->riverY = c.y;
             sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
         } else if (shown && t == atlases.river) {
             const Kind kind = kindOf(sprite, atlases.riverHd);
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    const eng::Transform& inner = dynamic_cast<const eng::SpriteBatch*>(node) ? world : batch;
+    if (cls.tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
+    const eng::Transform& inner = cls.batch ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
+}
+
+// The bank's edge tiles say which side the water lies on.
+bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
+                       float* right) const {
+    const auto* map = dynamic_cast<const eng::TileMapNode*>(layer->getParent());
+    if (!map) return false;
+    const float scale = eng::Director::get()->getContentScaleFactor(), top = eng::Director::get()->getWinSize().height;
+    const eng::Transform toLayer = world.inverse();
+    const eng::Point p = toLayer.apply(eng::Point(x / scale, top - y / scale));
+    const eng::Size tile = map->getTileSize(), tiles = layer->getLayerSize();
+    const int column = static_cast<int>(std::floor(p.x / tile.width));
+    const int row = static_cast<int>(std::floor(tiles.height - p.y / tile.height));
+    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
+        return false;
+    const auto edge = [&](int c, const char* side) {
+        const eng::TextProperties* properties = map->getPropertiesOfGid(layer->getTileGid(c, row));
+        return properties && properties->count(side) > 0;
+    };
+    const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
+    const int width = static_cast<int>(tiles.width);
+    int l = column, r = column;
+    while (l >= 0 && !edge(l, "border_left")) --l;
+    while (r < width && !edge(r, "border_right")) ++r;
+    *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
+    *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
+    return true;
+}
+
+void Autoplay::seeBanks(Sight* sight) const {
+    const float x = sight->fish.centreX();
+    for (float rows : kBankRows) {
+        Sight::Water water{sight->fish.centreY() - rows * height, -1e9f, 1e9f};
+        for (const auto& [layer, world] : sight->banks)
+            if (edgesAt(layer, world, x, water.y, &water.left, &water.right)) break;
+        sight->water.push_back(water);
+    }
+}
+
+// A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
+Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
+    const std::type_info* type = &typeid(*node);
+    for (const auto& known : nodeClasses)
+        if (known.first == type) return known.second;
+    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
+                        dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
+                        dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    nodeClasses.emplace_back(type, cls);
+    return cls;
 }
 
 Autoplay::Sight Autoplay::look() const {
@@ -224,40 +329,72 @@ Autoplay::Sight Autoplay::look() const {
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
-    const bool mainMenuKnown = menus->Has(kMainMenuButton), optionsKnown = menus->Has(kOptionsButton);
+    ::Box pictures[Buttons];
+    const ::Box* known[Buttons];
+    for (int b = 0; b < Buttons; ++b) {
+        const bool has = menus->Has(kButtonPictures[b]);
+        pictures[b] = has ? menus->GetTextureCoords(kButtonPictures[b]) : ::Box();
+        known[b] = has ? &pictures[b] : nullptr;
+    }
     // Only the run's atlas holds the offer's box.
-    const bool offerKnown = menus->Has(kContinueBox);
-    const ::Box mainMenu = mainMenuKnown ? menus->GetTextureCoords(kMainMenuButton) : ::Box();
-    const ::Box options = optionsKnown ? menus->GetTextureCoords(kOptionsButton) : ::Box();
+    const bool offerKnown = menus->Has(kContinueBox), arrowKnown = menus->Has(kPromptArrow);
     const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
-    const Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
-                          firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
-                          river % 2 == 0,
-                          eng::TextureCache::get()->find(kQuitCancel),
-                          mainMenuKnown ? &mainMenu : nullptr,
-                          optionsKnown ? &options : nullptr,
-                          offerKnown ? &offer : nullptr};
+    const ::Box arrow = arrowKnown ? menus->GetTextureCoords(kPromptArrow) : ::Box();
+    Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
+                    firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
+                    river % 2 == 0,
+                    eng::TextureCache::get()->find(kQuitCancel),
+                    {},
+                    offerKnown ? &offer : nullptr,
+                    arrowKnown ? &arrow : nullptr};
+    std::copy(std::begin(known), std::end(known), std::begin(atlases.buttons));
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     sight.fishAway = sight.fishAway && !sight.fishSeen;
+    if (sight.fishSeen) seeBanks(&sight);
     return sight;
+}
+
+bool Autoplay::ashore(const Sight& sight, float x) const {
+    const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
+    for (const Sight::Water& w : sight.water)
+        if (x - half < w.left || x + half > w.right) return true;
+    return false;
+}
+
+// What blocks the way across to `x` while it is level with the fish.
+bool Autoplay::inTheWay(const Sight& sight, float x) const {
+    const float half = (sight.fish.right - sight.fish.left) * 0.5f, fishX = sight.fish.centreX();
+    const float from = std::min(x, fishX) - half, to = std::max(x, fishX) + half;
+    for (const Object& o : sight.objects)
+        if (blocks(o.kind) && o.box.right > from && o.box.left < to && o.box.top < sight.fish.bottom &&
+            sight.fish.top - o.box.bottom < kBeside * height)
+            return true;
+    return false;
 }
 
 float Autoplay::danger(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f;
+    const float look = kLookAhead * height;
     float total = 0.f;
+    // A rock under a bridge is passed neither over nor under.
+    float rockAhead = -1.f, bridgeAhead = -1.f;
     for (const Object& o : sight.objects) {
         if (o.box.right < x - half || o.box.left > x + half) continue;
         const float ahead = sight.fish.top - o.box.bottom;
-        if (o.box.top > sight.fish.bottom || ahead > kLookAhead * height) continue;
-        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / (kLookAhead * height)) * 3.f;
+        if (o.box.top > sight.fish.bottom || ahead > look) continue;
+        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / look) * 3.f;
         // What is level with the fish is not to be swum into; what lies ahead is jumped or dived,
         // except a cliff.
-        if (o.kind == Pickup) total -= 0.1f * nearness;
+        if (isStar(o.kind)) total -= kStarPull * nearness;
         else if (blocks(o.kind) && ahead < kBeside * height) total += 10.f;
         else if (o.kind == Wall) total += 4.f * nearness;
         else if (blocks(o.kind)) total += 0.3f * nearness;
+        if (o.kind == Rock && (rockAhead < 0.f || ahead < rockAhead)) rockAhead = std::max(0.f, ahead);
+        if (o.kind == Overhead && (bridgeAhead < 0.f || ahead < bridgeAhead)) bridgeAhead = std::max(0.f, ahead);
     }
+    if (rockAhead >= 0.f && bridgeAhead >= 0.f && std::fabs(rockAhead - bridgeAhead) < kJumpLength * height)
+        total += 4.f * (1.f + (1.f - rockAhead / look) * 3.f);
     return total;
 }
 
@@ -306,14 +443,23 @@ bool Autoplay::blocked(long frame, float riverX) const {
 
 void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out) {
     const float fishX = sight.fish.centreX();
+    if (frame != lastSteered + 1) steeredSince = frame;
+    lastSteered = frame;
     learnBanks(frame, sight.riverX);
+    gauge(frame, sight);
     const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
     // The clearest lane ahead, with a little cost for the way there.
-    float bestX = fishX, bestCost = danger(sight, fishX);
+    const Verdict here = judgeLane(sight, 0.f);
+    float bestX = fishX, bestCost = danger(sight, fishX) + (ashore(sight, fishX) ? 10.f : 0.f) +
+                                    (here.firstDanger < kJumpTo && std::max(here.jump, here.dive) < 0.f ? kDeadlyLane : 0.f);
     for (int i = 0; i <= 24; ++i) {
         const float x = width * (0.08f + 0.84f * i / 24.f);
         const float way = 2.f * std::fabs(x - fishX) / width;
-        const float cost = danger(sight, x) + way + (blocked(frame, riverAt(x)) ? 10.f : 0.f);
+        const bool barred = blocked(frame, riverAt(x)) || inTheWay(sight, x) || ashore(sight, x);
+        const Verdict lane = judgeLane(sight, x - fishX);
+        // A lane where what comes is passed by no jump or dive.
+        const bool deadly = lane.firstDanger < kJumpTo && std::max(lane.jump, lane.dive) < 0.f;
+        const float cost = danger(sight, x) + way + (barred ? 10.f : 0.f) + (deadly ? kDeadlyLane : 0.f);
         if (cost < bestCost) {
             bestCost = cost;
             bestX = x;
@@ -321,39 +467,140 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     }
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
-    if (frame - lastSwipe < kSwipePause) return;
-    // What lies close ahead in the fish's lane, flames standing above what burns: a dive under flames, a
-    // jump over the rest, never a jump into a bridge. Sideways the tilt steers: a sidestep needs an ability
-    // from the shop.
-    bool near[Wall + 1] = {};
-    const float margin = 0.5f * (sight.fish.right - sight.fish.left);
-    for (const Object& o : sight.objects) {
-        const float ahead = sight.fish.top - o.box.bottom;
-        const float above = o.kind == Fire ? kFlameHeight : o.kind == Overhead ? kJumpLength : 0.f;
-        const float reach = (kSwipeReach + above) * height;
-        // Till the fish is past it: a bridge forbids a jump, and a log drifting in from the side asks for one.
-        const bool passed = o.box.top > sight.fish.bottom;
-        const bool inLane = o.box.right > sight.fish.left - margin && o.box.left < sight.fish.right + margin;
-        near[o.kind] = near[o.kind] || (!passed && ahead < reach && inLane);
+    if (answerArrow(frame, sight) || frame < busyUntil) return;
+    // What lies ahead in the fish's lane is jumped, dived or swum past; stars above or under the water are
+    // jumped or dived for. Sideways the tilt steers: a sidestep needs an ability from the shop.
+    const Move move = plan(frame, sight);
+    if (move != Swim) jumpOrDive(frame, move == Jump);
+}
+
+namespace {
+// Where the fish may meet a kind and live: at the surface, above it, under it.
+enum Height { Surface, Above, Under };
+bool passes(Autoplay::Kind k, Height h) {
+    switch (k) {
+    case Autoplay::Rock: return h == Above;
+    case Autoplay::Log: return h != Surface;
+    case Autoplay::Fire: return h == Under;
+    case Autoplay::Overhead: return h != Above;
+    case Autoplay::Wall: return false;
+    default: return true;
     }
-    if (!near[Solid]) return;
+}
+bool takes(Autoplay::Kind k, Height h) {
+    return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
+}
+} // namespace
+
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
+    const float v = pace > 0.5f ? pace : kPaceGuess;
+    struct Span {
+        float from, to;
+        Kind kind;
+    };
+    std::vector<Span> spans;
+    Verdict verdict;
+    // The fish's picture holds more than its body: what touches is its head and the front of its body.
+    const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
+    const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
+                   sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
+    for (const Object& o : sight.objects) {
+        const bool inLane = o.box.right > body.left && o.box.left < body.right;
+        if (!inLane || o.box.top > body.bottom) continue;
+        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
+        // passed the body's back.
+        // Pictures hold a margin of foam and shadow round what touches.
+        const float margin = kPictureMargin * (o.box.bottom - o.box.top);
+        const Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        spans.push_back(span);
+        if (!passes(o.kind, Surface)) verdict.firstDanger = std::min(verdict.firstDanger, span.from);
+        if (o.kind == StarAir || o.kind == StarUnder) verdict.firstStar = std::min(verdict.firstStar, span.from);
+    }
+    // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes.
+    const auto judge = [&](float from, float to, Height height, float horizon) {
+        float worth = 0.f;
+        for (const Span& s : spans) {
+            if (s.from > horizon) continue;
+            const bool during = s.from < to && s.to > from;
+            const bool outside = s.from < from || s.to > to;
+            if ((during && !passes(s.kind, height)) || (outside && !passes(s.kind, Surface))) worth -= 100.f;
+            if (during && takes(s.kind, height)) worth += 1.f;
+        }
+        return worth;
+    };
+    // Swimming on is judged up to the last moment a move could still be begun.
+    verdict.swim = judge(0.f, 0.f, Surface, kActWithin);
+    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove);
+    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove);
+    return verdict;
+}
+
+Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
+    const Verdict v = judgeLane(sight, 0.f);
+    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing comes
+    // that it would meet, a jump or a dive for its own sake, as goals ask for them.
+    const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
+    const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
+    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove)
+        return (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
+    if (!due) return Swim;
+    // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
+    // and is made at the last moment when no frame has been better.
+    const float move = std::max(v.jump, v.dive);
+    if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
+    if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
+    return v.jump >= v.dive ? Jump : Dive;
+}
+
+void Autoplay::gauge(long frame, const Sight& sight) {
+    const float step = (sight.riverY - lastRiverY) / std::max(sight.riverPerPixel, 1e-3f);
+    if (frame == lastGauged + 1 && step > 0.f && step < 0.1f * height) pace = pace > 0.f ? pace * 0.7f + step * 0.3f : step;
+    lastGauged = frame;
+    lastRiverY = sight.riverY;
+}
+
+void Autoplay::jumpOrDive(long frame, bool jump) {
     const float x = width * 0.5f, y = height * 0.75f, reach = 0.12f * height;
-    if (near[Fire]) swipe(frame, x, y - reach, 0.f, reach);
-    else if (!near[Overhead]) swipe(frame, x, y, 0.f, -reach);
-    else return;
+    if (jump) swipe(frame, x, y, 0.f, -reach);
+    else swipe(frame, x, y - reach, 0.f, reach);
     lastSwipe = frame;
+    // The move begins as the finger lifts; the next swipe's lift must come after it ends, or it is lost.
+    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
+}
+
+bool Autoplay::answerArrow(long frame, const Sight& sight) {
+    if (sight.arrowShown && arrowSince < 0) {
+        arrowSince = frame;
+        arrowDown = sight.arrowDown;
+    }
+    if (arrowSince < 0) return false;
+    const long since = frame - arrowSince;
+    if (since > kArrowFrames) {
+        if (!sight.arrowShown) arrowSince = -1;
+        return false;
+    }
+    for (long at : kArrowSwipes)
+        if (since == at) jumpOrDive(frame, !arrowDown);
+    return true;
 }
 
 bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
-    if (sight.mainMenuShown && !mainMenuWasShown) toStartScreen = ++gameOvers % kGameOversPerVisit == 0;
-    mainMenuWasShown = sight.mainMenuShown;
+    const bool scorePage = sight.shown[MainMenu];
+    if (scorePage && !mainMenuWasShown) {
+        toStartScreen = ++gameOvers % kGameOversPerVisit == 0;
+        if (!toStartScreen && gameOvers % kGameOversPerAdvent == 2) errand = kToAdvent;
+        else if (!toStartScreen && sight.shown[Affordable]) errand = kToShop;
+        errandStep = 0;
+        errandSince = frame;
+    }
+    mainMenuWasShown = scorePage;
     if (frame - lastMenuAction < kMenuPause) return false;
     const Box* button = nullptr;
-    if (toStartScreen && sight.mainMenuShown) {
-        button = &sight.mainMenu;
+    if (toStartScreen && scorePage) {
+        button = &sight.button[MainMenu];
         optionTaps = 2; // open and close
-    } else if (optionTaps > 0 && sight.optionsShown) {
-        button = &sight.options;
+    } else if (optionTaps > 0 && sight.shown[Options]) {
+        button = &sight.button[Options];
         toStartScreen = false;
         --optionTaps;
     }
@@ -363,8 +610,52 @@ bool Autoplay::visitStartScreen(long frame, const Sight& sight) {
     return true;
 }
 
+void Autoplay::turnPage(long frame, bool back) {
+    const float from = back ? 0.125f : 0.875f;
+    swipe(frame, from * width, 0.52f * height, (back ? 0.47f : -0.47f) * width, 0.f);
+}
+
+bool Autoplay::runErrand(long frame, const Sight& sight) {
+    // The advent day's page after its run: back to the calendar, whose way out the menu moves find.
+    if (errand < 0 && adventPlayed && sight.shown[AdventBack]) {
+        if (frame - lastMenuAction < kMenuPause) return true;
+        lastMenuAction = frame;
+        tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
+        adventPlayed = false;
+        return true;
+    }
+    // The calendar, left by the pages before it: the score page's play button is there.
+    if (errand < 0 && sight.shown[AdventPlay]) {
+        if (frame - lastMenuAction < kMenuPause) return true;
+        lastMenuAction = frame;
+        turnPage(frame, true);
+        return true;
+    }
+    if (errand < 0) return false;
+    if (frame - errandSince > kErrandPatience) {
+        errand = -1;
+        return false;
+    }
+    if (frame - lastMenuAction < kMenuPause) return true;
+    const ErrandStep& step = kErrandSteps[errand + errandStep];
+    if (step.turn) {
+        turnPage(frame, false);
+    } else if (sight.shown[step.button]) {
+        tap(frame, sight.button[step.button].centreX(), sight.button[step.button].centreY());
+    } else {
+        return true;
+    }
+    lastMenuAction = errandSince = frame;
+    if (step.button == AdventStart) adventPlayed = true;
+    if (step.last) errand = -1;
+    else ++errandStep;
+    return true;
+}
+
 void Autoplay::leaveMenus(long frame, const Sight& sight) {
-    if (frame < kSplashFrames || visitStartScreen(frame, sight) || frame - lastMenuAction < kMenuPause) return;
+    if (frame < kSplashFrames || visitStartScreen(frame, sight) || runErrand(frame, sight) ||
+        frame - lastMenuAction < kMenuPause)
+        return;
     lastMenuAction = frame;
     const MenuTouch& m = kMenuTouches[menuStep];
     menuStep = (menuStep + 1) % static_cast<int>(std::size(kMenuTouches));

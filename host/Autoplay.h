@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/InputScript.h"
@@ -12,6 +14,8 @@ namespace eng {
 class Node;
 class Sprite;
 class Texture;
+class TileMapLayer;
+class TileMapNode;
 } // namespace eng
 class Box;
 class GUIControl;
@@ -47,12 +51,20 @@ public:
     // What a picture on the river asks of a player, told by the picture alone.
     enum Kind {
         Harmless,
-        Pickup,   // stars, power-ups, the boost: worth swimming through
-        Solid,    // rocks, logs, piranhas: jump over or pass beside
-        Fire,     // flames: dive under or pass beside
-        Overhead, // bridges: swim under, never jump into
-        Wall,     // cliffs: only passing beside helps
+        Pickup,    // stars on the water, power-ups, the boost: worth swimming through
+        StarAir,   // stars above the water: worth a jump
+        StarUnder, // stars under the water: worth a dive
+        Rock,      // rocks, piranhas: only a jump passes over
+        Log,       // logs: jump over or dive under
+        Fire,      // flames: dive under or pass beside
+        Overhead,  // bridges: swim under, never jump into
+        Wall,      // cliffs: only passing beside helps
     };
+
+    // What a player looks for in the menus, by its picture: the score page's way to the start screen, the
+    // start screen's options, the badge that tells that the shop has something the stars pay for, the shop's
+    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons.
+    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Buttons };
 
 private:
     struct Object {
@@ -65,24 +77,32 @@ private:
         bool fishAway = false;
         // The continue offer, told by its box's picture.
         bool continueOffered = false;
+        // An arrow that asks for a swipe: up for a jump, down (the picture upside down) for a dive.
+        bool arrowShown = false;
+        bool arrowDown = false;
         Box fish{};
         float fishArea = 0.f;
         // The fish's place across the river and the river's units per view pixel: the view follows
         // the fish, so the river moves sideways under it as it swims, and the view zooms.
-        float riverX = 0.f;
+        float riverX = 0.f, riverY = 0.f;
         float riverPerPixel = 1.f;
         std::vector<Object> objects;
+        // The water between the banks' edges, in view pixels across, on rows from the fish's middle up the
+        // screen (`kBankRows`); a row whose banks are not in sight spans the whole screen.
+        struct Water {
+            float y, left, right;
+        };
+        std::vector<Water> water;
+        // The river's tile layers as drawn, with what takes their points to the screen's.
+        std::vector<std::pair<const eng::TileMapLayer*, eng::Transform>> banks;
         // Where each picture stands, in the order drawn: a still river means a paused or ended run.
         std::vector<float> places;
         // The quit dialog's cancel button, when the dialog shows.
         bool quitAsked = false;
         Box quitCancel{};
-        // The score page's way to the start screen and the start screen's options button, when they
-        // show and take taps.
-        bool mainMenuShown = false;
-        Box mainMenu{};
-        bool optionsShown = false;
-        Box options{};
+        // The buttons that show and take taps, the highest on the screen of each picture.
+        bool shown[Buttons] = {};
+        Box button[Buttons] = {};
     };
 
     // The textures of the pictures told apart; null while not loaded.
@@ -92,24 +112,55 @@ private:
         bool riverHd;
         const eng::Texture* quitCancel;
         // The buttons' pictures in the menus' atlas; null while it has none of them.
-        const ::Box* mainMenu;
-        const ::Box* options;
+        const ::Box* buttons[Buttons];
         const ::Box* offer;
+        const ::Box* arrow;
     };
+    // What a node is to the player, told once per class of node.
+    struct NodeClass {
+        bool gui, sprite, batch, tiles;
+    };
+    NodeClass classOf(const eng::Node* node) const;
 
     Sight look() const;
     void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                  const Atlases& atlases, Sight* sight) const;
     void collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
+    // The banks' edges left and right of `x` on the screen row `y`, from the tiles drawn there.
+    void seeBanks(Sight* sight) const;
+    bool edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
+                 float* right) const;
     Kind kindOf(const eng::Sprite* sprite, bool hd) const;
 
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
+    // Swipes the way a prompt's arrow shows, timed for the chaser's net, which falls some 64 frames after
+    // her prompt shows; no other swipe meanwhile. True while the prompt rules the swipes.
+    bool answerArrow(long frame, const Sight& sight);
+    void jumpOrDive(long frame, bool jump);
+    // A jump, a dive or neither, from when what lies in the fish's lane reaches it and how long it takes to
+    // pass: each move holds the fish above or under the water for a time, and at the surface otherwise.
+    enum Move { Swim, Jump, Dive };
+    // The worth of swimming on, jumping now and diving now in the lane `shift` view pixels beside the fish's,
+    // and in how many frames its first danger and its first star above or under the water are met.
+    struct Verdict {
+        float swim = 0.f, jump = 0.f, dive = 0.f;
+        float firstDanger = 1e9f, firstStar = 1e9f;
+    };
+    Verdict judgeLane(const Sight& sight, float shift) const;
+    Move plan(long frame, const Sight& sight) const;
+    // How fast the river streams past, in view pixels a frame, from the fish's way along it.
+    void gauge(long frame, const Sight& sight);
     void answerDialog(long frame, float x, float y);
     void leaveMenus(long frame, const Sight& sight);
     // Every third game over the player goes back to the start screen, looks at the options there and
     // swipes into the next game.
     bool visitStartScreen(long frame, const Sight& sight);
+    // Now and then, from the score page: to the shop when the badge says the stars pay for something there,
+    // or to the advent calendar to play the day it offers; back from the advent day once it has been played.
+    // True while it touched the screen.
+    bool runErrand(long frame, const Sight& sight);
+    void turnPage(long frame, bool back);
     void addNoise(long frame, std::vector<InputScript::Event>* out);
     std::vector<InputScript::Event> takeDue(long frame);
     void swipe(long frame, float x, float y, float dx, float dy);
@@ -121,6 +172,9 @@ private:
     // What lies in the fish's width at `x` over the stretch ahead of it, nearer counting more; pickups
     // count against it.
     float danger(const Sight& sight, float x) const;
+    bool inTheWay(const Sight& sight, float x) const;
+    // Whether the fish at `x` would leave the water on one of the rows ahead.
+    bool ashore(const Sight& sight, float x) const;
 
     std::mt19937_64 random;
     float width, height;
@@ -131,17 +185,28 @@ private:
     long lastFishFrame = -1;
     long awaySince = -1;
     long lastDecided = -1;
-    long lastSwipe = -1000;
+    long lastSwipe = -1000, busyUntil = 0;
     long lastMenuAction = -1000;
     int menuStep = 0;
     int gameOvers = 0;
     bool mainMenuWasShown = false;
+    int errand = -1;      // the first step of the errand under way in kErrandSteps, -1 for none
+    int errandStep = 0;
+    long errandSince = 0; // frame of its last step
+    bool adventPlayed = false;
     bool toStartScreen = false;
     int optionTaps = 0;
     float lastTilt = 0.f;
     std::vector<float> lastPlaces;
     // Pictures already told apart, by their place in the atlas.
     mutable std::unordered_map<uint64_t, Kind> kinds;
+    mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
+    long arrowSince = -1;
+    float pace = 0.f, lastRiverY = 0.f;
+    long lastGauged = -10;
+    // The frame since which the fish has been steered without a break.
+    long steeredSince = 0, lastSteered = -10;
+    bool arrowDown = false;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.
     // Lanes beyond them count as blocked for a while.
     float pushFrom = 0.f;

@@ -70,18 +70,24 @@ protected:
     std::vector<eng::Sprite*> placed;
 };
 
+// Still pictures give the river no pace: the player takes the pace of a run's start, some 8 pixels a frame,
+// so a picture 20 pixels ahead is reached within ten frames, one 400 pixels ahead in about a second.
 TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABridge) {
     const struct Case {
         const char* what;
         std::vector<Ahead> ahead;
         int swipe;
     } cases[] = {
-        {"a rock", {{56, 100}}, -1},
-        {"a short log", {{66, 100}}, -1},
-        {"a piranha", {{45, 100}}, -1},
-        {"a burning log", {{22, 100}, {9, 180}}, 1},
-        {"a rock before a bridge", {{56, 100}, {17, 250}}, 0},
-        {"a star", {{112, 100}}, 0},
+        {"a rock", {{56, 20}}, -1},
+        {"a short log", {{66, 20}}, -1},
+        {"a piranha", {{45, 20}}, -1},
+        {"a burning log", {{22, 20}, {9, 80}}, 1},
+        {"a log before a bridge", {{66, 20}, {17, 150}}, 1},
+        {"a rock before a bridge", {{56, 20}, {17, 150}}, 0},
+        {"a star on the water", {{112, 20}}, 0},
+        {"a star above the water", {{105, 20}}, -1},
+        {"a star under the water", {{119, 20}}, 1},
+        {"a star under the water, a rock after it", {{119, 20}, {56, 120}}, 0},
         {"a rock still far", {{56, 400}}, 0},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/host/HostLaunch.h"
@@ -62,6 +63,24 @@ TEST(AutoplayTest, GoesBackToTheStartScreenEveryThirdGameOver) {
     EXPECT_GE(games, 3 * leftForTheStartScreen);
     EXPECT_LT(games, 3 * leftForTheStartScreen + 3);
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
+}
+
+// From the stored player with stars to spend: now and then between runs the player turns the score page to the
+// advent calendar and plays the day it offers, and to the shop, whose badge says the stars pay for an upgrade,
+// and buys one.
+TEST(AutoplayTest, BetweenRunsPlaysTheAdventDayAndBuysAnUpgrade) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    std::filesystem::copy_file(TOVIK_FIXTURES_DIR "/host/advent/store.db", data + "/store.db");
+    const char stars[] = "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER";
+    const int before = storedInts(data, {stars}).at(stars);
+    const Launch run = launch("--data " + data + " --frames 20000 --no-draw --autoplay");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(" ACTIVE BOOSTERS "), std::string::npos) << "no advent day played";
+    const char upgraded[] = "InventoryDIVODUVIV_INVENTORYSIT_10";
+    EXPECT_GE(storedInts(data, {upgraded}).at(upgraded), 1) << "no upgrade bought";
+    EXPECT_LT(storedInts(data, {stars}).at(stars), before);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/Globals.h"
 #include "libs/GuiSystem2/GUIControl.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/GUISystem.h"
+#include "libs/GuiSystem2/Matrix3x3.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
@@ -110,6 +113,41 @@ TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
         for (const InputScript::Event& e : player.decide(frame)) tilted = tilted || e.kind == InputScript::Tilt;
     EXPECT_TRUE(tilted);
     delete box;
+}
+
+// A prompt's arrow: drawn upside down, the chaser's dive prompt, upright the tutorial's jump prompt. The player
+// swipes its way twice, at 20 and 44 frames after it first shows, so that a fish still in the air at the first
+// dives at the second and is under water when her net comes down, some 64 frames after the prompt; it swipes
+// nothing else meanwhile.
+TEST_F(AutoplayWatchTest, APromptsArrowIsAnsweredBySwipesItsWayTimedForTheNet) {
+    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    auto* gui = new GUISystem();
+    scene->addChild(gui);
+    gui->release();
+    // The fish sways a little, as in a run: a still screen would be a paused one.
+    const auto sway = [&](long frame) { fish->setPosition(eng::Point(320.f + static_cast<float>(frame % 2), 300.f)); };
+    for (const bool down : {true, false}) {
+        SCOPED_TRACE(down ? "dive" : "jump");
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        auto* arrow = new GUIControl();
+        arrow->Parent = gui->Root();
+        arrow->TextureBox = GUISkin::Skin()->Rect("tutorial/arrow");
+        arrow->Transform = Matrix3x3::CreateScale(1.f, down ? -1.f : 1.f);
+        std::vector<long> swipes;
+        float downY = 0;
+        for (long frame = 0; frame < 72; ++frame) {
+            sway(frame);
+            for (const InputScript::Event& e : player.decide(frame)) {
+                if (e.kind == InputScript::Down) downY = e.y;
+                if (e.kind == InputScript::Up) {
+                    EXPECT_EQ(e.y > downY, down) << frame;
+                    swipes.push_back(frame);
+                }
+            }
+        }
+        EXPECT_EQ(swipes, (std::vector<long>{24, 48})); // each swipe ends four frames after it begins
+        delete arrow;
+    }
 }
 
 } // namespace

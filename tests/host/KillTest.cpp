@@ -27,6 +27,7 @@ const std::vector<std::string> kKept = {
     "StatsDIVODUVIV_LIFETIME_TOTALSTARS",       "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER",
     "InventoryDIVODUVIV_INVENTORYSIT_7",        "InventoryDIVODUVIV_INVENTORYSIT_10",
 };
+const char kStars[] = "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER";
 const int kLanes = 6;
 const int kRounds = 9;
 
@@ -87,8 +88,14 @@ TEST(KillTest, ProgressSurvivesKillsAndTheNextLaunchStartsCleanly) {
         }
         for (const auto& [ms, lane] : killAt) {
             const std::map<std::string, int> after = storedInts(folders[lane], kKept);
+            // The self-player spends stars on the shop's upgrades: the balance may fall only as the inventory grows.
+            bool bought = false;
             for (const std::string& key : kKept)
+                bought = bought || (key.rfind("Inventory", 0) == 0 && after.at(key) > before[lane].at(key));
+            for (const std::string& key : kKept) {
+                if (bought && key == kStars) continue;
                 EXPECT_GE(after.at(key), before[lane].at(key)) << key << " after a kill at " << ms << " ms";
+            }
             before[lane] = after;
         }
     }
