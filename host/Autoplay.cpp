@@ -78,7 +78,7 @@ const long kFreeMoveEvery = 240;
 const float kDeadlyLane = 30.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
-// The most the pace is believed to grow in a frame.
+// The most the pace is believed to grow or fall in a frame.
 const float kPaceRise = 1.3f;
 // How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
 const float kStarPull = 1.2f;
@@ -561,9 +561,9 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
 
 void Autoplay::gauge(long frame, const Sight& sight) {
     const float step = (sight.riverY - lastRiverY) / std::max(sight.riverPerPixel, 1e-3f);
-    // A zoom moves every picture at once: a step far beyond the pace is learnt a little at a time.
+    // A zoom moves every picture at once: a step far from the pace is learnt a little at a time.
     if (frame == lastGauged + 1 && step > 0.f && step < 0.1f * height)
-        pace = pace > 0.f ? pace * 0.7f + std::min(step, pace * kPaceRise) * 0.3f : step;
+        pace = pace > 0.f ? pace * 0.7f + std::clamp(step, pace / kPaceRise, pace * kPaceRise) * 0.3f : step;
     lastGauged = frame;
     lastRiverY = sight.riverY;
 }
