@@ -78,6 +78,8 @@ const long kFreeMoveEvery = 240;
 const float kDeadlyLane = 30.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
+// The most the pace is believed to grow or fall in a frame.
+const float kPaceRise = 1.3f;
 // How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
 const float kStarPull = 1.2f;
 // Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
@@ -512,6 +514,9 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
         // Pictures hold a margin of foam and shadow round what touches.
         const float margin = kPictureMargin * (o.box.bottom - o.box.top);
         const Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
+        // swells the pictures): no move made now would pass it anyway.
+        if (span.from < 0.f && !passes(o.kind, Surface)) continue;
         spans.push_back(span);
         if (!passes(o.kind, Surface)) verdict.firstDanger = std::min(verdict.firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict.firstStar = std::min(verdict.firstStar, span.from);
@@ -549,12 +554,16 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const float move = std::max(v.jump, v.dive);
     if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
     if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
+    // Where either would do, the move a prompt's arrow asks for: it knows what comes.
+    if (v.jump == v.dive && sight.arrowShown) return sight.arrowDown ? Dive : Jump;
     return v.jump >= v.dive ? Jump : Dive;
 }
 
 void Autoplay::gauge(long frame, const Sight& sight) {
     const float step = (sight.riverY - lastRiverY) / std::max(sight.riverPerPixel, 1e-3f);
-    if (frame == lastGauged + 1 && step > 0.f && step < 0.1f * height) pace = pace > 0.f ? pace * 0.7f + step * 0.3f : step;
+    // A zoom moves every picture at once: a step far from the pace is learnt a little at a time.
+    if (frame == lastGauged + 1 && step > 0.f && step < 0.1f * height)
+        pace = pace > 0.f ? pace * 0.7f + std::clamp(step, pace / kPaceRise, pace * kPaceRise) * 0.3f : step;
     lastGauged = frame;
     lastRiverY = sight.riverY;
 }
@@ -563,8 +572,10 @@ void Autoplay::jumpOrDive(long frame, bool jump) {
     const float x = width * 0.5f, y = height * 0.75f, reach = 0.12f * height;
     if (jump) swipe(frame, x, y, 0.f, -reach);
     else swipe(frame, x, y - reach, 0.f, reach);
+    // The move begins as the finger lifts; the next swipe's lift must come after it ends, or it is lost, and
+    // a lost one holds nothing back.
+    if (frame < busyUntil) return;
     lastSwipe = frame;
-    // The move begins as the finger lifts; the next swipe's lift must come after it ends, or it is lost.
     busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
 }
 
@@ -579,6 +590,10 @@ bool Autoplay::answerArrow(long frame, const Sight& sight) {
         if (!sight.arrowShown) arrowSince = -1;
         return false;
     }
+    // A prompt may show before what it teaches, with something else still to pass first: where the move it
+    // asks for would end in a death, the player looks where it swims instead.
+    const Verdict lane = judgeLane(sight, 0.f);
+    if ((arrowDown ? lane.dive : lane.jump) < 0.f) return false;
     for (long at : kArrowSwipes)
         if (since == at) jumpOrDive(frame, !arrowDown);
     return true;

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "game/level/TextureSheet_obstacles.h"
+#include "libs/GuiSystem2/GUIControl.h"
+#include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/GUISystem.h"
+#include "libs/GuiSystem2/Matrix3x3.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
@@ -95,6 +99,34 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         show(c.ahead);
         EXPECT_EQ(swipe(), c.swipe);
     }
+}
+
+// A prompt's arrow may show while something else comes first, one its move would die on (the tutorial's dive
+// prompt comes into view before the jump lesson's last rocks): the player then does what that asks.
+TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirst) {
+    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
+    auto* gui = new GUISystem();
+    scene->addChild(gui);
+    gui->release();
+    auto* arrow = new GUIControl();
+    arrow->Parent = gui->Root();
+    arrow->TextureBox = GUISkin::Skin()->Rect("tutorial/arrow");
+    const struct Case {
+        const char* what;
+        bool arrowDown;
+        std::vector<Ahead> ahead;
+        int swipe;
+    } cases[] = {
+        {"a dive prompt, a rock", true, {{56, 20}}, -1},
+        {"a jump prompt, a burning log", false, {{22, 20}, {9, 80}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrow->Transform = Matrix3x3::CreateScale(1.f, c.arrowDown ? -1.f : 1.f);
+        show(c.ahead);
+        EXPECT_EQ(swipe(), c.swipe);
+    }
+    delete arrow;
 }
 
 } // namespace

@@ -64,6 +64,12 @@ const Prompt kPrompts[] = {{"tm_tutorial_jump", 66, 67, "lesson jump"},
                            {"tm_tutorial_tilt", 70, 0, "lesson tilt"},
                            {"tm_tutorial_end", 71, 0, nullptr}};
 
+const int kPromptRow = 4;
+// The last piece of a tutorial stage, before the next stage's prompt: that prompt shows as it comes into
+// release, while the fish is still in this piece, and must not ask for another move before a row that
+// this piece's lesson asks for.
+const char* const kStageEnds[] = {"tm_tutorial_tilt_p3.tmx", "tm_tutorial_jump_p2.tmx", "tm_tutorial_dive_p2.tmx"};
+
 const Prompt* promptOf(const std::string& file) {
     for (const Prompt& p : kPrompts)
         if (startsWith(file, p.file)) return &p;
@@ -199,6 +205,10 @@ void RiverLayerDesigner::placeSetPieces() {
     const float speed = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
     int row = draw.startsARun ? kCalmRows : kSeamRows + 2;
     if (promptOf(file)) row = std::max(row, 12);
+    const bool stageEnd =
+        std::any_of(std::begin(kStageEnds), std::end(kStageEnds), [this](const char* f) { return file == f; });
+    const int lastRow =
+        stageEnd ? rows - static_cast<int>(std::ceil(RiverSwim::ReleaseAhead)) + kPromptRow : rows - kSeamRows;
     float gap = (BandLeft + BandRight) / 2;
     bool first = true;
     while (true) {
@@ -211,7 +221,7 @@ void RiverLayerDesigner::placeSetPieces() {
         if (piece && bridged(*piece) && !placed.empty())
             row = std::max(row, placed.back().row + placed.back().piece->rows +
                                     static_cast<int>(std::ceil(RiverSwim::JumpFrames * speed)) + 2);
-        if (!piece || row + piece->rows > rows - kSeamRows) break;
+        if (!piece || row + piece->rows > lastRow) break;
         // On island rows the island is the set piece.
         bool island = false;
         for (int r = row; r < row + piece->rows; ++r) island = island || wet[static_cast<size_t>(r)].size() > 1;
@@ -358,7 +368,7 @@ void RiverLayerDesigner::addEncounters(std::vector<RiverSpawn>* out) const {
     const float middle = (widest(4).left + widest(4).right) / 2;
     if (file == "StartMapBridge.tmx") out->push_back(at(2, RiverLayerDesigner::StartX, kHeadStart));
     if (const Prompt* p = promptOf(file)) {
-        out->push_back(at(4, RiverLayerDesigner::StartX, p->first));
+        out->push_back(at(kPromptRow, RiverLayerDesigner::StartX, p->first));
         if (p->second) out->push_back(at(8, RiverLayerDesigner::StartX, p->second));
     }
     for (const Chase& c : kChases)
