@@ -10,6 +10,7 @@
 #include "runtime/engine/FrameRegistry.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/system/Random.h"
 #include "runtime/system/LaunchValue.h"
 
 namespace {
@@ -34,6 +35,8 @@ std::string deleteLeftSingletons() {
 }
 
 } // namespace
+
+void IsolationListener::OnTestStart(const ::testing::TestInfo&) { sys::Random::seed(0); }
 
 void IsolationListener::OnTestEnd(const ::testing::TestInfo&) {
     const std::string left = deleteLeftSingletons();
