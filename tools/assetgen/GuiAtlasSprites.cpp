@@ -79,13 +79,14 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_facebook", 128, 128, InGame},
         {"score menu/btn_twitter", 128, 128, InGame},
         {"score menu/btn_everyplay", 128, 128, InGame},
-        // The in-game menu's tabs, page arrows and bottom bar.
-        {"top menu/topmenu_stats", 256, 96, InGame},
-        {"top menu/topmenu_goals", 256, 96, InGame},
-        {"top menu/topmenu_score", 256, 96, InGame},
-        {"top menu/topmenu_shop", 256, 96, InGame},
-        {"top menu/topmenu_getstars", 256, 96, InGame},
-        {"top menu/topmenu_challenges", 256, 96, InGame},
+        // The in-game menu's tabs, page arrows and bottom bar. The tabs stand half a screen's width apart and grow
+        // with the mean of its width and height: at this width they stay apart up to a screen of 9 by 21.
+        {"top menu/topmenu_stats", 232, 96, InGame},
+        {"top menu/topmenu_goals", 232, 96, InGame},
+        {"top menu/topmenu_score", 232, 96, InGame},
+        {"top menu/topmenu_shop", 232, 96, InGame},
+        {"top menu/topmenu_getstars", 232, 96, InGame},
+        {"top menu/topmenu_challenges", 232, 96, InGame},
         {"top menu/topmenu_left", 64, 96, InGame},
         {"top menu/topmenu_right", 64, 96, InGame},
         {"score menu/btn_play", 256, 160, InGame},
