@@ -186,19 +186,19 @@ TEST_F(AdventAndShopPlaythrough, PausingTheTutorialRiverShowsTheNoGoalsHintOnThe
 }
 
 // The shop's two character rows, scrolled into view, and their buttons; the lower row's is clipped below its
-// caption's top, so it is told by the face left of its caption.
+// caption's top, so it is told by the face above its caption.
 const Box kTovikButton{490, 515, 565, 570};
 const Box kDarorButton{490, 722, 565, 762};
-Rgb leftOfCaption(const std::string& sprite) { return ingame(sprite, 0.08f, 0.6f); }
+Rgb aboveCaption(const std::string& sprite) { return ingame(sprite, 0.5f, 0.15f); }
 
 TEST_F(AdventAndShopPlaythrough, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNextRun) {
     seedPlayer(11000);
     ASSERT_TRUE(play("character-bought.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     // Tovik in use and Daror for sale, then Daror in use and Tovik owned, ready to be chosen again.
     EXPECT_TRUE(shows(3650, kTovikButton, ingame("shop menu/btn_upgrade_complete")));
-    EXPECT_TRUE(shows(3650, kDarorButton, leftOfCaption("shop menu/btn_buy")));
+    EXPECT_TRUE(shows(3650, kDarorButton, aboveCaption("shop menu/btn_buy")));
     EXPECT_TRUE(shows(3750, kTovikButton, ingame("shop menu/btn_use")));
-    EXPECT_TRUE(shows(3750, kDarorButton, leftOfCaption("shop menu/btn_upgrade_complete")));
+    EXPECT_TRUE(shows(3750, kDarorButton, aboveCaption("shop menu/btn_upgrade_complete")));
     EXPECT_GT(soundAfter(3700, "menu_powerup_on.OGG"), 0);
     EXPECT_LT(soundAfter(3700, "menu_powerup_on.OGG"), 3710);
     EXPECT_EQ(storedInt(kStarsKey, -1), 11000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 10000);

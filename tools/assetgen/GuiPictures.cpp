@@ -196,7 +196,7 @@ void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& tex
     pen.roundRect(0, 0, fw, fh, r, darker(c, 0.45f));
     pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, r - edge, c);
     pen.roundRect(edge * 2, edge * 1.5f, fw - 4 * edge, fh * 0.38f, r - edge, {255, 255, 255, 45});
-    const int inset = static_cast<int>(edge * 2.f) + 4; // some face left and right of the caption
+    const int inset = static_cast<int>(edge) + 3; // a little face left and right of the caption and its shadow
     inscribe(canvas, font, text, x + inset, y + static_cast<int>(top * fh), w - 2 * inset,
              static_cast<int>((bottom - top) * fh));
 }
