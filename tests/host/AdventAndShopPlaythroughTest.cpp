@@ -170,18 +170,20 @@ TEST_F(AdventAndShopPlaythrough, TheFirstGameOverShowsTheShopMessageAndNoAd) {
 const Box kHintPicture{240, 245, 400, 405};
 const Box kHintText{60, 420, 580, 510};
 const Rgb kHintOrange{230, 153, 26};
+// The card of the hint's picture, left of its star.
+Rgb hintCard() { return ingame("goals menu/goal_reach_ingame", 0.2f, 0.3f); }
 
 TEST_F(AdventAndShopPlaythrough, PausingTheTutorialRiverShowsTheNoGoalsHintOnTheGoalsPageAndARealRunDoesNot) {
     ASSERT_TRUE(play("pause-goals.txt", 1050, 1050)) << err;
     EXPECT_TRUE(shows(1050, Box{200, 10, 440, 90}, ingame("top menu/topmenu_goals")));
-    EXPECT_TRUE(shows(1050, kHintPicture, ingame("goals menu/goal_reach_ingame")));
+    EXPECT_TRUE(shows(1050, kHintPicture, hintCard()));
     EXPECT_TRUE(shows(1050, kHintText, kHintOrange));
 
     std::filesystem::remove_all(dir.file("data"));
     seedPlayer(0);
     ASSERT_TRUE(play("pause-goals.txt", 1050, 1050)) << err;
     EXPECT_TRUE(shows(1050, Box{200, 10, 440, 90}, ingame("top menu/topmenu_goals")));
-    EXPECT_FALSE(shows(1050, kHintPicture, ingame("goals menu/goal_reach_ingame")));
+    EXPECT_FALSE(shows(1050, kHintPicture, hintCard()));
     EXPECT_FALSE(shows(1050, kHintText, kHintOrange));
 }
 

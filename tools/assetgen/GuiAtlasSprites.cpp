@@ -126,7 +126,9 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"tutorial/score_glow", 256, 256, InGame},
         {"tutorial/thumbs_up", 160, 160, InGame},
         {"info panels/star", 128, 128, InGame},
-        {"goals menu/goal_reach_ingame", 160, 160, InGame},
+        // Centred at two thirds of the height above the hint's text: its card, the upper part, covers where the
+        // tutorial's prompts stand and ends above the text.
+        {"goals menu/goal_reach_ingame", 426, 292, InGame},
         // The advent calendar and the advent day page with the booster icons.
         {"xmas/menu1/present_counter", 256, 96, InGame},
         {"xmas/menu1/btn_trophyroom", 512, 96, InGame},
