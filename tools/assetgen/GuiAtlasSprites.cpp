@@ -42,7 +42,8 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"ingame signs/gui_meters", 54, 60, InGame},
         {"ingame signs/gui_star", 80, 80, InGame},
         {"score menu/score_glow", 256, 256, InGame},
-        {"goals menu/goal_reach", 128, 128, InGame},
+        // A goal's icon as large as the others on the goals page, whose rows it would overlap at twice their size.
+        {"goals menu/goal_reach", 64, 64, InGame},
         // The pop-ups: the orange star's points and the digits of the countdown.
         {"shop menu/item_star", 44, 44, InGame},
         {"countdown/counter_1", 120, 160, InGame},
