@@ -170,35 +170,37 @@ TEST_F(AdventAndShopPlaythrough, TheFirstGameOverShowsTheShopMessageAndNoAd) {
 const Box kHintPicture{240, 245, 400, 405};
 const Box kHintText{60, 420, 580, 510};
 const Rgb kHintOrange{230, 153, 26};
+// The card of the hint's picture, left of its star.
+Rgb hintCard() { return ingame("goals menu/goal_reach_ingame", 0.2f, 0.3f); }
 
 TEST_F(AdventAndShopPlaythrough, PausingTheTutorialRiverShowsTheNoGoalsHintOnTheGoalsPageAndARealRunDoesNot) {
     ASSERT_TRUE(play("pause-goals.txt", 1050, 1050)) << err;
     EXPECT_TRUE(shows(1050, Box{200, 10, 440, 90}, ingame("top menu/topmenu_goals")));
-    EXPECT_TRUE(shows(1050, kHintPicture, ingame("goals menu/goal_reach_ingame")));
+    EXPECT_TRUE(shows(1050, kHintPicture, hintCard()));
     EXPECT_TRUE(shows(1050, kHintText, kHintOrange));
 
     std::filesystem::remove_all(dir.file("data"));
     seedPlayer(0);
     ASSERT_TRUE(play("pause-goals.txt", 1050, 1050)) << err;
     EXPECT_TRUE(shows(1050, Box{200, 10, 440, 90}, ingame("top menu/topmenu_goals")));
-    EXPECT_FALSE(shows(1050, kHintPicture, ingame("goals menu/goal_reach_ingame")));
+    EXPECT_FALSE(shows(1050, kHintPicture, hintCard()));
     EXPECT_FALSE(shows(1050, kHintText, kHintOrange));
 }
 
 // The shop's two character rows, scrolled into view, and their buttons; the lower row's is clipped below its
-// caption's top, so it is told by the face left of its caption.
+// caption's top, so it is told by the face above its caption.
 const Box kTovikButton{490, 515, 565, 570};
 const Box kDarorButton{490, 722, 565, 762};
-Rgb leftOfCaption(const std::string& sprite) { return ingame(sprite, 0.08f, 0.6f); }
+Rgb aboveCaption(const std::string& sprite) { return ingame(sprite, 0.5f, 0.15f); }
 
 TEST_F(AdventAndShopPlaythrough, DarorIsBoughtOnceInTheShopChosenAndSwimsTheNextRun) {
     seedPlayer(11000);
     ASSERT_TRUE(play("character-bought.txt", 4100, 50, "--sounds " + dir.file("sounds.txt"))) << err;
     // Tovik in use and Daror for sale, then Daror in use and Tovik owned, ready to be chosen again.
     EXPECT_TRUE(shows(3650, kTovikButton, ingame("shop menu/btn_upgrade_complete")));
-    EXPECT_TRUE(shows(3650, kDarorButton, leftOfCaption("shop menu/btn_buy")));
+    EXPECT_TRUE(shows(3650, kDarorButton, aboveCaption("shop menu/btn_buy")));
     EXPECT_TRUE(shows(3750, kTovikButton, ingame("shop menu/btn_use")));
-    EXPECT_TRUE(shows(3750, kDarorButton, leftOfCaption("shop menu/btn_upgrade_complete")));
+    EXPECT_TRUE(shows(3750, kDarorButton, aboveCaption("shop menu/btn_upgrade_complete")));
     EXPECT_GT(soundAfter(3700, "menu_powerup_on.OGG"), 0);
     EXPECT_LT(soundAfter(3700, "menu_powerup_on.OGG"), 3710);
     EXPECT_EQ(storedInt(kStarsKey, -1), 11000 + storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) - 10000);

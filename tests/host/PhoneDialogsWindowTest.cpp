@@ -14,6 +14,7 @@ namespace {
 const char kPrompt[] = "Message";
 const char kStore[] = "Test store";
 const char kBrowser[] = "Browser";
+const char kPost[] = "Post";
 
 // A key pressed in one of the host's boxes.
 struct Press {
@@ -43,14 +44,15 @@ protected:
             if (missed.empty() && !keys.press(p.box, p.key, 300)) missed = p.box;
         // A box nobody expected would hold the run for good: the player declines it.
         while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
-            for (const char* box : {kPrompt, kStore, kBrowser})
+            for (const char* box : {kPrompt, kStore, kBrowser, kPost})
                 if (keys.isOpen(box)) {
                     ADD_FAILURE() << "an unexpected box \"" << box << "\"";
                     keys.press(box, "Escape", 1);
                 }
         const bool played = run.get();
         EXPECT_EQ(missed, "") << "no box came: " << err;
-        EXPECT_FALSE(keys.isOpen(kPrompt) || keys.isOpen(kStore) || keys.isOpen(kBrowser)) << "a box is left";
+        EXPECT_FALSE(keys.isOpen(kPrompt) || keys.isOpen(kStore) || keys.isOpen(kBrowser) || keys.isOpen(kPost))
+            << "a box is left";
         return played;
     }
 };
@@ -98,6 +100,20 @@ TEST_F(PhoneDialogsWindowTest, TheBrowserAndTheTestStoreAnswerTheGetStarsPage) {
     EXPECT_EQ(storedInt(kStarsKey, -1), runStars + 500 + 500 + 1500);
     // The wait screen is gone: the page's pack button shows again.
     EXPECT_TRUE(shows(4000, Box{470, 605, 560, 665}, spriteColour("GuiAtlas_ingame", "get stars menu/btn_buy")));
+}
+
+// The score page's tweet and post each ask the player in the host's box: a tweet the player says is done earns
+// its stars, a post the player says failed earns none, and the menu goes on to the next message.
+TEST_F(PhoneDialogsWindowTest, TheScorePagesPostsAskThePlayerWhoseAnswerDecidesTheStars) {
+    seedPlayer(0);
+    ASSERT_TRUE(playInWindow("window-score-posts.txt", 3500, {{kPost, "Return"}, {kPost, "Escape"}})) << err;
+    const std::vector<std::string> calls = javaCalls();
+    EXPECT_EQ(count(calls, "postOnTwitter("), 1);
+    EXPECT_EQ(count(calls, "postOnFacebook("), 1);
+    EXPECT_EQ(count(calls, "answer nativeTwitterSucces()"), 1);
+    EXPECT_EQ(count(calls, "answer nativeFacebookFailed()"), 1);
+    EXPECT_EQ(storedInt(kStarsKey, -1), storedInt("StatsDIVODUVIV_SINGLESESSION_MOSTSTARS", -1) + 100);
+    EXPECT_EQ(summary.frames, 3500);
 }
 
 } // namespace

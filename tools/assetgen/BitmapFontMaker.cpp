@@ -60,7 +60,8 @@ bool isDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
 bool render(FT_Face face, char32_t code, int base, const BitmapFontMaker::Style& style, Glyph* g) {
     const int stroke = style.stroke;
     // The transform narrows the outline and its advance alike.
-    FT_Matrix narrow = {static_cast<FT_Fixed>((isDigit(code) ? style.digitWidth : 1.f) * 0x10000), 0, 0, 0x10000};
+    const float width = isDigit(code) ? style.digitWidth : style.letterWidth;
+    FT_Matrix narrow = {static_cast<FT_Fixed>(width * 0x10000), 0, 0, 0x10000};
     FT_Set_Transform(face, &narrow, nullptr);
     const bool loaded = FT_Get_Char_Index(face, code) != 0 && FT_Load_Char(face, code, FT_LOAD_RENDER) == 0;
     FT_Set_Transform(face, nullptr, nullptr);
@@ -82,9 +83,10 @@ bool render(FT_Face face, char32_t code, int base, const BitmapFontMaker::Style&
     return true;
 }
 
-// The cell grown to the line's height and the margin above and below it, the glyph at its place in it.
-void padToLine(Glyph& g, int lineHeight, int margin) {
-    const int h = lineHeight + 2 * margin, shift = g.yoffset + margin;
+// The cell grown to span the rows from `top` to `bottom` (counted from the line's top), the glyph at its place in
+// it.
+void padToBand(Glyph& g, int top, int bottom) {
+    const int h = bottom - top, shift = g.yoffset - top;
     if (g.w == 0 || shift < 0 || shift + g.h > h) return;
     const auto grow = [&](const std::vector<uint8_t>& mask) {
         std::vector<uint8_t> out(static_cast<size_t>(g.w * h), 0);
@@ -94,7 +96,20 @@ void padToLine(Glyph& g, int lineHeight, int margin) {
     g.fill = grow(g.fill);
     if (!g.outline.empty()) g.outline = grow(g.outline);
     g.h = h;
-    g.yoffset = -margin;
+    g.yoffset = top;
+}
+
+// The digits share one cell, so that a number fitted to a box stands as high whatever its digits: the line and the
+// margin round it, or with no margin the rows any digit covers.
+void padDigits(std::vector<Glyph>& glyphs, int lineHeight, int margin) {
+    int top = -margin, bottom = lineHeight + margin;
+    if (margin == 0) {
+        top = lineHeight, bottom = 0;
+        for (const Glyph& g : glyphs)
+            if (isDigit(g.code)) top = std::min(top, g.yoffset), bottom = std::max(bottom, g.yoffset + g.h);
+    }
+    for (Glyph& g : glyphs)
+        if (isDigit(g.code)) padToBand(g, top, bottom);
 }
 
 void paint(eng::Image& page, const Glyph& g) {
@@ -163,12 +178,10 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
     std::vector<Glyph> glyphs;
     for (char32_t code : charset()) {
         Glyph g;
-        if (render(face, code, base, style, &g)) {
-            if (style.margin > 0 && isDigit(code)) padToLine(g, lineHeight, style.margin);
-            glyphs.push_back(std::move(g));
-        }
+        if (render(face, code, base, style, &g)) glyphs.push_back(std::move(g));
         else std::fprintf(stderr, "assetgen: %s has no glyph U+%04X\n", style.face, static_cast<unsigned>(code));
     }
+    padDigits(glyphs, lineHeight, style.margin);
 
     std::vector<Glyph*> tallestFirst;
     for (Glyph& g : glyphs) tallestFirst.push_back(&g);

@@ -13,10 +13,12 @@ public:
         int pixelSize;
         int stroke; // outline thickness in pixels, 0 for none
         // Clear rows above and below the digits' cells, which then span the whole line: a label that fits its
-        // number's cells into a box draws the digits this much smaller. 0 for cells as tight as the glyphs.
+        // number's cells into a box draws the digits this much smaller. 0 for cells as tight as the digits together.
         int margin = 0;
         // The digits' width as a share of the face's: narrower digits let long numbers stand taller.
         float digitWidth = 1.f;
+        // Every other glyph's width as a share of the face's: narrower letters let long texts stand taller.
+        float letterWidth = 1.f;
     };
 
     // Writes the .fnt (and the page as its own PNG) into outDir and answers the page for the atlases.

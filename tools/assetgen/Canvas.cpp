@@ -46,31 +46,52 @@ namespace {
 
 // Capitals stand about this share of the pixel size above the baseline.
 const float kCapShare = 0.73f;
+// How far a caption that is short of room may be narrowed before it is made smaller: narrowed letters read
+// better than small ones. One that stands at least the readable size at the face's width keeps it.
+const float kNarrowest = 0.8f;
+const int kReadable = 22;
 
-// The largest size at which the lines fit the box, capitals filling its height when the width allows.
-int fittedSize(GlyphPainter& painter, const std::vector<std::string>& lines, int w, int h) {
+struct Fit {
+    int size;
+    float width; // the glyphs' share of the face's width
+};
+
+// The largest size at which the lines fit the box, capitals filling its height when the width allows, narrowed
+// as far as that takes.
+Fit fitted(GlyphPainter& painter, const std::vector<std::string>& lines, int w, int h) {
     const float rows = kCapShare + static_cast<float>(lines.size() - 1) * 1.05f;
-    int size = std::max(6, static_cast<int>(static_cast<float>(h) / rows));
-    for (const std::string& line : lines)
-        while (size > 6 && painter.measure(line, size) > w) --size;
-    return size;
+    const int tallest = std::max(6, static_cast<int>(static_cast<float>(h) / rows));
+    const auto shrunk = [&](Fit fit) {
+        for (const std::string& line : lines)
+            while (fit.size > 6 && painter.measure(line, fit.size, fit.width) > w) --fit.size;
+        return fit;
+    };
+    const Fit wide = shrunk({tallest, 1.f});
+    if (wide.size >= kReadable || wide.size == tallest) return wide;
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, painter.measure(line, tallest));
+    return shrunk({tallest, std::max(kNarrowest, static_cast<float>(w) / static_cast<float>(widest))});
 }
+
+bool better(const Fit& a, const Fit& b) { return a.size > b.size || (a.size == b.size && a.width > b.width); }
 
 } // namespace
 
 void Canvas::drawLabel(GlyphPainter& painter, const std::string& text, int x, int y, int w, int h, Rgba colour) {
     // One line, or two broken at the space that lets the text stand largest.
     std::vector<std::string> lines = {text};
-    int size = fittedSize(painter, lines, w, h);
+    Fit fit = fitted(painter, lines, w, h);
     for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
         const std::vector<std::string> two = {text.substr(0, at), text.substr(at + 1)};
-        const int twoSize = fittedSize(painter, two, w, h);
-        if (twoSize > size) size = twoSize, lines = two;
+        const Fit twoFit = fitted(painter, two, w, h);
+        if (better(twoFit, fit)) fit = twoFit, lines = two;
     }
+    const int size = fit.size;
     const int pitch = size * 105 / 100, cap = static_cast<int>(static_cast<float>(size) * kCapShare);
     int baseline = y + (h - cap - pitch * static_cast<int>(lines.size() - 1)) / 2 + cap;
     for (const std::string& line : lines) {
-        painter.paint(*this, line, size, x + (w - painter.measure(line, size)) / 2, baseline, colour);
+        const int left = x + (w - painter.measure(line, size, fit.width)) / 2;
+        painter.paint(*this, line, size, left, baseline, colour, fit.width);
         baseline += pitch;
     }
 }

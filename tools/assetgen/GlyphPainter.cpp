@@ -33,18 +33,26 @@ std::u32string GlyphPainter::decodeUtf8(const std::string& text) {
     return out;
 }
 
-int GlyphPainter::measure(const std::string& text, int pixelSize) {
-    if (!face) return 0;
+void GlyphPainter::prepare(int pixelSize, float width) {
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
-    int width = 0;
-    for (char32_t code : decodeUtf8(text))
-        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(face->glyph->advance.x >> 6);
-    return width;
+    // The transform narrows the outlines and their advances alike.
+    FT_Matrix narrow = {static_cast<FT_Fixed>(width * 0x10000), 0, 0, 0x10000};
+    FT_Set_Transform(face, &narrow, nullptr);
 }
 
-void GlyphPainter::paint(Canvas& canvas, const std::string& text, int pixelSize, int x, int baselineY, Rgba colour) {
+int GlyphPainter::measure(const std::string& text, int pixelSize, float width) {
+    if (!face) return 0;
+    prepare(pixelSize, width);
+    int advance = 0;
+    for (char32_t code : decodeUtf8(text))
+        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0) advance += static_cast<int>(face->glyph->advance.x >> 6);
+    return advance;
+}
+
+void GlyphPainter::paint(Canvas& canvas, const std::string& text, int pixelSize, int x, int baselineY, Rgba colour,
+                         float width) {
     if (!face) return;
-    FT_Set_Pixel_Sizes(face, 0, pixelSize);
+    prepare(pixelSize, width);
     for (char32_t code : decodeUtf8(text)) {
         if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot g = face->glyph;

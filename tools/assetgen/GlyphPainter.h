@@ -16,14 +16,18 @@ public:
 
     bool ok() const { return face != nullptr; }
     FT_Face ftFace() { return face; }
-    // Advance width in pixels of the text at a pixel size.
-    int measure(const std::string& text, int pixelSize);
+    // Advance width in pixels of the text at a pixel size, its glyphs narrowed to a share of the face's width.
+    int measure(const std::string& text, int pixelSize, float width = 1.f);
     // Paints with the baseline at y.
-    void paint(Canvas& canvas, const std::string& text, int pixelSize, int x, int baselineY, Rgba colour);
+    void paint(Canvas& canvas, const std::string& text, int pixelSize, int x, int baselineY, Rgba colour,
+               float width = 1.f);
 
     static std::u32string decodeUtf8(const std::string& text);
 
 private:
+    // Sets the size and the narrowing for the glyphs loaded next.
+    void prepare(int pixelSize, float width);
+
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 };

@@ -42,9 +42,10 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"ingame signs/gui_meters", 54, 60, InGame},
         {"ingame signs/gui_star", 80, 80, InGame},
         {"score menu/score_glow", 256, 256, InGame},
-        {"goals menu/goal_reach", 128, 128, InGame},
+        // A goal's icon as large as the others on the goals page, whose rows it would overlap at twice their size.
+        {"goals menu/goal_reach", 64, 64, InGame},
         // The pop-ups: the orange star's points and the digits of the countdown.
-        {"shop menu/item_star", 64, 64, InGame},
+        {"shop menu/item_star", 44, 44, InGame},
         {"countdown/counter_1", 120, 160, InGame},
         {"countdown/counter_2", 124, 160, InGame},
         {"countdown/counter_3", 128, 160, InGame},
@@ -79,13 +80,14 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"score menu/btn_facebook", 128, 128, InGame},
         {"score menu/btn_twitter", 128, 128, InGame},
         {"score menu/btn_everyplay", 128, 128, InGame},
-        // The in-game menu's tabs, page arrows and bottom bar.
-        {"top menu/topmenu_stats", 256, 96, InGame},
-        {"top menu/topmenu_goals", 256, 96, InGame},
-        {"top menu/topmenu_score", 256, 96, InGame},
-        {"top menu/topmenu_shop", 256, 96, InGame},
-        {"top menu/topmenu_getstars", 256, 96, InGame},
-        {"top menu/topmenu_challenges", 256, 96, InGame},
+        // The in-game menu's tabs, page arrows and bottom bar. The tabs stand half a screen's width apart and grow
+        // with the mean of its width and height: at this width they stay apart up to a screen of 9 by 21.
+        {"top menu/topmenu_stats", 232, 96, InGame},
+        {"top menu/topmenu_goals", 232, 96, InGame},
+        {"top menu/topmenu_score", 232, 96, InGame},
+        {"top menu/topmenu_shop", 232, 96, InGame},
+        {"top menu/topmenu_getstars", 232, 96, InGame},
+        {"top menu/topmenu_challenges", 232, 96, InGame},
         {"top menu/topmenu_left", 64, 96, InGame},
         {"top menu/topmenu_right", 64, 96, InGame},
         {"score menu/btn_play", 256, 160, InGame},
@@ -125,7 +127,9 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"tutorial/score_glow", 256, 256, InGame},
         {"tutorial/thumbs_up", 160, 160, InGame},
         {"info panels/star", 128, 128, InGame},
-        {"goals menu/goal_reach_ingame", 160, 160, InGame},
+        // Centred at two thirds of the height above the hint's text: its card, the upper part, covers where the
+        // tutorial's prompts stand and ends above the text.
+        {"goals menu/goal_reach_ingame", 426, 292, InGame},
         // The advent calendar and the advent day page with the booster icons.
         {"xmas/menu1/present_counter", 256, 96, InGame},
         {"xmas/menu1/btn_trophyroom", 512, 96, InGame},
@@ -177,11 +181,11 @@ const std::vector<GuiAtlasSprites::Sprite>& GuiAtlasSprites::all() {
         {"shop menu/upgrade_level1_state2", 64, 40, InGame},
         {"shop menu/upgrade_level2_state2", 64, 40, InGame},
         {"shop menu/upgrade_level3_state2", 64, 40, InGame},
-        {"shop menu/btn_upgrade", 80, 64, InGame},
-        {"shop menu/btn_get", 80, 64, InGame},
-        {"shop menu/btn_buy", 80, 64, InGame},
-        {"shop menu/btn_use", 80, 64, InGame},
-        {"shop menu/btn_upgrade_complete", 80, 64, InGame},
+        {"shop menu/btn_upgrade", 77, 64, InGame},
+        {"shop menu/btn_get", 77, 64, InGame},
+        {"shop menu/btn_buy", 77, 64, InGame},
+        {"shop menu/btn_use", 77, 64, InGame},
+        {"shop menu/btn_upgrade_complete", 77, 64, InGame},
         {"tovikCharacter/character_select_tovik", 80, 80, InGame},
         {"tovikCharacter/character_select_pingy", 80, 80, InGame},
         {"shop menu/item_pic_destructive", 80, 80, InGame},

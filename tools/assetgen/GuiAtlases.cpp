@@ -48,8 +48,10 @@ const BitmapFontMaker::Style kFonts[] = {
     // margin and the narrow digits keep five of them and a separator on the screen, while the run's pop-ups,
     // fitted to lower boxes, keep their numbers well above 12 pixels.
     {"BrindlemoorFont.fnt", "BrindlemoorFont", "DejaVuSans-Bold.ttf", 32, 3, 10, 0.8f},
-    // The menus' records fill their rows' height; narrow digits keep millions within the rows' width.
-    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSans-Bold.ttf", 32, 0, 0, 0.8f},
+    // The menus' records fill their rows' height; narrow digits keep millions within the rows' width. The narrow
+    // face, narrowed further, lets long lines in rows' boxes (the star offers' descriptions, 41 letters) stand
+    // 12 pixels high on a 640 x 960 screen.
+    {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSansCondensed-Bold.ttf", 32, 0, 0, 0.9f, 0.88f},
     // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.
     {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2},
 };

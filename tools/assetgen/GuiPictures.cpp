@@ -16,8 +16,11 @@ namespace {
 
 enum Style {
     Button, TopButton, HighButton, Panel, Tile, Label, Star, Medal, Lock, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Tick, Cross,
-    Lamp, Fish, Badge, PriceBox, Slot, Glow, Sky, Sun, Plant, Forbid, Bag, Dodge, Present, Flag, Reward, Tilt, BowlBack, BowlFront, Shadow
+    Lamp, Fish, Badge, PriceBox, Slot, Glow, Sky, Sun, Plant, Forbid, Bag, Dodge, Present, Flag, Reward, Tilt, BowlBack, BowlFront, Shadow, HintCard
 };
+
+// The share of the tutorial hint's picture, from its top, that its card fills.
+const float kHintCardShare = 0.7f;
 
 // A sprite's look by its name: the first row whose pattern the name holds wins. A caption that begins with
 // "TXT__" is the text table's row of that key.
@@ -93,6 +96,8 @@ const Rule kRules[] = {
     {"Start menu/sun", Sun, ""},
     {"Start menu/plant", Plant, ""},
     {"tutorial/device_tilt", Tilt, ""},
+    // The tutorial's goals page: its hint stands over the paused run, whose prompts would show behind it.
+    {"goal_reach_ingame", HintCard, ""},
     // What a goal asks, on the goals page and on an advent day.
     {"goal_avoid", Forbid, ""},
     {"die_by_", Forbid, ""},
@@ -196,7 +201,7 @@ void button(Canvas& canvas, GlyphPainter& font, Pen& pen, const std::string& tex
     pen.roundRect(0, 0, fw, fh, r, darker(c, 0.45f));
     pen.roundRect(edge, edge, fw - 2 * edge, fh - 2 * edge, r - edge, c);
     pen.roundRect(edge * 2, edge * 1.5f, fw - 4 * edge, fh * 0.38f, r - edge, {255, 255, 255, 45});
-    const int inset = static_cast<int>(edge * 2.f) + 4; // some face left and right of the caption
+    const int inset = static_cast<int>(edge) + 3; // a little face left and right of the caption and its shadow
     inscribe(canvas, font, text, x + inset, y + static_cast<int>(top * fh), w - 2 * inset,
              static_cast<int>((bottom - top) * fh));
 }
@@ -447,6 +452,15 @@ void GuiPictures::paint(Canvas& canvas, GlyphPainter& font, const std::string& n
             pen.line(root, mid, fw * 0.16f, {40, 140, 60, 255});
             pen.line(mid, tip, fw * 0.12f, {70, 180, 80, 255});
         }
+        return;
+    }
+    case HintCard: {
+        // A card with the goal's star over the upper share of the picture, which the page centres above its text:
+        // the card hides the run's prompts behind the hint and ends above the text, which it would cover.
+        const float card = fh * kHintCardShare;
+        tile(pen, fw, card, colour);
+        pen.move(fw / 2, card / 2);
+        icon(pen, Star, std::min(fw, card) * 0.28f, lighter(colour, 0.5f), name);
         return;
     }
     case Panel: panel(pen, w, h, colour); return;

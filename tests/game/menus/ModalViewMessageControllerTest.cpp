@@ -11,6 +11,7 @@
 #include "game/missions/MissionMenu.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/support/SceneProbe.h"
 
 namespace {
 
@@ -200,10 +201,6 @@ TEST_F(ModalViewMessageControllerTest, TheFrameTintsDarkRedWithTheCloseButtonAtT
     EXPECT_EQ(close->Position.Get(), Vector2(320, 0));
     EXPECT_EQ(close->TextureBox.Get(), GUISkin::Skin()->Rect("inCommon/btn_close"));
 }
-
-struct SceneProbe : SceneController {
-    void set(SCENES::TYPE s) { activeScene = s; }
-};
 
 TEST_F(ModalViewMessageControllerTest, OverTheStartScreenTheMessageHangsOnItsRoot) {
     delete SceneController::existing();

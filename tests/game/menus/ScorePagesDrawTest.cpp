@@ -25,6 +25,7 @@
 #include "runtime/engine/TouchDispatcher.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "tests/game/missions/MissionPagesFixture.h"
+#include "tests/support/InkLine.h"
 
 namespace {
 
@@ -156,6 +157,39 @@ TEST_F(ScorePagesDrawTest, EachPostButtonsCaptionShowsWhereATapReachesThatButton
     EXPECT_EQ(onTwitter.count, 1);
     facebook->Click -= event_handler(&onFacebook, &Clicks::clicked);
     twitter->Click -= event_handler(&onTwitter, &Clicks::clicked);
+}
+
+// A caption's white on a button, or its grey where the button is shown inactive.
+bool captionLight(const uint8_t* p) {
+    return p[0] > 170 && p[1] > 170 && p[2] > 170 && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 30;
+}
+
+// Every caption a player reads on the score page and the bottom bar after a run, and on the statistics page, stands
+// at least 12 pixels high, the first line of one on two lines ("MAIN / MENU", "PLAY / NOW", "WEEKLY / HI-SCORE")
+// too: MAIN MENU and WEEKLY HI-SCORE once stood 5 to 7 pixels high on their buttons.
+TEST_F(ScorePagesDrawTest, TheButtonsCaptionsOnTheScoreAndStatisticsPagesCanBeRead) {
+    MenuScore* score = countedScorePage(500);
+    ASSERT_NE(score, nullptr);
+    const eng::Image frame = shoot("score_page_captions");
+    MenuScoreInfoPanel* info = score->getInfoPanel();
+    const struct {
+        const char* caption;
+        GUIControl* button;
+    } buttons[] = {{"GET STARS", info->getGetStarsButton()},      {"MAIN MENU", info->getMainMenuButton()},
+                   {"SHOP", info->getShopButton()},                {"PLAY NOW", bottom()->getPlayButton()},
+                   {"HEADSTART", bottom()->getHeadstartButton()}, {"CONTINUE", bottom()->getContinueButton()}};
+    for (const auto& b : buttons)
+        EXPECT_GE(firstInkLine(frame, b.button, Vector2(0.05f, 0.05f), Vector2(0.95f, 0.95f), captionLight), 12)
+            << b.caption;
+
+    strip()->request_show_menu_page(MenuItem::MENU_STATS);
+    frames(5);
+    auto* stats = page<StatsMenu>(MenuItem::MENU_STATS);
+    ASSERT_NE(stats, nullptr);
+    const eng::Image statistics = shoot("statistics_page_captions");
+    // Its upper part: the bottom bar hides the rest.
+    EXPECT_GE(firstInkLine(statistics, stats->getWeeklyButton(), Vector2(0.05f, 0.3f), Vector2(0.95f, 0.95f), captionLight), 12)
+        << "WEEKLY HI-SCORE";
 }
 
 TEST_F(ScorePagesDrawTest, TheGoalsPageBesideAHiScoreShowsNoneOfItsGlowAndItsSkipButtonsWhole) {

@@ -16,6 +16,7 @@
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "tests/game/menus/StartScreenFixture.h"
+#include "tests/support/InkLine.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ protected:
     GUIControl* holderChild(int item, int child) {
         return menu()->getHolder()->Children.Get(item)->Children.Get(child);
     }
+    GUIControl* optionsButton() { return holderChild(0, 3); }
+    GUIControl* moreGamesButton() { return holderChild(0, 4); }
     GUIControl* logo() { return holderChild(0, 5); }
     GUIControl* bowlFront() { return holderChild(3, 3); }
     GUIControl* shopButton() { return holderChild(3, 4); }
@@ -119,6 +122,19 @@ TEST_F(StartScreenDrawTest, SummerAndWinterShowTheirOwnTintsOnTheLogoTheShopButt
         leave();
     }
     for (int p = 0; p < 3; ++p) EXPECT_GT(distance(seen[0][p], seen[1][p]), 30) << p;
+}
+
+// The start screen's buttons' captions stand at least 12 pixels high; OPTIONS once stood 6.
+TEST_F(StartScreenDrawTest, TheButtonsCaptionsCanBeRead) {
+    showSeason(SEASONS::SUMMER);
+    const eng::Image frame = shoot("start_screen_captions");
+    const struct {
+        const char* caption;
+        GUIControl* button;
+    } buttons[] = {{"OPTIONS", optionsButton()}, {"MORE", moreGamesButton()}, {"SHOP", shopButton()}};
+    for (const auto& b : buttons)
+        EXPECT_GE(firstInkLine(frame, b.button, Vector2(0.05f, 0.05f), Vector2(0.95f, 0.95f), captionWhite), 12)
+            << b.caption;
 }
 
 TEST_F(StartScreenDrawTest, TheOpenCurtainShowsItsToggles) {

@@ -128,4 +128,19 @@ TEST_F(TutorialDrawTest, TheHintPanelShowsItsPictureAboveItsText) {
     EXPECT_NEAR(0.5f * (text.first + text.second), 0.515f * kH, 0.04f * kH);
 }
 
+// The pause menu over the tutorial keeps its prompts counting down behind the goals page: the hint's card hides
+// the jump and the tilt prompts (none of their gold shows) and leaves the hint's text whole below it.
+TEST_F(TutorialDrawTest, TheHintPanelsCardHidesThePromptsBehindIt) {
+    spawn(ENTITY_TYPES::ET_TUTORIAL_SWIPE_TO_JUMP);
+    spawn(ENTITY_TYPES::ET_TUTORIAL_TILT);
+    runFrames(1);
+    TutorialMenu panel(false);
+    panel.getHolder()->Parent = guiRoot();
+    const eng::Image frame = shoot("tutorial_hint_over_prompts");
+    EXPECT_LT(rowsOf(frame, 242, 217, 0).first, 0) << "a prompt's gold shows";
+    const std::pair<int, int> text = rowsOf(frame, 230, 153, 26);
+    ASSERT_GE(text.first, 0) << "no text in the hint's orange";
+    EXPECT_NEAR(0.5f * (text.first + text.second), 0.515f * kH, 0.04f * kH);
+}
+
 } // namespace

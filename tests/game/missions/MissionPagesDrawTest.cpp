@@ -75,6 +75,17 @@ TEST_F(MissionPagesDrawTest, ThePauseMenuGoalsPageWithACompletedMission) {
     EXPECT_TRUE(shade(at(frame, page->getPanel(1)->getIcon()), sprite(MissionDef::I()->getMissionIconGfxName(
                                                                          slot(1)->getIconGfxType())),
                       1.f));
+    // Each goal's icon stands inside its row's frame, the metres goal's as the others.
+    for (int s = 0; s < 3; ++s) {
+        GUIControl* icon = page->getPanel(s)->getIcon();
+        GUIControl* border = page->getPanel(s)->getFrame();
+        const Vector2 low = icon->LocalToWorld(Vector2(0, 0)), high = icon->LocalToWorld(icon->Size());
+        const Vector2 frameLow = border->LocalToWorld(Vector2(0, 0)), frameHigh = border->LocalToWorld(border->Size());
+        EXPECT_GE(low.x, frameLow.x - 0.5f) << s;
+        EXPECT_GE(low.y, frameLow.y - 0.5f) << s;
+        EXPECT_LE(high.x, frameHigh.x + 0.5f) << s;
+        EXPECT_LE(high.y, frameHigh.y + 0.5f) << s;
+    }
 }
 
 TEST_F(MissionPagesDrawTest, AHeldBannerShowsItsGlowAndIconAndNothingOnceDone) {
@@ -88,14 +99,14 @@ TEST_F(MissionPagesDrawTest, AHeldBannerShowsItsGlowAndIconAndNothingOnceDone) {
     eng::Image frame = shoot("banner_held");
     // The icon over the glow at (0.8) of the screen's height, the turning glow behind it.
     EXPECT_TRUE(shade(frame.pixel(x, 960 - y), sprite(icon, 0.5f), 1.f) ||
-                shade(frame.pixel(x, 960 - y - 40), sprite(icon), 1.f));
+                shade(frame.pixel(x, 960 - y - 24), sprite(icon), 1.f));
     // The glow's disc, twice its fitted size, left of the icon.
     EXPECT_TRUE(shade(frame.pixel(beside, 960 - y), sprite("score menu/score_glow", 0.333f, 0.5f), 1.f));
     while (!banner->done()) banner->update();
     EntityController::I()->update();
     frame = shoot("banner_done");
     EXPECT_FALSE(shade(frame.pixel(beside, 960 - y), sprite("score menu/score_glow", 0.333f, 0.5f), 1.f));
-    EXPECT_FALSE(shade(frame.pixel(x, 960 - y - 40), sprite(icon), 1.f));
+    EXPECT_FALSE(shade(frame.pixel(x, 960 - y - 24), sprite(icon), 1.f));
 }
 
 TEST_F(MissionPagesDrawTest, ARankPanelOfThreeWithTwoMedals) {

@@ -17,16 +17,13 @@
 #include "runtime/android/Log.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/CommonSingletons.h"
+#include "tests/support/SceneProbe.h"
 
 // This program runs without a Java VM: each call out shows as its "skipped" line, which names the
 // Java method it would have reached.
 namespace {
 
 using Lines = std::vector<std::string>;
-
-struct SceneProbe : SceneController {
-    void set(SCENES::TYPE type) { activeScene = type; }
-};
 
 // The Java methods the captured lines would have called, in order.
 Lines javaCalls(const LogCapture& log) {

@@ -10,9 +10,12 @@
 #include "game/shop/ShopStarsItem.h"
 #include "game/shop/StoreManager.h"
 #include "libs/GuiSystem2/GUISkin.h"
+#include "libs/GuiSystem2/VXButton.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "tests/game/shop/ShopPageFixture.h"
+#include "tests/support/InkLine.h"
+#include "tests/support/SceneProbe.h"
 
 // The shop pages drawn at 640 x 960 from the generated atlas, saved for a person to look at.
 namespace {
@@ -43,6 +46,12 @@ protected:
     }
     static void expectShade(const uint8_t* got, const uint8_t* spriteColour, float shade, const std::string& what) {
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], spriteColour[i] * shade, 5) << what << " channel " << i;
+    }
+    // The menus' own font, as in the run's scene with its menu up.
+    void withTheMenusFont() {
+        delete SceneController::existing();
+        (new SceneProbe())->set(SCENES::SCENE_GAME);
+        this->menuState->set(MenuLogicController::GAMEOVER);
     }
     static bool same(const uint8_t* a, const uint8_t* b) {
         for (int i = 0; i < 3; ++i)
@@ -111,34 +120,54 @@ TEST_F(GetStarsPageDrawTest, TheOfflineCoverHalvesTheBox) {
     }
 }
 
-// Every description of the star offers stands at least 9 pixels high from its capitals' tops to its letters'
-// feet, in black on its row, left of the row's button. They share the scale that fits the longest, one line of
-// 41 letters, into its row's box; with spaces as wide as the font's base they stood 5 to 7 pixels high.
+// Every description of the star offers, in the menus' own font, stands at least 12 pixels high from its letters'
+// tops to their feet, in black on its row, left of the row's button, as do its amount and price above it; "Like us on Facebook" and "Earn lots of
+// Stars for FREE!" have no letter below the line, so theirs is the capitals' height. They share the scale that fits
+// the longest, one line of 41 letters, into its row's box: in the face the menus had, 9 to 10 pixels.
 TEST_F(GetStarsPageDrawTest, TheOffersDescriptionsCanBeRead) {
     StoreManager::I()->IsOnline = true;
+    withTheMenusFont();
     build();
     const eng::Image frame = shoot("get_stars_page");
+    const auto black = [](const uint8_t* p) { return p[0] < 50 && p[1] < 50 && p[2] < 50; };
+    GUIControl* box = page->getBox();
+    const float boxBottom = box->LocalToWorld(Vector2(0.f, 0.f)).y, boxTop = box->LocalToWorld(box->Size()).y;
     int seen = 0;
     for (ShopStarsItem* row : page->getRows()) {
         GUIControl* background = row->getBackground();
-        const Vector2 size = background->Size();
-        const Vector2 topLeft = background->LocalToWorld(size * Vector2(0.31f, 0.65f));
-        const Vector2 bottomRight = background->LocalToWorld(size * Vector2(0.7f, 0.2225f));
-        if (bottomRight.y < 0.f || topLeft.y > 959.f) continue; // scrolled out of the frame
-        int first = -1, last = -1;
-        for (int y = std::max(0, 959 - static_cast<int>(topLeft.y)); y < std::min(960, 959 - static_cast<int>(bottomRight.y)); ++y)
-            for (int x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x) {
-                const uint8_t* p = frame.pixel(x, y);
-                if (p[0] >= 50 || p[1] >= 50 || p[2] >= 50) continue;
-                if (first < 0) first = y;
-                last = y;
-                break;
-            }
-        ASSERT_GE(first, 0) << "no description in row " << seen;
-        EXPECT_GE(last - first + 1, 9) << "row " << seen;
+        const float bottom = background->LocalToWorld(Vector2(0.f, 0.2225f * background->Size().y)).y;
+        const float top = background->LocalToWorld(Vector2(0.f, 0.65f * background->Size().y)).y;
+        if (bottom < boxBottom || top > boxTop) continue; // scrolled out of the list's clipped area
+        const int height = firstInkLine(frame, background, Vector2(0.31f, 0.2225f), Vector2(0.75f, 0.65f), black);
+        EXPECT_GE(height, 12) << "row " << seen;
+        EXPECT_LE(height, 40) << "row " << seen; // one line, not the row's frame
+        // The amount and the price in its title bar.
+        GUIControl* bar = row->getTitleBar();
+        const auto white = [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+        EXPECT_GE(firstInkLine(frame, bar, Vector2(0.03f, 0.1f), Vector2(0.36f, 0.9f), white), 12) << "row " << seen;
+        if (!row->getPriceText().empty()) { // the offer wall's, from a store that has none here
+            EXPECT_GE(firstInkLine(frame, bar, Vector2(0.56f, 0.1f), Vector2(0.94f, 0.9f), black), 12) << "row " << seen;
+        }
         ++seen;
     }
-    EXPECT_GE(seen, 2);
+    EXPECT_GE(seen, 3);
+}
+
+// A power-up's button reads UPGRADE, white on the button, its capitals at least 12 pixels high, whole inside the
+// page's clipped list; at the face's own width it stood 10 to 11.
+TEST_F(ShopPageDrawTest, TheUpgradeButtonsCaptionCanBeRead) {
+    withTheMenusFont();
+    build();
+    page->activate();
+    page->update();
+    const eng::Image frame = shoot("shop_page_in_the_menus_font");
+    ShopItem* row = page->findRow(ShopDef::POWERUP_DESTRUCTIVE);
+    ASSERT_NE(row, nullptr);
+    VXButton* button = row->getButton();
+    EXPECT_GE(firstInkLine(frame, button, Vector2(0.1f, 0.1f), Vector2(0.9f, 0.9f), captionWhite), 12);
+    // The button's right edge is within the list, which would cut a caption that went beyond it.
+    GUIControl* area = page->getScrollArea();
+    EXPECT_LE(button->LocalToWorld(button->Size()).x, area->LocalToWorld(area->Size()).x + 0.5f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "libs/GuiSystem2/GUISystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SceneProbe.h"
 #include "tests/support/TempDir.h"
 
 // The sound cues the widgets queue, read back.
@@ -15,10 +16,7 @@ struct SoundProbe : SoundDef {
     int clicks() const;
 };
 
-// The scene and menu state that the font choice reads, set by the test.
-struct SceneProbe : SceneController {
-    void set(SCENES::TYPE type) { activeScene = type; }
-};
+// The menu state that the font choice reads, with the scene, set by the test.
 struct MenuProbe : MenuLogicController {
     void set(STATE s) { mState = s; }
 };
