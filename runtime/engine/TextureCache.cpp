@@ -106,6 +106,13 @@ void TextureCache::settlePrefetches() {
         p.decoded = p.decoding.get();
         p.taken = true;
     }
+    // One upload a frame: a scene that loads several atlases at once spreads their cost.
+    for (auto& entry : textures) {
+        if (entry.second.texture->uploadPending()) {
+            trimHeap();
+            break;
+        }
+    }
 }
 
 bool TextureCache::prefetchSettled(const std::string& file, int colourKey) const {
@@ -119,14 +126,10 @@ void TextureCache::dropPrefetches() {
 }
 
 Texture* TextureCache::decoded(const std::string& file, int colourKey) {
-    Texture* texture = nullptr;
-    {
-        Image image;
-        if (!decode(file, colourKey, &image)) return nullptr;
-        texture = new Texture(image, formatFor(image.hasAlpha()), file);
-    }
-    trimHeap();
-    return texture;
+    Image image;
+    if (!decode(file, colourKey, &image)) return nullptr;
+    const PixelFormat format = formatFor(image.hasAlpha());
+    return new Texture(std::move(image), format, file, true);
 }
 
 // Without a GL context a texture keeps only its size, so the header is all there is to read; the pixels are

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -97,6 +98,19 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
         EXPECT_TRUE(samePixels(drawn(texture), want)) << "uploaded ahead: " << ahead;
         cache->removeAll();
     }
+}
+
+// A scene that loads its atlases in one frame has them uploaded over the frames after it.
+TEST_F(TextureCacheTest, TexturesLoadedInOneFrameAreUploadedOneAFrame) {
+    const std::string first = writePattern(data), second = data.file("second.png");
+    std::filesystem::copy_file(first, second);
+    eng::Texture* a = eng::TextureCache::get()->load(first);
+    eng::Texture* b = eng::TextureCache::get()->load(second);
+    ASSERT_TRUE(a && b);
+    runFrames(1);
+    EXPECT_EQ(int(a->uploadPending()) + int(b->uploadPending()), 1);
+    EXPECT_NE(a->glName(), 0u);
+    EXPECT_NE(b->glName(), 0u);
 }
 
 TEST_F(TextureCacheTest, PrefetchOfAMissingOrBrokenFileWarnsOnceAndLoadsNothing) {
