@@ -125,11 +125,16 @@ void TextureCache::dropPrefetches() {
     dropped.clear();
 }
 
+// Pixels a prefetch decoded wait for their upload, as they waited for their load; pixels decoded here go to GL
+// at once, so that a scene loading several pictures without prefetches holds one decode at a time.
 Texture* TextureCache::decoded(const std::string& file, int colourKey) {
+    const bool ahead = prefetched.count(cacheKey(file, colourKey)) > 0;
     Image image;
     if (!decode(file, colourKey, &image)) return nullptr;
     const PixelFormat format = formatFor(image.hasAlpha());
-    return new Texture(std::move(image), format, file, true);
+    Texture* texture = new Texture(std::move(image), format, file, ahead);
+    if (!ahead) trimHeap();
+    return texture;
 }
 
 // Without a GL context a texture keeps only its size, so the header is all there is to read; the pixels are

@@ -100,13 +100,22 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
     }
 }
 
-// A scene that loads its atlases in one frame has them uploaded over the frames after it.
-TEST_F(TextureCacheTest, TexturesLoadedInOneFrameAreUploadedOneAFrame) {
-    const std::string first = writePattern(data), second = data.file("second.png");
+// A scene that loads its prefetched atlases in one frame has them uploaded over the frames after it; what a
+// load decodes itself goes to GL at once, so that its pixels are not held beside the next load's.
+TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame) {
+    const std::string first = writePattern(data), second = data.file("second.png"), plain = data.file("plain.png");
     std::filesystem::copy_file(first, second);
-    eng::Texture* a = eng::TextureCache::get()->load(first);
-    eng::Texture* b = eng::TextureCache::get()->load(second);
-    ASSERT_TRUE(a && b);
+    std::filesystem::copy_file(first, plain);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    cache->prefetch(first);
+    cache->prefetch(second);
+    runFramesUntilSettled(first);
+    runFramesUntilSettled(second);
+    eng::Texture* a = cache->load(first);
+    eng::Texture* b = cache->load(second);
+    eng::Texture* c = cache->load(plain);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_FALSE(c->uploadPending());
     runFrames(1);
     EXPECT_EQ(int(a->uploadPending()) + int(b->uploadPending()), 1);
     EXPECT_NE(a->glName(), 0u);
