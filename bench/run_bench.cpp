@@ -5,7 +5,8 @@
 // fills the caches; that minute and the start-up before the first frame are given apart. With them: the
 // longest frame (also the longest after the first start-screen frame, which covers the later visit), the 99th
 // percentile of the frames' times, and the run's resident memory at its peak, after the first minute and at
-// the end. Each run is a host process of its own after the tutorial, timed by the host over its frame loop.
+// the end, and the frames of 50 ms or more after the first start-screen frame; the label says the main ones in
+// words. Each run is a host process of its own after the tutorial, timed by the host over its frame loop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +33,7 @@ struct Measured {
     double seconds = 0, minuteSeconds = 0, processSeconds = 0;
     long peakKb = 0, minuteKb = 0, endKb = 0;
     double worstMs = 0, p99Ms = 0, settledWorstMs = 0;
+    long settledWorstFrame = -1, settledHitches = -1;
     // The second visit of the start screen and the game started after it; -1 when the run had none.
     long laterVisit = -1, gameAfter = -1;
 };
@@ -93,6 +95,8 @@ bool playOnce(Surface surface, Measured* m) {
     m->worstMs = reportedMs(err, "worst-ms=");
     m->p99Ms = reportedMs(err, "p99-ms=");
     m->settledWorstMs = reportedMs(err, "settled-worst-ms=");
+    m->settledWorstFrame = reported(err, "settled-worst-frame=");
+    m->settledHitches = reported(err, "settled-hitches=");
     m->minuteSeconds = reportedMs(err, "minute-seconds=");
     const std::vector<long> visits = reportedFrames(err, "start-visits="), games = reportedFrames(err, "game-starts=");
     if (visits.size() >= 2) {
@@ -101,6 +105,19 @@ bool playOnce(Surface surface, Measured* m) {
             if (game > m->laterVisit && m->gameAfter < 0) m->gameAfter = game;
     }
     return m->seconds > 0;
+}
+
+// The figures a reader looks for, in words: the counters' columns carry them all.
+std::string summary(Surface surface, const Measured& m, double fps) {
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "%s: %.1f times real time in steady state; peak %.1f MB; settled worst frame %.1f ms (frame %ld; "
+                  "%ld of 50 ms or more), later start-screen visit at frame %ld, next game at %ld; start-up %.2f s "
+                  "and first minute %.2f s apart",
+                  surface == DrawingOff ? "drawing off" : "drawing on", fps / 60.0, m.peakKb / 1024.0,
+                  m.settledWorstMs, m.settledWorstFrame, m.settledHitches, m.laterVisit, m.gameAfter,
+                  m.processSeconds - m.seconds, m.minuteSeconds);
+    return text;
 }
 
 void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
@@ -142,6 +159,8 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     // From the first start-screen frame on, the splash no longer covers a stall: the later visit of the start
     // screen and the game scene's loading frames should stay under 50 ms.
     state.counters["settled_worst_frame_ms"] = m.settledWorstMs;
+    state.counters["settled_hitches"] = static_cast<double>(m.settledHitches);
+    if (surface != Window) state.SetLabel(summary(surface, m, fps));
     // What the window costs beyond drawing the frame is its presentation, outside the project's code.
     if (surface == Window)
         state.SetLabel("the swap copies each frame to the X server: Mesa's EGL X11 path for its software "

@@ -268,10 +268,31 @@ namespace {
 // The warm-up: the art loads and the caches fill.
 const long kMinute = 3600;
 
+// A settled frame this long is a hitch the player sees.
+const float kHitchSeconds = 0.05f;
+// The longest hitches named in the report.
+const size_t kHitchesNamed = 8;
+
 std::string frameList(const std::vector<long>& frames) {
     std::string list;
     for (long f : frames) list += (list.empty() ? "" : ",") + std::to_string(f);
     return list.empty() ? "none" : list;
+}
+
+// How many frames from `from` on are hitches, then the longest of them as "frame:ms" ("none" without any).
+std::string hitchList(const std::vector<float>& took, long from) {
+    std::vector<long> hitches;
+    for (long f = std::max(0L, from); f < static_cast<long>(took.size()); ++f)
+        if (took[static_cast<size_t>(f)] >= kHitchSeconds) hitches.push_back(f);
+    const size_t count = hitches.size();
+    std::sort(hitches.begin(), hitches.end(), [&](long a, long b) { return took[a] > took[b]; });
+    hitches.resize(std::min(count, kHitchesNamed));
+    std::sort(hitches.begin(), hitches.end());
+    std::string named;
+    for (long f : hitches)
+        named += (named.empty() ? "" : ",") + std::to_string(f) + ":" +
+                 std::to_string(static_cast<int>(took[static_cast<size_t>(f)] * 1000.f));
+    return std::to_string(count) + " longest-hitches=" + (named.empty() ? "none" : named);
 }
 } // namespace
 
@@ -295,11 +316,13 @@ void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const s
     const auto ms = [&](std::vector<float>::const_iterator at) { return at == took.end() ? 0.f : *at * 1000.f; };
     std::fprintf(stderr,
                  "tovik-desktop: loop frames=%ld seconds=%.3f peak-kb=%ld worst-ms=%.1f worst-frame=%ld p99-ms=%.1f "
-                 "settled-worst-ms=%.1f settled-worst-frame=%ld minute-seconds=%.3f start-visits=%s game-starts=%s\n",
+                 "settled-worst-ms=%.1f settled-worst-frame=%ld minute-seconds=%.3f start-visits=%s game-starts=%s "
+                 "settled-hitches=%s\n",
                  frame, std::chrono::duration<double>(loop).count(), MemoryReport::peakResidentKb(), ms(worst),
                  static_cast<long>(worst - took.begin()), p99 * 1000.f, ms(settled),
                  settled == took.end() ? -1L : static_cast<long>(settled - took.begin()), minuteSeconds,
-                 frameList(startVisits).c_str(), frameList(gameStarts).c_str());
+                 frameList(startVisits).c_str(), frameList(gameStarts).c_str(),
+                 hitchList(took, firstStartFrame < 0 ? static_cast<long>(took.size()) : settledFrom).c_str());
 }
 
 void DesktopHost::reportMemory() const {

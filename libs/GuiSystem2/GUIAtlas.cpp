@@ -22,7 +22,7 @@ void GUIAtlas::Load(const std::string& file, const Vector2& nominalSize) {
 }
 
 void GUIAtlas::LoadFromMemory(const char* data, size_t size, const Vector2& nominal, const std::string& source) {
-    sprites.clear();
+    Free();
     if (size == 0) return;
     if (!(nominal.x > 0.f && nominal.y > 0.f)) {
         UtilityController::I()->writeWarning(kClass, "Load", " the nominal atlas size must be positive: " + source);
@@ -58,10 +58,16 @@ void GUIAtlas::LoadFromMemory(const char* data, size_t size, const Vector2& nomi
     }
 }
 
+void GUIAtlas::Free() {
+    sprites.clear();
+    warnedMissing.clear();
+}
+
 Box GUIAtlas::GetTextureCoords(const std::string& name) const {
     auto it = sprites.find(name);
     if (it != sprites.end()) return it->second;
-    if (!name.empty()) UtilityController::I()->writeWarning(kClass, "GetTextureCoords", " tex was not found: " + name);
+    if (!name.empty() && warnedMissing.insert(name).second)
+        UtilityController::I()->writeWarning(kClass, "GetTextureCoords", " tex was not found: " + name);
     return Box(0, 0, 1, 1);
 }
 

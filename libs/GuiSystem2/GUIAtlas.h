@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "libs/GuiSystem2/Box.h"
@@ -14,15 +15,17 @@ public:
     // The same from text in memory, which need not end in a zero byte; source names it in warnings.
     void LoadFromMemory(const char* data, size_t size, const Vector2& nominalSize, const std::string& source);
 
-    // (0, 0, 1, 1) for a name not in the table, with a warning unless the name is empty.
+    // (0, 0, 1, 1) for a name not in the table, with a warning unless the name is empty: once per name and
+    // table, as the controls of a damaged table look their names up again every frame.
     Box GetTextureCoords(const std::string& name) const;
     bool Has(const std::string& name) const { return sprites.count(name) > 0; }
     int Count() const { return static_cast<int>(sprites.size()); }
-    void Free() { sprites.clear(); }
+    void Free();
 
     // "12,34" gives (12, 34).
     static Vector2 String2Vector(const std::string& text);
 
 private:
     std::map<std::string, Box> sprites;
+    mutable std::set<std::string> warnedMissing;
 };

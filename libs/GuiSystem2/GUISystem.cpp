@@ -155,7 +155,7 @@ void GUISystem::RenderControl(GUIControl* ctl, bool forceNew) {
     }
     eng::Texture* texture = ctl->Texture.Get();
     if (!currentRenderCall || forceNew || currentRenderCall->IsFull(v, i, texture)) AddNewRenderCall(texture, ctl);
-    currentRenderCall->RenderControl(ctl);
+    currentRenderCall->RenderControl(ctl, v, i);
 }
 
 void GUISystem::AddNewRenderCall(eng::Texture* texture, GUIControl* ctl) {
@@ -175,8 +175,15 @@ bool GUISystem::RenderCall::IsFull(int v, int i, eng::Texture* t) const {
     return t != texture || vertexCount + v > kMaxVertices || indexCount + i > kMaxIndices;
 }
 
-void GUISystem::RenderCall::RenderControl(GUIControl* control) {
-    control->Visualize(indices, vertices, texCoords, colours, vertexCount, indexCount);
+void GUISystem::RenderCall::RenderControl(GUIControl* control, int v, int i) {
+    const size_t vertexNeed = static_cast<size_t>(vertexCount + v), indexNeed = static_cast<size_t>(indexCount + i);
+    if (vertices.size() < vertexNeed) {
+        vertices.resize(vertexNeed);
+        texCoords.resize(vertexNeed);
+        colours.resize(vertexNeed);
+    }
+    if (indices.size() < indexNeed) indices.resize(indexNeed);
+    control->Visualize(indices.data(), vertices.data(), texCoords.data(), colours.data(), vertexCount, indexCount);
 }
 
 void GUISystem::RenderCall::Render() {
@@ -188,10 +195,10 @@ void GUISystem::RenderCall::Render() {
         glScissor(static_cast<GLint>(o.x), static_cast<GLint>(o.y), static_cast<GLsizei>(e.x - o.x),
                   static_cast<GLsizei>(e.y - o.y));
     }
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
+    glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices.data());
     eng::RenderStats::get()->countDrawCall();
     if (clipEnd) glDisable(GL_SCISSOR_TEST);
 }

@@ -12,13 +12,14 @@ public:
     static const int kMaxVertices = 20000;
     static const int kMaxIndices = 30000;
 
-    // One batch: the quads of consecutive controls that share a texture.
+    // One batch: the quads of consecutive controls that share a texture. Its arrays grow to what it holds,
+    // up to the limits: a screen has tens of batches, most of a few quads.
     class RenderCall {
     public:
-        Vector2 vertices[kMaxVertices];
-        Vector2 texCoords[kMaxVertices];
-        GUIColour colours[kMaxVertices];
-        short indices[kMaxIndices];
+        std::vector<Vector2> vertices;
+        std::vector<Vector2> texCoords;
+        std::vector<GUIColour> colours;
+        std::vector<short> indices;
         eng::Texture* texture = nullptr;
         GUIControl* startControl = nullptr;
         bool clipStart = false;
@@ -27,7 +28,8 @@ public:
         int indexCount = 0;
 
         bool IsFull(int vertices, int indices, eng::Texture* texture) const;
-        void RenderControl(GUIControl* control);
+        // Adds the control's v vertices and i indices.
+        void RenderControl(GUIControl* control, int v, int i);
         void Render();
     };
 

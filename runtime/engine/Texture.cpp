@@ -29,6 +29,14 @@ Texture::Texture(const Image& image, PixelFormat f, const std::string& sourceFil
     upload(image);
 }
 
+Texture::Texture(Image&& image, PixelFormat f, const std::string& sourceFile, bool deferred)
+    : width(image.width()), height(image.height()), format(f), source(sourceFile) {
+    if (deferred && haveGL())
+        pending = std::move(image);
+    else
+        upload(image);
+}
+
 Texture::Texture(int w, int h, PixelFormat f, const std::string& sourceFile)
     : width(w), height(h), format(f), source(sourceFile) {}
 
@@ -41,7 +49,14 @@ Size Texture::contentSize() const {
     return Size(width / scale, height / scale);
 }
 
-void Texture::upload(const Image& image) {
+bool Texture::uploadPending() const {
+    if (pending.empty()) return false;
+    upload(pending);
+    pending = Image();
+    return true;
+}
+
+void Texture::upload(const Image& image) const {
     name = 0;
     if (!haveGL()) return;
     glGenTextures(1, &name);
@@ -60,12 +75,14 @@ void Texture::upload(const Image& image) {
 }
 
 void Texture::reload(const Image& image) {
+    pending = Image();
     width = image.width();
     height = image.height();
     upload(image); // the old name died with the old context
 }
 
 void Texture::generateMipmap() {
+    uploadPending();
     if (!name || !haveGL()) return;
     // An extension entry point: looked up, not linked.
     static const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPOESPROC>(eglGetProcAddress("glGenerateMipmapOES"));
@@ -75,6 +92,7 @@ void Texture::generateMipmap() {
 }
 
 void Texture::setParameters(int minFilter, int magFilter, int wrapS, int wrapT) {
+    uploadPending();
     if (!name || !haveGL()) return;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);

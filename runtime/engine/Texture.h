@@ -13,11 +13,19 @@ enum class PixelFormat { RGBA8888, RGBA4444 };
 class Texture : public Ref {
 public:
     Texture(const Image& image, PixelFormat format, const std::string& sourceFile);
+    // Keeps the pixels and gives them to GL when first drawn or by uploadPending, whichever comes first: a
+    // scene's atlases loaded in one frame are then uploaded over the frames after it.
+    Texture(Image&& image, PixelFormat format, const std::string& sourceFile, bool deferred);
     // Only the size, for a texture that has no GL context to live in.
     Texture(int width, int height, PixelFormat format, const std::string& sourceFile);
     ~Texture() override;
 
-    unsigned glName() const { return name; }
+    unsigned glName() const {
+        if (!pending.empty()) uploadPending();
+        return name;
+    }
+    // Gives deferred pixels to GL; false when there were none.
+    bool uploadPending() const;
     int pixelWidth() const { return width; }
     int pixelHeight() const { return height; }
     // Points: pixels over the content scale.
@@ -31,9 +39,10 @@ public:
     void reload(const Image& image);
 
 private:
-    void upload(const Image& image);
+    void upload(const Image& image) const;
 
-    unsigned name = 0;
+    mutable unsigned name = 0;
+    mutable Image pending;
     int width = 0;
     int height = 0;
     PixelFormat format;

@@ -106,6 +106,13 @@ void TextureCache::settlePrefetches() {
         p.decoded = p.decoding.get();
         p.taken = true;
     }
+    // One upload a frame: a scene that loads several atlases at once spreads their cost.
+    for (auto& entry : textures) {
+        if (entry.second.texture->uploadPending()) {
+            trimHeap();
+            break;
+        }
+    }
 }
 
 bool TextureCache::prefetchSettled(const std::string& file, int colourKey) const {
@@ -118,14 +125,15 @@ void TextureCache::dropPrefetches() {
     dropped.clear();
 }
 
+// Pixels a prefetch decoded wait for their upload, as they waited for their load; pixels decoded here go to GL
+// at once, so that a scene loading several pictures without prefetches holds one decode at a time.
 Texture* TextureCache::decoded(const std::string& file, int colourKey) {
-    Texture* texture = nullptr;
-    {
-        Image image;
-        if (!decode(file, colourKey, &image)) return nullptr;
-        texture = new Texture(image, formatFor(image.hasAlpha()), file);
-    }
-    trimHeap();
+    const bool ahead = prefetched.count(cacheKey(file, colourKey)) > 0;
+    Image image;
+    if (!decode(file, colourKey, &image)) return nullptr;
+    const PixelFormat format = formatFor(image.hasAlpha());
+    Texture* texture = new Texture(std::move(image), format, file, ahead);
+    if (!ahead) trimHeap();
     return texture;
 }
 

@@ -67,6 +67,22 @@ TEST_F(GUIAtlasTest, AnUnknownNameWarnsAndGivesTheWholeTexture) {
     EXPECT_EQ(log.texts()[2], "GUIAtlas::GetTextureCoords tex was not found: nope");
 }
 
+// A damaged table's controls look their names up every frame: one warning says it.
+TEST_F(GUIAtlasTest, AnUnknownNameWarnsOncePerTable) {
+    atlas.Load(kFixture, kNominal);
+    log.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        expectBox(atlas.GetTextureCoords("nope"), Box(0, 0, 1, 1));
+        atlas.GetTextureCoords("other");
+    }
+    EXPECT_EQ(log.lines().size(), 8u);
+    EXPECT_TRUE(log.contains("GUIAtlas::GetTextureCoords tex was not found: other"));
+    atlas.Load(kFixture, kNominal);
+    log.clear();
+    atlas.GetTextureCoords("nope");
+    EXPECT_EQ(log.lines().size(), 4u);
+}
+
 TEST_F(GUIAtlasTest, ReloadingEmptiesTheTableAndAMissingFileLeavesItEmptyWithoutAWordOfItsOwn) {
     atlas.Load(kFixture, kNominal);
     log.clear();

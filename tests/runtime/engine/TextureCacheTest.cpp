@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -97,6 +98,28 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
         EXPECT_TRUE(samePixels(drawn(texture), want)) << "uploaded ahead: " << ahead;
         cache->removeAll();
     }
+}
+
+// A scene that loads its prefetched atlases in one frame has them uploaded over the frames after it; what a
+// load decodes itself goes to GL at once, so that its pixels are not held beside the next load's.
+TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame) {
+    const std::string first = writePattern(data), second = data.file("second.png"), plain = data.file("plain.png");
+    std::filesystem::copy_file(first, second);
+    std::filesystem::copy_file(first, plain);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    cache->prefetch(first);
+    cache->prefetch(second);
+    runFramesUntilSettled(first);
+    runFramesUntilSettled(second);
+    eng::Texture* a = cache->load(first);
+    eng::Texture* b = cache->load(second);
+    eng::Texture* c = cache->load(plain);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_FALSE(c->uploadPending());
+    runFrames(1);
+    EXPECT_EQ(int(a->uploadPending()) + int(b->uploadPending()), 1);
+    EXPECT_NE(a->glName(), 0u);
+    EXPECT_NE(b->glName(), 0u);
 }
 
 TEST_F(TextureCacheTest, PrefetchOfAMissingOrBrokenFileWarnsOnceAndLoadsNothing) {
