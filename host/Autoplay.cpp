@@ -68,8 +68,9 @@ const float kActWithin = 11;
 // How far the fish steers aside in a frame, in view pixels, and the steps across in which other lanes are
 // looked at, in screen widths.
 const float kSideReach = 5.f, kRoamStep = 1.f / 12.f;
-// What a death costs a move, and what one that lands wholly beyond the screen's top costs.
-const float kDeath = 100.f, kUnseenLanding = 40.f;
+// What a death costs a move, and what one that lands wholly beyond the screen's top costs: less than a star,
+// so it only tells apart moves that are otherwise alike, and a move for a star is still made.
+const float kDeath = 100.f, kUnseenLanding = 0.5f;
 // How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
 const float kAfterMove = 16;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
@@ -559,8 +560,8 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
         return best;
     };
     // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes. Where
-    // it lands beyond what the screen shows, it may land on anything: a careful player makes it only for
-    // want of a better.
+    // it lands beyond what the screen shows, it may land on anything: of two moves otherwise alike, a careful
+    // player makes the one whose landing it sees.
     const auto judge = [&](float from, float to, Height height, float horizon) {
         float worth = bestLanding(to, horizon);
         for (const Span& s : spans) {
@@ -581,12 +582,12 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
 
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const Verdict v = judgeLane(sight, 0.f, true);
-    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing comes
-    // that it would meet, a jump or a dive for its own sake, as goals ask for them.
+    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
+    // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
     const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
     const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
     const Move free = (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
-    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove && (free == Jump ? v.jump : v.dive) >= 0.f)
+    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove && (free == Jump ? v.jump : v.dive) > -kUnseenLanding)
         return free;
     if (!due) return Swim;
     // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
