@@ -36,7 +36,9 @@ const Picture kPictures[] = {
     {22, 23, Autoplay::Log},        // long logs
     {24, 54, Autoplay::Rock},       // piranhas
     {56, 57, Autoplay::Rock},       // rocks
+    {58, 62, Autoplay::Rock},       // plants: a reed bed may hide stones, so they are jumped or passed
     {66, 67, Autoplay::Log},        // short logs
+    {68, 70, Autoplay::Rock},       // more plants
     {83, 89, Autoplay::StarAir},    // orange stars, above, on and under the water
     {90, 96, Autoplay::Pickup},
     {97, 104, Autoplay::StarUnder},
@@ -51,6 +53,8 @@ bool blocks(Autoplay::Kind k) {
 }
 bool isStar(Autoplay::Kind k) { return k == Autoplay::Pickup || k == Autoplay::StarAir || k == Autoplay::StarUnder; }
 
+// The fish's pictures are this many times taller than wide; its rings and eyes are round.
+const float kFishShape = 1.8f;
 // How far ahead of the fish a player looks, in screen heights.
 const float kLookAhead = 0.45f;
 // What is nearer ahead than this, in screen heights, is level with the fish.
@@ -61,6 +65,12 @@ const float kJumpLength = 0.3f;
 // either end are left as a margin, and a move is begun once a danger is this many frames away.
 const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
 const float kActWithin = 11;
+// How far the fish steers aside in a frame, in view pixels, and the steps across in which other lanes are
+// looked at, in screen widths.
+const float kSideReach = 5.f, kRoamStep = 1.f / 12.f;
+// What a death costs a move, and what one that lands wholly beyond the screen's top costs: less than a star,
+// so it only tells apart moves that are otherwise alike, and a move for a star is still made.
+const float kDeath = 100.f, kUnseenLanding = 0.5f;
 // How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
 const float kAfterMove = 16;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
@@ -74,14 +84,14 @@ const float kBankRows[] = {0.f, 0.12f, 0.25f};
 const float kBankMargin = 0.4f;
 // Frames between jumps or dives made for their own sake.
 const long kFreeMoveEvery = 240;
-// What a lane costs where no move passes what comes.
-const float kDeadlyLane = 30.f;
+// What a lane costs where no move passes what comes, and one where a move is due.
+const float kDeadlyLane = 30.f, kMoveLane = 8.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
 // The most the pace is believed to grow or fall in a frame.
 const float kPaceRise = 1.3f;
 // How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
-const float kStarPull = 1.2f;
+const float kStarPull = 2.f;
 // Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
 // the second one for a fish that was still in the air at the first.
 const long kArrowSwipes[] = {20, 44};
@@ -253,8 +263,11 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             sight->places.push_back(at.x);
             sight->places.push_back(at.y);
         }
-        // The fish is the largest picture of its atlas: eyes and rings sit on it.
-        if (shown && t == atlases.fish && area > sight->fishArea) {
+        // The fish is the largest picture of its atlas that is shaped like a fish, tall and narrow: eyes sit on
+        // it, and the rings of its power-ups, swelling as they start, may outgrow it.
+        const eng::Size frame = sprite->getTextureRect().size;
+        const bool fishShaped = frame.height > kFishShape * frame.width;
+        if (shown && t == atlases.fish && fishShaped && area > sight->fishArea) {
             sight->fishSeen = true;
             sight->fish = box;
             sight->fishArea = area;
@@ -450,18 +463,20 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
     const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
-    // The clearest lane ahead, with a little cost for the way there.
-    const Verdict here = judgeLane(sight, 0.f);
-    float bestX = fishX, bestCost = danger(sight, fishX) + (ashore(sight, fishX) ? 10.f : 0.f) +
-                                    (here.firstDanger < kJumpTo && std::max(here.jump, here.dive) < 0.f ? kDeadlyLane : 0.f);
+    // The clearest lane ahead, with a little cost for the way there. A lane where what comes asks for a move
+    // costs more than one that steers round it, one where no jump or dive passes it far more.
+    const auto laneCost = [&](float x) {
+        const Verdict lane = judgeLane(sight, x - fishX, false);
+        const bool moveDue = lane.firstDanger < kJumpTo + kAfterMove;
+        const bool deadly = moveDue && std::max(lane.jump, lane.dive) < -kDeath / 2;
+        return danger(sight, x) + (deadly ? kDeadlyLane : moveDue ? kMoveLane : 0.f);
+    };
+    float bestX = fishX, bestCost = laneCost(fishX) + (ashore(sight, fishX) ? 10.f : 0.f);
     for (int i = 0; i <= 24; ++i) {
         const float x = width * (0.08f + 0.84f * i / 24.f);
         const float way = 2.f * std::fabs(x - fishX) / width;
         const bool barred = blocked(frame, riverAt(x)) || inTheWay(sight, x) || ashore(sight, x);
-        const Verdict lane = judgeLane(sight, x - fishX);
-        // A lane where what comes is passed by no jump or dive.
-        const bool deadly = lane.firstDanger < kJumpTo && std::max(lane.jump, lane.dive) < 0.f;
-        const float cost = danger(sight, x) + way + (barred ? 10.f : 0.f) + (deadly ? kDeadlyLane : 0.f);
+        const float cost = laneCost(x) + way + (barred ? 10.f : 0.f);
         if (cost < bestCost) {
             bestCost = cost;
             bestX = x;
@@ -494,14 +509,9 @@ bool takes(Autoplay::Kind k, Height h) {
 }
 } // namespace
 
-Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
+std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
-    struct Span {
-        float from, to;
-        Kind kind;
-    };
     std::vector<Span> spans;
-    Verdict verdict;
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
     const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
@@ -518,19 +528,49 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
         // swells the pictures): no move made now would pass it anyway.
         if (span.from < 0.f && !passes(o.kind, Surface)) continue;
         spans.push_back(span);
-        if (!passes(o.kind, Surface)) verdict.firstDanger = std::min(verdict.firstDanger, span.from);
-        if (o.kind == StarAir || o.kind == StarUnder) verdict.firstStar = std::min(verdict.firstStar, span.from);
+        if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
+        if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
-    // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes.
-    const auto judge = [&](float from, float to, Height height, float horizon) {
+    // Frames of river the screen shows ahead of the fish.
+    verdict->seen = body.top / v;
+    return spans;
+}
+
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam) const {
+    Verdict verdict;
+    const std::vector<Span> spans = spansOf(sight, shift, &verdict);
+    // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
+    const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
+        for (const Span& s : lane)
+            if (s.from <= horizon && s.to > to && !passes(s.kind, Surface)) worth -= kDeath;
+        return worth;
+    };
+    // The lanes the fish reaches by steering while a move of `to` frames lasts, and the best landing among
+    // them: a row after the one passed may have its gap elsewhere.
+    const auto bestLanding = [&](float to, float horizon) {
+        float best = landing(spans, to, horizon);
+        const float reach = kSideReach * to, fishX = sight.fish.centreX() + shift;
+        for (float side = -reach; roam && side <= reach; side += width * kRoamStep) {
+            if (best >= 0.f) break;
+            if (ashore(sight, fishX + side)) continue;
+            Verdict other;
+            best = std::max(best, landing(spansOf(sight, shift + side, &other), to, horizon));
+        }
+        return best;
+    };
+    // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes. Where
+    // it lands beyond what the screen shows, it may land on anything: of two moves otherwise alike, a careful
+    // player makes the one whose landing it sees.
+    const auto judge = [&](float from, float to, Height height, float horizon) {
+        float worth = bestLanding(to, horizon);
         for (const Span& s : spans) {
             if (s.from > horizon) continue;
             const bool during = s.from < to && s.to > from;
-            const bool outside = s.from < from || s.to > to;
-            if ((during && !passes(s.kind, height)) || (outside && !passes(s.kind, Surface))) worth -= 100.f;
+            if ((during && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
+        if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
@@ -541,13 +581,14 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift) const {
 }
 
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
-    const Verdict v = judgeLane(sight, 0.f);
-    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing comes
-    // that it would meet, a jump or a dive for its own sake, as goals ask for them.
+    const Verdict v = judgeLane(sight, 0.f, true);
+    // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
+    // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
     const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
     const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
-    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove)
-        return (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
+    const Move free = (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
+    if (!due && rested && v.firstDanger > kJumpTo + kAfterMove && (free == Jump ? v.jump : v.dive) > -kUnseenLanding)
+        return free;
     if (!due) return Swim;
     // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
     // and is made at the last moment when no frame has been better.
@@ -592,8 +633,8 @@ bool Autoplay::answerArrow(long frame, const Sight& sight) {
     }
     // A prompt may show before what it teaches, with something else still to pass first: where the move it
     // asks for would end in a death, the player looks where it swims instead.
-    const Verdict lane = judgeLane(sight, 0.f);
-    if ((arrowDown ? lane.dive : lane.jump) < 0.f) return false;
+    const Verdict lane = judgeLane(sight, 0.f, true);
+    if ((arrowDown ? lane.dive : lane.jump) < -kDeath / 2) return false;
     for (long at : kArrowSwipes)
         if (since == at) jumpOrDive(frame, !arrowDown);
     return true;

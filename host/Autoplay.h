@@ -146,8 +146,17 @@ private:
     struct Verdict {
         float swim = 0.f, jump = 0.f, dive = 0.f;
         float firstDanger = 1e9f, firstStar = 1e9f;
+        // Frames of river the screen shows ahead.
+        float seen = 1e9f;
     };
-    Verdict judgeLane(const Sight& sight, float shift) const;
+    // The frames from and to which the fish meets a picture in its lane.
+    struct Span {
+        float from, to;
+        Kind kind;
+    };
+    std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict) const;
+    // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
+    Verdict judgeLane(const Sight& sight, float shift, bool roam) const;
     Move plan(long frame, const Sight& sight) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);

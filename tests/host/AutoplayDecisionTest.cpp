@@ -93,12 +93,28 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a star under the water", {{119, 20}}, 1},
         {"a star under the water, a rock after it", {{119, 20}, {56, 120}}, 0},
         {"a rock still far", {{56, 400}}, 0},
+        {"plants, which may hide stones", {{68, 20}}, -1},
+        // Only a dive passes the fire; the rock after it is steered round once the fish is back up.
+        {"a burning log, then a rock where the dive ends", {{22, 20}, {9, 80}, {56, 450}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         show(c.ahead);
         EXPECT_EQ(swipe(), c.swipe);
     }
+}
+
+// A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
+// judges the fish's own lane.
+TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
+    eng::Sprite* ring = eng::Sprite::createWithTexture(eng::TextureCache::get()->find("Atlas_tovik_HD.png"),
+                                                       eng::Rect(1974, 0, 64, 64));
+    ring->setScale(8.f);
+    ring->setPosition(kWidth / 2 + 300, kFishTop);
+    scene->addChild(ring);
+    show({{56, 20}});
+    EXPECT_EQ(swipe(), -1);
+    ring->removeFromParentAndCleanup(true);
 }
 
 // A prompt's arrow may show while something else comes first, one its move would die on (the tutorial's dive

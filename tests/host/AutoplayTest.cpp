@@ -36,7 +36,7 @@ TEST(AutoplayTest, PlaysRunAfterRunThroughTheGameOverPages) {
     TempDir dir;
     const std::string data = dir.file("data");
     storeTutorialDone(data);
-    const Launch run = launch("--data " + data + " --frames 8000 --no-draw --autoplay");
+    const Launch run = launch("--data " + data + " --frames 20000 --no-draw --autoplay");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(summaryScene(run.out), "game") << run.out;
     const auto stored = storedInts(data, {kGames, kBest});
@@ -50,8 +50,8 @@ TEST(AutoplayTest, GoesBackToTheStartScreenEveryThirdGameOver) {
     TempDir dir;
     const std::string data = dir.file("data");
     storeTutorialDone(data);
-    // A self-played run lasts some 4,000 frames: three visits take nine game overs.
-    const Launch run = launch("--data " + data + " --frames 40000 --no-draw --autoplay");
+    // A self-played game with its pages and menus takes some 3,000 to 5,000 frames: three visits take nine game overs.
+    const Launch run = launch("--data " + data + " --frames 50000 --no-draw --autoplay");
     ASSERT_EQ(run.code, 0) << run.err;
     const std::string played = run.out.substr(0, run.out.find("tovik-desktop: frames="));
     long leftForTheStartScreen = 0;

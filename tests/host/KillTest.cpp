@@ -60,7 +60,7 @@ TEST(KillTest, ProgressSurvivesKillsAndTheNextLaunchStartsCleanly) {
     for (int lane = 0; lane < kLanes; ++lane) {
         folders.push_back(dir.file("lane" + std::to_string(lane)));
         storeTutorialDone(folders.back());
-        firstPlays.push_back("--data " + folders.back() + " --frames 4000 --no-draw --autoplay");
+        firstPlays.push_back("--data " + folders.back() + " --frames 12000 --no-draw --autoplay");
     }
     // Some progress first, played to the end, for the kills to threaten.
     for (const Launch& played : launchTogether(firstPlays)) ASSERT_EQ(played.code, 0) << played.err;
