@@ -337,6 +337,7 @@ int DesktopHost::run() {
         // A scene runs first in the frame after the one that made it.
         noteScene();
         const bool looked = options.drawsFrame(frame);
+        if (drawn && looked) gl->beginFrame();
         if (!suspended) director->mainLoop(dt, looked);
         if (!sounds.take(frame)) {
             std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld\n",

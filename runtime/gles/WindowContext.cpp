@@ -68,7 +68,7 @@ bool WindowContext::create(int width, int height) {
                   "\" driver (SDL_VIDEODRIVER=" + driver + " asks for that)";
         return false;
     }
-    if (!HeadlessContext::create(width, height)) return false;
+    if (!HeadlessContext::create(width, height) || !addSecondFrame()) return false;
     factor = fitFactor(width, height);
     const int windowW = std::max(1, static_cast<int>(std::lround(width * factor)));
     const int windowH = std::max(1, static_cast<int>(std::lround(height * factor)));
@@ -108,9 +108,23 @@ void WindowContext::show() {
     SDL_UpdateWindowSurface(window);
 }
 
+// Each frame is drawn into the pbuffer that does not hold the frame waiting to be shown.
+void WindowContext::beginFrame() {
+    if (held) drawIntoOtherFrame();
+}
+
 void WindowContext::endFrame() {
     if (!isCurrent()) return;
-    show();
+    // The frame goes to the renderer's threads while the one before, drawn by now, is shown: the game draws
+    // on meanwhile as it does with no display, and the window shows each frame one frame late. Until the
+    // next frame begins, reading the surface (a screenshot) reads this frame.
+    glFlush();
+    if (held) {
+        readOtherFrame(true);
+        show();
+        readOtherFrame(false);
+    }
+    held = true;
     ++ended;
 }
 
@@ -121,6 +135,7 @@ void WindowContext::destroy() {
     window = nullptr;
     factor = 1.f;
     warned = false;
+    held = false;
     HeadlessContext::destroy();
 }
 

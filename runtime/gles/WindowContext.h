@@ -20,6 +20,7 @@ public:
 
     bool create(int width, int height) override;
     void destroy() override;
+    void beginFrame() override;
     void endFrame() override;
 
     // Window pixels per surface pixel: 1, or less when the window was shrunk to fit the display.
@@ -37,6 +38,8 @@ private:
     SDL_Surface* staging = nullptr;
     float factor = 1.f;
     bool warned = false;
+    // A drawn frame waits in the other pbuffer to be shown.
+    bool held = false;
 };
 
 } // namespace gles
