@@ -112,7 +112,7 @@ bool DesktopHost::startJava() {
 
 bool DesktopHost::startSurface() {
     if (options.window) {
-        auto window = std::make_unique<gles::WindowContext>("Tovik", options.vsync);
+        auto window = std::make_unique<gles::WindowContext>("Tovik");
         if (!window->create(options.width, options.height)) {
             std::fprintf(stderr, "tovik-desktop: no window: %s\n", window->error().c_str());
             return false;
@@ -205,7 +205,7 @@ bool DesktopHost::askPlayer() {
     std::string presentation;
     while (!eng::Director::get()->hasEnded() && java->takePresentation(&presentation)) {
         asked = true;
-        const PhoneDialogs::Reply reply = PhoneDialogs::ask(presentation);
+        const PhoneDialogs::Reply reply = PhoneDialogs::ask(presentation, windowInput->windowId());
         if (!reply.answer.empty() && !java->answer(reply.answer, reply.text))
             std::fprintf(stderr, "tovik-desktop: the activity gave no answer \"%s %s\"\n", reply.answer.c_str(),
                          reply.text.c_str());
@@ -360,6 +360,7 @@ int DesktopHost::run() {
         // A scene runs first in the frame after the one that made it.
         noteScene();
         const bool looked = options.drawsFrame(frame);
+        if (drawn && looked) gl->beginFrame();
         if (!suspended) director->mainLoop(dt, looked);
         if (!sounds.take(frame)) {
             std::fprintf(stderr, "tovik-desktop: cannot write the sound log %s (%s): it ends before frame %ld\n",

@@ -104,7 +104,7 @@ const char* HostOptions::usage() {
            "                   the player comes up as a desktop box: the game's yes/no message, a test\n"
            "                   store's purchase (no money is involved), a post, the browser; Enter\n"
            "                   chooses the first button (yes, buy, done), Escape the other\n"
-           "  --no-vsync       in a window, no vsync and no waiting: frames as fast as they are drawn\n"
+           "  --no-vsync       in a window, no waiting out the 1/60 s: frames as fast as they are drawn\n"
            "  --audio openal|silent  audible sound through OpenAL (the window's default), or a silent\n"
            "                   recorder (headless default); without a sound device the host plays on silent\n"
            "  --assets DIR     the resource folder (default: the generated assets of the build)\n"

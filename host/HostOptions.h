@@ -36,7 +36,7 @@ struct HostOptions {
     std::string sounds;
     // A desktop window instead of the headless surface; input then comes from the window too.
     bool window = false;
-    // In a window: swap with vsync and wait out early frames; off, frames run as fast as they are drawn.
+    // In a window: frames sooner than 1/60 s are waited out; off, frames run as fast as they are drawn.
     bool vsync = true;
     // The sound output: "openal" (audible) or "silent" (the recorder); empty picks openal in a window.
     std::string audio;

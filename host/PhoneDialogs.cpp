@@ -49,7 +49,7 @@ PhoneDialogs::Reply replyOf(const Box& box, const Choice& choice, const std::str
 
 } // namespace
 
-PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation) {
+PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation, unsigned windowId) {
     const size_t tab = presentation.find('\t');
     const std::string kind = presentation.substr(0, tab);
     std::string subject = tab == std::string::npos ? "" : presentation.substr(tab + 1);
@@ -73,8 +73,8 @@ PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kEnter, box->enter.label},
     };
     // Over the game's window, so SDL shows it the window's way.
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), box->title, message.c_str(),
-                                  SDL_arraysize(buttons), buttons, nullptr};
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowFromID(windowId), box->title,
+                                  message.c_str(), SDL_arraysize(buttons), buttons, nullptr};
     int chosen = kEscape;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
         std::fprintf(stderr, "tovik-desktop: cannot show the box \"%s\" (%s): taking \"%s\"\n", box->title,

@@ -14,5 +14,6 @@ public:
         bool roundTrip = false;
     };
     // Shows the box and waits for the player. A box that cannot be shown declines, so nothing waits for it.
-    static Reply ask(const std::string& presentation);
+    // Over the window of SDL's id `windowId`.
+    static Reply ask(const std::string& presentation, unsigned windowId);
 };

@@ -34,6 +34,8 @@ SDL_Event keyEvent(Uint32 windowId, bool down, int keycode) {
 
 WindowInput::WindowInput(const gles::WindowContext& w) : window(w) {}
 
+unsigned WindowInput::windowId() const { return window.windowId(); }
+
 bool WindowInput::push(const InputScript::Event& s) {
     const Uint32 id = window.windowId();
     const float scale = window.scale();

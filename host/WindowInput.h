@@ -21,6 +21,8 @@ public:
     bool push(const InputScript::Event& event);
     // Everything the window received since the last call, as the game's input of this frame.
     void poll(long frame, std::vector<InputScript::Event>* out);
+    // The window's id in SDL's events.
+    unsigned windowId() const;
 
 private:
     void read(const SDL_Event& e, long frame, std::vector<InputScript::Event>* out);

@@ -33,6 +33,8 @@ public:
     uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * w + x) * 4]; }
     void flipVertically();
+    // The same for any rows of pixels, `pitch` bytes apart: GL reads a frame from the bottom row up.
+    static void flipRows(uint8_t* rows, size_t pitch, int count);
     // Pixels of the colour (0xRRGGBB) become fully transparent; the image then has alpha.
     void makeTransparent(int rgb);
     // Colour channels times alpha, as the GL blending of the game expects.

@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <GLES/gl.h>
 #include <cstdio>
+#include <utility>
 
 namespace gles {
 
@@ -51,7 +52,6 @@ bool HeadlessContext::create(int width, int height) {
                                     EGL_RED_SIZE,     8,              EGL_GREEN_SIZE,      8,
                                     EGL_BLUE_SIZE,    8,              EGL_ALPHA_SIZE,      8,
                                     EGL_DEPTH_SIZE,   16,             EGL_NONE};
-    EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) return fail("no GL ES 1 config");
     const EGLint surfaceAttribs[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
@@ -73,9 +73,27 @@ void HeadlessContext::destroy() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context) eglDestroyContext(display, context);
     if (surface) eglDestroySurface(display, surface);
+    if (other) eglDestroySurface(display, other);
     // The display stays initialised: terminating it unloads the driver, whose few
     // process-long allocations would then show up as leaks with no stack.
-    display = surface = context = nullptr;
+    display = config = surface = other = context = nullptr;
+}
+
+bool HeadlessContext::addSecondFrame() {
+    const EGLint surfaceAttribs[] = {EGL_WIDTH, w, EGL_HEIGHT, h, EGL_NONE};
+    other = eglCreatePbufferSurface(display, config, surfaceAttribs);
+    if (other != EGL_NO_SURFACE) return true;
+    other = nullptr;
+    return fail("eglCreatePbufferSurface");
+}
+
+void HeadlessContext::readOtherFrame(bool fromOther) {
+    eglMakeCurrent(display, surface, fromOther ? other : surface, context);
+}
+
+void HeadlessContext::drawIntoOtherFrame() {
+    std::swap(surface, other);
+    eglMakeCurrent(display, surface, surface, context);
 }
 
 void HeadlessContext::endFrame() {

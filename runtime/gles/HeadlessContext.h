@@ -16,11 +16,20 @@ public:
     bool isCurrent() const override { return context != nullptr; }
     void endFrame() override;
 
+protected:
+    // For a caller that reads each frame while the next one is drawn: a second pbuffer; reading from the
+    // other pbuffer or this one; drawing into the other, which then becomes this one.
+    bool addSecondFrame();
+    void readOtherFrame(bool fromOther);
+    void drawIntoOtherFrame();
+
 private:
     bool fail(const std::string& what);
 
     void* display = nullptr;
+    void* config = nullptr;
     void* surface = nullptr;
+    void* other = nullptr;
     void* context = nullptr;
 };
 

@@ -21,6 +21,8 @@ public:
     int width() const { return w; }
     int height() const { return h; }
 
+    // Before a frame that is drawn: a surface that shows each frame while the next is drawn picks where it goes.
+    virtual void beginFrame() {}
     // Ends a drawn frame: shows it, so that the driver's queue of commands does not grow without bound.
     virtual void endFrame() = 0;
     // Frames ended since the context was made.

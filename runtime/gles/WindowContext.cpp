@@ -10,15 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "runtime/engine/EngineLog.h"
+#include "runtime/engine/Image.h"
+
 namespace gles {
 
 namespace {
-
-int powerOfTwoAtLeast(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
 
 // The part of the display a window may take; none when SDL cannot tell.
 float fitFactor(int width, int height) {
@@ -39,7 +36,14 @@ bool isNoDisplay(const char* driver) {
     return true;
 }
 
-template <typename Call> Call lookUp(const char* name) { return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name)); }
+// Whether pixels of this format are laid out as the driver reads a frame fastest (blue, green, red, then
+// alpha or nothing), the layout of a 24-bit X window's.
+bool takesTheFrameAsRead(const SDL_PixelFormat* f) {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_BGRA32, &bits, &r, &g, &b, &a);
+    return f->BytesPerPixel == 4 && f->Rmask == r && f->Gmask == g && f->Bmask == b;
+}
 
 } // namespace
 
@@ -55,125 +59,84 @@ unsigned WindowContext::windowId() const { return window ? SDL_GetWindowID(windo
 
 bool WindowContext::create(int width, int height) {
     destroy();
-    w = width;
-    h = height;
-    ended = 0;
-    // EGL as in the headless context, rather than GLX, so the same driver paths draw both.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    // Video and the GL driver stay loaded once started: unloading the driver (eglTerminate) leaves its
-    // few process-long allocations behind with no stack, as with the headless context.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0))
-        return fail("no video");
+    // The window's own pixels, not a texture of SDL's renderer: that would draw the frame once more in GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (isNoDisplay(driver)) {
         failure = std::string("no display: SDL would open an invisible window on its \"") + driver +
                   "\" driver (SDL_VIDEODRIVER=" + driver + " asks for that)";
-        destroy();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (!HeadlessContext::create(width, height) || !addSecondFrame()) return false;
     factor = fitFactor(width, height);
     const int windowW = std::max(1, static_cast<int>(std::lround(width * factor)));
     const int windowH = std::max(1, static_cast<int>(std::lround(height * factor)));
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
-                              SDL_WINDOW_OPENGL);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH, 0);
     if (!window) return fail("no window");
-    context = SDL_GL_CreateContext(window);
-    if (!context) return fail("no GL ES 1.1 context");
-    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
-    if (factor < 1.f && !createScaledTarget()) return false;
-    noteRenderer();
+    if (!SDL_GetWindowSurface(window)) return fail("no pixels for the window");
     return true;
 }
 
-bool WindowContext::createScaledTarget() {
-    auto gen = lookUp<PFNGLGENFRAMEBUFFERSOESPROC>("glGenFramebuffersOES");
-    auto bind = lookUp<PFNGLBINDFRAMEBUFFEROESPROC>("glBindFramebufferOES");
-    auto attach = lookUp<PFNGLFRAMEBUFFERTEXTURE2DOESPROC>("glFramebufferTexture2DOES");
-    auto status = lookUp<PFNGLCHECKFRAMEBUFFERSTATUSOESPROC>("glCheckFramebufferStatusOES");
-    if (!gen || !bind || !attach || !status) return fail("no off-screen framebuffers to scale the window");
-    textureW = powerOfTwoAtLeast(w);
-    textureH = powerOfTwoAtLeast(h);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureW, textureH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    gen(1, &framebuffer);
-    bind(GL_FRAMEBUFFER_OES, framebuffer);
-    attach(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, texture, 0);
-    if (status(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) return fail("the off-screen frame is incomplete");
-    glViewport(0, 0, w, h);
-    // The presenter shares the frame's texture and keeps its own state, so the game's is never touched.
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    presenter = SDL_GL_CreateContext(window);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    if (!presenter) return fail("no context to show the scaled frame");
-    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
-    int drawableW = 0, drawableH = 0;
-    SDL_GL_GetDrawableSize(window, &drawableW, &drawableH);
-    glViewport(0, 0, drawableW, drawableH);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrthof(0, 1, 0, 1, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glColor4f(1, 1, 1, 1);
-    if (SDL_GL_MakeCurrent(window, context) != 0) return fail("cannot switch back to the game's context");
-    return true;
+void WindowContext::show() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown) {
+        if (!warned) eng::EngineLog::warn(std::string("the window shows no frames: ") + SDL_GetError());
+        warned = true;
+        return;
+    }
+    // The frame is read straight into the window's pixels when they are its size and layout; otherwise into
+    // a picture of its own, which SDL then shrinks or converts into the window's.
+    const bool sameLayout = takesTheFrameAsRead(shown->format);
+    const bool direct = sameLayout && shown->w == w && shown->h == h && shown->pitch == w * 4;
+    if (!direct && !staging) {
+        const Uint32 layout = sameLayout ? shown->format->format : Uint32{SDL_PIXELFORMAT_BGRA32};
+        staging = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, layout);
+        if (!staging) return;
+        SDL_SetSurfaceBlendMode(staging, SDL_BLENDMODE_NONE);
+    }
+    SDL_Surface* frame = direct ? shown : staging;
+    glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, frame->pixels);
+    eng::Image::flipRows(static_cast<uint8_t*>(frame->pixels), static_cast<size_t>(frame->pitch), h);
+    if (!direct) {
+        // Shrinking smoothly needs both in one layout; SDL's converting blit takes the nearest pixel.
+        if (frame->format->format == shown->format->format)
+            SDL_SoftStretchLinear(frame, nullptr, shown, nullptr);
+        else
+            SDL_BlitScaled(frame, nullptr, shown, nullptr);
+    }
+    SDL_UpdateWindowSurface(window);
 }
 
-void WindowContext::showScaled() {
-    glFlush();
-    SDL_GL_MakeCurrent(window, presenter);
-    const GLfloat u = static_cast<GLfloat>(w) / textureW;
-    const GLfloat v = static_cast<GLfloat>(h) / textureH;
-    const GLfloat corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    const GLfloat texels[] = {0, 0, u, 0, 0, v, u, v};
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glVertexPointer(2, GL_FLOAT, 0, corners);
-    glTexCoordPointer(2, GL_FLOAT, 0, texels);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    SDL_GL_SwapWindow(window);
-    SDL_GL_MakeCurrent(window, context);
+// Each frame is drawn into the pbuffer that does not hold the frame waiting to be shown.
+void WindowContext::beginFrame() {
+    if (held) drawIntoOtherFrame();
 }
 
 void WindowContext::endFrame() {
-    if (!context) return;
-    if (presenter)
-        showScaled();
-    else
-        SDL_GL_SwapWindow(window);
+    if (!isCurrent()) return;
+    // The frame goes to the renderer's threads while the one before, drawn by now, is shown: the game draws
+    // on meanwhile as it does with no display, and the window shows each frame one frame late. Until the
+    // next frame begins, reading the surface (a screenshot) reads this frame.
+    glFlush();
+    if (held) {
+        readOtherFrame(true);
+        show();
+        readOtherFrame(false);
+    }
+    held = true;
     ++ended;
 }
 
 void WindowContext::destroy() {
-    if (presenter) SDL_GL_DeleteContext(presenter);
-    if (context) {
-        SDL_GL_MakeCurrent(window, context);
-        if (texture) glDeleteTextures(1, &texture);
-        if (framebuffer) {
-            auto remove = lookUp<PFNGLDELETEFRAMEBUFFERSOESPROC>("glDeleteFramebuffersOES");
-            if (remove) remove(1, &framebuffer);
-        }
-        SDL_GL_MakeCurrent(window, nullptr);
-        SDL_GL_DeleteContext(context);
-    }
+    if (staging) SDL_FreeSurface(staging);
     if (window) SDL_DestroyWindow(window);
-    presenter = context = nullptr;
+    staging = nullptr;
     window = nullptr;
-    framebuffer = texture = 0;
     factor = 1.f;
+    warned = false;
+    held = false;
+    HeadlessContext::destroy();
 }
 
 } // namespace gles

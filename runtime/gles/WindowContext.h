@@ -1,24 +1,26 @@
 #pragma once
 #include <string>
 
-#include "runtime/gles/Surface.h"
+#include "runtime/gles/HeadlessContext.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace gles {
 
-// A GL ES 1.1 context in a desktop window (SDL2), swapped with vsync. A window taller or wider than the
-// display's usable area is shrunk to fit it: the game then draws off-screen at its own surface size, and
-// each frame is shown scaled, so the game never sees the difference.
-class WindowContext : public Surface {
+// The game's frame drawn off-screen as with no display, and shown in a desktop window (SDL2) through the
+// window's own pixels, which SDL hands to the X server in shared memory: a software renderer's GL window
+// would send every frame over the server's socket instead. A window taller or wider than the display's
+// usable area is shrunk to fit it; the game still draws at its own surface size and never sees the
+// difference.
+class WindowContext : public HeadlessContext {
 public:
-    // Without vsync the frames are swapped as soon as they are drawn.
-    WindowContext(const std::string& title, bool vsync) : title(title), vsync(vsync) {}
+    explicit WindowContext(const std::string& title) : title(title) {}
     ~WindowContext() override;
 
     bool create(int width, int height) override;
     void destroy() override;
-    bool isCurrent() const override { return context != nullptr; }
+    void beginFrame() override;
     void endFrame() override;
 
     // Window pixels per surface pixel: 1, or less when the window was shrunk to fit the display.
@@ -28,20 +30,16 @@ public:
 
 private:
     bool fail(const std::string& what);
-    bool createScaledTarget();
-    void showScaled();
+    void show();
 
     std::string title;
-    bool vsync;
     SDL_Window* window = nullptr;
-    void* context = nullptr;
-    // Only when scaled: the context that draws the off-screen frame into the window, with its own state.
-    void* presenter = nullptr;
-    unsigned framebuffer = 0;
-    unsigned texture = 0;
-    int textureW = 0;
-    int textureH = 0;
+    // Only when the window's pixels cannot take the frame as read (shrunk, another layout): the frame as read.
+    SDL_Surface* staging = nullptr;
     float factor = 1.f;
+    bool warned = false;
+    // A drawn frame waits in the other pbuffer to be shown.
+    bool held = false;
 };
 
 } // namespace gles

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <ostream>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "tests/host/HostLaunch.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/WindowKeys.h"
 
 namespace {
 
@@ -81,6 +85,54 @@ TEST_P(WindowTest, ADragStartsTheRunEscapePausesItAndClosingKeepsTheStore) {
         EXPECT_EQ(window.width(), 640);
         EXPECT_TRUE(samePicture(window, plain)) << "frame " << frame << " as headless";
     }
+}
+
+// Whether the picture is one colour within a few units over the square of `side` pixels around the point.
+bool flatAround(eng::Image& image, int x, int y, int side) {
+    for (int dy = -side / 2; dy <= side / 2; ++dy)
+        for (int dx = -side / 2; dx <= side / 2; ++dx)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(image.pixel(x + dx, y + dy)[c] - image.pixel(x, y)[c]) > 4) return false;
+    return true;
+}
+
+// What the display shows: the window's picture, read from the X server while the pause page is up, is the
+// game's frame the right way up and in its own colours, shrunk with the window where it was.
+TEST_P(WindowTest, ShowsTheGamesFrameTheRightWayUp) {
+    VirtualDisplay display(GetParam().width, GetParam().height);
+    ASSERT_TRUE(display.ready()) << display.error();
+    auto run = std::async(std::launch::async, [&] {
+        return launch("--data " + dir.file("data") + " --window --audio silent --no-jvm --frames 700 --shot-every 600 "
+                      "--shots " + dir.file("shots") + " --input " + inputScript("window-pause-held.txt"));
+    });
+    const Rgb goalsTab = spriteColour("GuiAtlas_ingame", "top menu/topmenu_goals");
+    WindowKeys desktop;
+    ASSERT_TRUE(desktop.ready());
+    eng::Image shown;
+    bool paused = false;
+    while (!paused && run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        shown = desktop.picture("Tovik");
+        const float f = shown.width() / 640.f;
+        paused = !shown.empty() && near(pixelAt(shown, std::lround(240 * f), std::lround(75 * f)), goalsTab);
+    }
+    const Launch ran = run.get();
+    ASSERT_EQ(ran.code, 0) << ran.err;
+    ASSERT_TRUE(paused) << "the window never showed the pause page's goals tab at its top";
+    const float f = shown.width() / 640.f;
+    EXPECT_FALSE(near(pixelAt(shown, std::lround(240 * f), std::lround(885 * f)), goalsTab)) << "upside down";
+    eng::Image frame;
+    ASSERT_TRUE(loadShot(frame, dir.file("shots") + shotName(600)));
+    // The tab bar at the top and the buttons at the bottom; the tutorial's prompt moves in between.
+    int compared = 0;
+    for (int y : {20, 60, 820, 860, 900, 940})
+        for (int x = 20; x < 640; x += 40) {
+            if (!flatAround(frame, x, y, 9)) continue;
+            ++compared;
+            const uint8_t* p = frame.pixel(x, y);
+            EXPECT_TRUE(near(pixelAt(shown, std::lround(x * f), std::lround(y * f)), Rgb{p[0], p[1], p[2]}))
+                << "at " << x << "," << y << " the window shows the frame's colour";
+        }
+    EXPECT_GT(compared, 20);
 }
 
 // The variable unset, or set, while it lives; as before afterwards.

@@ -82,3 +82,26 @@ bool WindowKeys::press(const std::string& title, const std::string& key, double 
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return true;
 }
+
+eng::Image WindowKeys::picture(const std::string& title) {
+    const Window window = ready() ? find(title) : 0;
+    XWindowAttributes attributes;
+    if (!window || !XGetWindowAttributes(x(display), window, &attributes)) return {};
+    XImage* shown = XGetImage(x(display), window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!shown) return {};
+    eng::Image out(attributes.width, attributes.height);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const unsigned long p = XGetPixel(shown, x, y);
+            const auto channel = [p](unsigned long mask) {
+                return static_cast<uint8_t>((p & mask) >> __builtin_ctzl(mask));
+            };
+            uint8_t* to = out.pixel(x, y);
+            to[0] = channel(shown->red_mask);
+            to[1] = channel(shown->green_mask);
+            to[2] = channel(shown->blue_mask);
+            to[3] = 255;
+        }
+    XDestroyImage(shown);
+    return out;
+}

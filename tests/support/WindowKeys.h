@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
 
+#include "runtime/engine/Image.h"
+
 // Keys for a window of another process on the X display that DISPLAY names, as a player presses them
-// there: for boxes that read the keyboard themselves (a message box runs its own event loop).
+// there: for boxes that read the keyboard themselves (a message box runs its own event loop); and the
+// window's picture as the display shows it.
 class WindowKeys {
 public:
     WindowKeys();
@@ -16,6 +19,9 @@ public:
     bool press(const std::string& title, const std::string& key, double seconds);
     // Whether a top-level window titled `title` is open now.
     bool isOpen(const std::string& title);
+    // The picture of the top-level window titled `title` as the X server holds it, rows from the top, alpha
+    // 255; empty when no such window is open.
+    eng::Image picture(const std::string& title);
 
 private:
     unsigned long find(const std::string& title);
