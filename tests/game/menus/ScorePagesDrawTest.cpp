@@ -96,22 +96,24 @@ TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
     // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
     EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
     EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
-    // The number stands wholly above the label: the lowest row the number changes (the turning glow hidden) is
-    // above the label's orange, seen whole once the number is hidden.
+    // The number stands wholly above the label: its digits' white, the label hidden, ends above the label's orange,
+    // the number hidden. (Between the post button's caption and the chaser's eyes, below the tabs and above the
+    // info box, all of them white in places.)
     BigNumberPanel* points = score->getPointsPanel();
-    points->getGlow()->Visible = false;
-    const eng::Image withNumber = shoot("score_page_hiscore_number");
+    points->getHiScoreLabel()->show(false);
+    const eng::Image number = shoot("score_page_hiscore_number");
+    points->getHiScoreLabel()->show(true);
     points->getPointsLabel()->show(false);
-    const eng::Image withoutNumber = shoot("score_page_hiscore_label");
-    int lowestDigit = H, highestOrange = -1;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < 640; ++x) {
-            const uint8_t *a = withNumber.pixel(x, H - 1 - y), *b = withoutNumber.pixel(x, H - 1 - y);
-            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30) lowestDigit = std::min(lowestDigit, y);
+    const eng::Image label = shoot("score_page_hiscore_label");
+    int lowestWhite = H, highestOrange = -1;
+    for (int y = 640; y < 860; ++y)
+        for (int x = 140; x < 490; ++x) {
+            const uint8_t *a = number.pixel(x, H - 1 - y), *b = label.pixel(x, H - 1 - y);
+            if (a[0] > 245 && a[1] > 245 && a[2] > 245) lowestWhite = std::min(lowestWhite, y);
             if (std::abs(b[0] - 252) < 6 && std::abs(b[1] - 178) < 6 && std::abs(b[2] - 76) < 6) highestOrange = std::max(highestOrange, y);
         }
     ASSERT_GE(highestOrange, 0);
-    EXPECT_GT(lowestDigit, highestOrange);
+    EXPECT_GT(lowestWhite, highestOrange);
 }
 
 // Counts the clicks of a button.
