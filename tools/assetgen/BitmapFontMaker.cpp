@@ -100,16 +100,16 @@ void padToBand(Glyph& g, int top, int bottom) {
 }
 
 // The digits share one cell, so that a number fitted to a box stands as high whatever its digits: the line and the
-// margin round it, or with no margin the rows any digit covers.
-void padDigits(std::vector<Glyph>& glyphs, int lineHeight, int margin) {
-    int top = -margin, bottom = lineHeight + margin;
-    if (margin == 0) {
+// margin round it, or with no margin the rows any digit covers; and the rows asked for below it.
+void padDigits(std::vector<Glyph>& glyphs, int lineHeight, const BitmapFontMaker::Style& style) {
+    int top = -style.margin, bottom = lineHeight + style.margin;
+    if (style.margin == 0) {
         top = lineHeight, bottom = 0;
         for (const Glyph& g : glyphs)
             if (isDigit(g.code)) top = std::min(top, g.yoffset), bottom = std::max(bottom, g.yoffset + g.h);
     }
     for (Glyph& g : glyphs)
-        if (isDigit(g.code)) padToBand(g, top, bottom);
+        if (isDigit(g.code)) padToBand(g, top, bottom + style.marginBelow);
 }
 
 void paint(eng::Image& page, const Glyph& g) {
@@ -181,7 +181,7 @@ bool BitmapFontMaker::make(const Style& style, const std::string& outDir, const 
         if (render(face, code, base, style, &g)) glyphs.push_back(std::move(g));
         else std::fprintf(stderr, "assetgen: %s has no glyph U+%04X\n", style.face, static_cast<unsigned>(code));
     }
-    padDigits(glyphs, lineHeight, style.margin);
+    padDigits(glyphs, lineHeight, style);
 
     std::vector<Glyph*> tallestFirst;
     for (Glyph& g : glyphs) tallestFirst.push_back(&g);

@@ -19,6 +19,8 @@ public:
         float digitWidth = 1.f;
         // Every other glyph's width as a share of the face's: narrower letters let long texts stand taller.
         float letterWidth = 1.f;
+        // Clear rows below the digits' cells only: a number fitted to a box stands in its upper part.
+        int marginBelow = 0;
     };
 
     // Writes the .fnt (and the page as its own PNG) into outDir and answers the page for the atlases.

@@ -52,8 +52,9 @@ const BitmapFontMaker::Style kFonts[] = {
     // face, narrowed further, lets long lines in rows' boxes (the star offers' descriptions, 41 letters) stand
     // 12 pixels high on a 640 x 960 screen.
     {"BrindlemoorFont_02.fnt", "BrindlemoorFont_02", "DejaVuSansCondensed-Bold.ttf", 32, 0, 0, 0.9f, 0.88f},
-    // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it.
-    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2},
+    // The score page fits the points' cells to a box wider than the screen: the margin keeps the digits on it. The
+    // rows below them lift the points clear of the "NEW HI-SCORE!" that stands over the box's lower part.
+    {"brindlemoor_point_04.fnt", "brindlemoor_point_04_0", "DejaVuSans-Bold.ttf", 40, 3, 2, 1.f, 1.f, 12},
 };
 
 struct Item {

@@ -20,6 +20,7 @@
 #include "libs/GuiSystem2/FitToScreenController.h"
 #include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/VXButton.h"
+#include "libs/GuiSystem2/VXGuiLabel.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/Image.h"
 #include "runtime/engine/TouchDispatcher.h"
@@ -95,6 +96,24 @@ TEST_F(ScorePagesDrawTest, TheScorePageAfterACountedHiScore) {
     // "NEW HI-SCORE!" 7.5 % of the screen height below the number at 0.825.
     EXPECT_TRUE(shows(frame, 252, 178, 76, 200, 700, 440, 740));
     EXPECT_FALSE(shows(frame, 252, 178, 76, 200, 820, 440, 840)) << "not at the number itself";
+    // The number stands wholly above the label: its digits' white, the label hidden, ends above the label's orange,
+    // the number hidden. (Between the post button's caption and the chaser's eyes, below the tabs and above the
+    // info box, all of them white in places.)
+    BigNumberPanel* points = score->getPointsPanel();
+    points->getHiScoreLabel()->show(false);
+    const eng::Image number = shoot("score_page_hiscore_number");
+    points->getHiScoreLabel()->show(true);
+    points->getPointsLabel()->show(false);
+    const eng::Image label = shoot("score_page_hiscore_label");
+    int lowestWhite = H, highestOrange = -1;
+    for (int y = 640; y < 860; ++y)
+        for (int x = 140; x < 490; ++x) {
+            const uint8_t *a = number.pixel(x, H - 1 - y), *b = label.pixel(x, H - 1 - y);
+            if (a[0] > 245 && a[1] > 245 && a[2] > 245) lowestWhite = std::min(lowestWhite, y);
+            if (std::abs(b[0] - 252) < 6 && std::abs(b[1] - 178) < 6 && std::abs(b[2] - 76) < 6) highestOrange = std::max(highestOrange, y);
+        }
+    ASSERT_GE(highestOrange, 0);
+    EXPECT_GT(lowestWhite, highestOrange);
 }
 
 // Counts the clicks of a button.
