@@ -69,7 +69,8 @@ bool render(FT_Face face, char32_t code, int base, const BitmapFontMaker::Style&
     const FT_GlyphSlot slot = face->glyph;
     const int bw = static_cast<int>(slot->bitmap.width), bh = static_cast<int>(slot->bitmap.rows);
     g->code = code;
-    g->xadvance = static_cast<int>(slot->advance.x >> 6) + 2 * stroke;
+    // Neighbouring outlines meet rather than stand apart: twice the stroke read as letter-spaced words.
+    g->xadvance = static_cast<int>(slot->advance.x >> 6) + stroke;
     if (bw == 0 || bh == 0) return true; // a space: an advance only
     g->w = bw + 2 * stroke;
     g->h = bh + 2 * stroke;
