@@ -13,8 +13,8 @@ enum class PixelFormat { RGBA8888, RGBA4444 };
 class Texture : public Ref {
 public:
     Texture(const Image& image, PixelFormat format, const std::string& sourceFile);
-    // Keeps the pixels and gives them to GL when first drawn or by uploadPending, whichever comes first: a
-    // scene's atlases loaded in one frame are then uploaded over the frames after it.
+    // Deferred, it keeps the pixels and gives them to GL when first drawn or by uploadPending, whichever comes
+    // first: a scene's atlases loaded in one frame are then uploaded over the frames after it.
     Texture(Image&& image, PixelFormat format, const std::string& sourceFile, bool deferred);
     // Only the size, for a texture that has no GL context to live in.
     Texture(int width, int height, PixelFormat format, const std::string& sourceFile);

@@ -107,6 +107,7 @@ void TextureCache::settlePrefetches() {
         p.taken = true;
     }
     // One upload a frame: a scene that loads several atlases at once spreads their cost.
+    uploadedThisFrame = false;
     for (auto& entry : textures) {
         if (entry.second.texture->uploadPending()) {
             trimHeap();
@@ -125,15 +126,17 @@ void TextureCache::dropPrefetches() {
     dropped.clear();
 }
 
-// Pixels a prefetch decoded wait for their upload, as they waited for their load; pixels decoded here go to GL
-// at once, so that a scene loading several pictures without prefetches holds one decode at a time.
+// The first picture a frame loads goes to GL at once. A later one that a prefetch decoded waits for its upload,
+// as it waited for its load; one decoded here goes at once, so that a scene loading several pictures without
+// prefetches holds one decode at a time.
 Texture* TextureCache::decoded(const std::string& file, int colourKey) {
-    const bool ahead = prefetched.count(cacheKey(file, colourKey)) > 0;
+    const bool wait = uploadedThisFrame && prefetched.count(cacheKey(file, colourKey)) > 0;
     Image image;
     if (!decode(file, colourKey, &image)) return nullptr;
     const PixelFormat format = formatFor(image.hasAlpha());
-    Texture* texture = new Texture(std::move(image), format, file, ahead);
-    if (!ahead) trimHeap();
+    Texture* texture = new Texture(std::move(image), format, file, wait);
+    uploadedThisFrame = true;
+    if (!wait) trimHeap();
     return texture;
 }
 

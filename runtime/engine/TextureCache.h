@@ -25,7 +25,7 @@ public:
     // Lets go of a prefetch no load took, at once or when its decode ends.
     void dropPrefetch(const std::string& file, int colourKey = -1);
     // Once a frame: takes what the decodes have finished, and uploads one of the textures loaded from a
-    // prefetch but not yet drawn (such a load keeps the pixels until then).
+    // prefetch but not yet drawn (a frame's second and later such loads keep their pixels until then).
     void settlePrefetches();
     // Whether the file's prefetch is decoded (or failed): its load then waits for nothing.
     bool prefetchSettled(const std::string& file, int colourKey = -1) const;
@@ -80,6 +80,8 @@ private:
     // Decodes let go of while they ran, until they end.
     std::vector<std::future<Decoded>> dropped;
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
+    // Since the last frame step: a load's upload has been made or set for a later frame.
+    bool uploadedThisFrame = false;
 };
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Files.h"
@@ -100,26 +101,27 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
     }
 }
 
-// A scene that loads its prefetched atlases in one frame has them uploaded over the frames after it; what a
-// load decodes itself goes to GL at once, so that its pixels are not held beside the next load's.
+// A scene that loads its prefetched atlases in one frame uploads the first at once and the others over the
+// frames after it; what a load decodes itself goes to GL at once, so that its pixels are not held beside the
+// next load's.
 TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame) {
-    const std::string first = writePattern(data), second = data.file("second.png"), plain = data.file("plain.png");
-    std::filesystem::copy_file(first, second);
-    std::filesystem::copy_file(first, plain);
+    const std::string first = writePattern(data);
+    std::vector<std::string> files = {first};
+    for (const char* name : {"second.png", "third.png", "plain.png"}) {
+        files.push_back(data.file(name));
+        std::filesystem::copy_file(first, files.back());
+    }
     eng::TextureCache* cache = eng::TextureCache::get();
-    cache->prefetch(first);
-    cache->prefetch(second);
-    runFramesUntilSettled(first);
-    runFramesUntilSettled(second);
-    eng::Texture* a = cache->load(first);
-    eng::Texture* b = cache->load(second);
-    eng::Texture* c = cache->load(plain);
-    ASSERT_TRUE(a && b && c);
-    EXPECT_FALSE(c->uploadPending());
+    for (size_t i = 0; i < 3; ++i) cache->prefetch(files[i]);
+    for (size_t i = 0; i < 3; ++i) runFramesUntilSettled(files[i]);
+    std::vector<eng::Texture*> loaded;
+    for (const std::string& file : files) loaded.push_back(cache->load(file));
+    ASSERT_TRUE(loaded[0] && loaded[1] && loaded[2] && loaded[3]);
+    EXPECT_FALSE(loaded[0]->uploadPending()) << "the frame's first load";
+    EXPECT_FALSE(loaded[3]->uploadPending()) << "decoded by its load";
     runFrames(1);
-    EXPECT_EQ(int(a->uploadPending()) + int(b->uploadPending()), 1);
-    EXPECT_NE(a->glName(), 0u);
-    EXPECT_NE(b->glName(), 0u);
+    EXPECT_EQ(int(loaded[1]->uploadPending()) + int(loaded[2]->uploadPending()), 1);
+    for (eng::Texture* texture : loaded) EXPECT_NE(texture->glName(), 0u);
 }
 
 TEST_F(TextureCacheTest, PrefetchOfAMissingOrBrokenFileWarnsOnceAndLoadsNothing) {
