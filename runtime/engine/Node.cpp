@@ -89,7 +89,9 @@ void Node::place(Node* child) {
 
 Transform Node::nodeToParentTransform() const {
     const float radians = -rotation * static_cast<float>(M_PI) / 180.f;
-    const float cs = std::cos(radians), sn = std::sin(radians);
+    // Most nodes never turn: the cosine of a zero is one and its sine the zero itself, sign and all.
+    const bool turned = rotation != 0.f;
+    const float cs = turned ? std::cos(radians) : 1.f, sn = turned ? std::sin(radians) : radians;
     const Point pivot(anchor.x * contentSize.width, anchor.y * contentSize.height);
     Transform t;
     t.a = cs * scaleX;
