@@ -36,10 +36,6 @@ Vector2 Box::Interpolate(const Vector2& f) const {
     return Vector2(left + (right - left) * f.x, top + (bottom - top) * f.y);
 }
 
-bool Box::operator==(const Box& o) const {
-    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-}
-
 void Box::writeDbg(const std::string& prefix) const {
     std::cout << prefix << "right " << right << " left " << left << " top " << top << " bottom " << bottom
               << std::endl;

@@ -24,7 +24,10 @@ public:
     void FromMatrix(const Vector2& min, const Vector2& max, const Matrix3x3& m);
     Vector2 Interpolate(const Vector2& fraction) const;
 
-    bool operator==(const Box& o) const;
+    // Inline: the GUI's pictures are told apart by their boxes, control by control, every frame.
+    bool operator==(const Box& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
     bool operator!=(const Box& o) const { return !(*this == o); }
 
     void writeDbg(const std::string& prefix) const;

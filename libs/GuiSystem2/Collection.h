@@ -38,10 +38,15 @@ public:
     // An index out of range answers the neutral value instead of reading outside the list.
     T Get(int index) const {
         if (index >= 0 && index < Count()) return items[static_cast<size_t>(index)];
+        return outOfRange(index);
+    }
+
+private:
+    // Kept out of Get, which walks of the whole GUI tree call for every control.
+    [[gnu::noinline, gnu::cold]] static T outOfRange(int index) {
         UtilityController::I()->writeWarning("Collection::", "Get", " index out of range: " + std::to_string(index));
         return T();
     }
 
-private:
     std::vector<T> items;
 };

@@ -10,10 +10,6 @@
 
 namespace eng {
 
-namespace {
-unsigned nextArrival = 0;
-}
-
 Node* Node::create() {
     Node* n = new Node();
     n->autorelease();
@@ -50,9 +46,7 @@ void Node::addChild(Node* child, int zOrder) {
     child->retain();
     child->parent = this;
     child->z = zOrder;
-    child->arrival = nextArrival++;
-    children.push_back(child);
-    childrenSorted = false;
+    place(child);
     if (running) child->onEnter();
 }
 
@@ -80,22 +74,24 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent != this) return;
+    children.erase(std::find(children.begin(), children.end(), child));
     child->z = zOrder;
-    child->arrival = nextArrival++;
-    childrenSorted = false;
+    place(child);
 }
 
-void Node::sortChildren() {
-    if (childrenSorted) return;
-    std::stable_sort(children.begin(), children.end(), [](const Node* l, const Node* r) {
-        return l->z != r->z ? l->z < r->z : l->arrival < r->arrival;
-    });
-    childrenSorted = true;
+// The children stay in drawing order at all times, drawn or not: hit tests and whoever walks them see the
+// order that is drawn.
+void Node::place(Node* child) {
+    const auto after = std::upper_bound(children.begin(), children.end(), child->z,
+                                        [](int z, const Node* sibling) { return z < sibling->z; });
+    children.insert(after, child);
 }
 
 Transform Node::nodeToParentTransform() const {
     const float radians = -rotation * static_cast<float>(M_PI) / 180.f;
-    const float cs = std::cos(radians), sn = std::sin(radians);
+    // Most nodes never turn: the cosine of a zero is one and its sine the zero itself, sign and all.
+    const bool turned = rotation != 0.f;
+    const float cs = turned ? std::cos(radians) : 1.f, sn = turned ? std::sin(radians) : radians;
     const Point pivot(anchor.x * contentSize.width, anchor.y * contentSize.height);
     Transform t;
     t.a = cs * scaleX;
@@ -167,7 +163,6 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible) return;
-    sortChildren();
     float m[16];
     nodeToParentTransform().toGL(m);
     glPushMatrix();

@@ -79,20 +79,18 @@ public:
     // Draws the subtree: children below 0, this node, then the rest.
     virtual void visit();
     virtual void draw();
-    // Orders the children by z, equal z by arrival; drawing calls it before walking them.
-    void sortChildren();
 
 protected:
     // Layers and scenes are placed by their corner whatever the anchor.
     bool ignoreAnchorForPosition = false;
 
 private:
+    // Among its siblings by z, after those of the same z.
+    void place(Node* child);
 
     Node* parent = nullptr;
     std::vector<Node*> children;
-    bool childrenSorted = true;
     int z = 0;
-    unsigned arrival = 0;
     Point position;
     Point anchor;
     Size contentSize;

@@ -35,7 +35,6 @@ void SpriteBatch::visit() {
     vertices.clear();
     coords.clear();
     colours.clear();
-    sortChildren();
     for (Node* child : getChildren()) collect(child, child->nodeToParentTransform());
     if (vertices.empty()) return;
     float m[16];
@@ -50,7 +49,6 @@ void SpriteBatch::visit() {
 // Same order as a plain visit: children below 0, the node, then the rest.
 void SpriteBatch::collect(Node* node, const Transform& toBatch) {
     if (!node->isVisible()) return;
-    node->sortChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i)

@@ -8,7 +8,7 @@
 #include "runtime/engine/Image.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapLayer.h"
-#include "runtime/engine/TmxParser.h"
+#include "runtime/engine/TmxMapCache.h"
 
 namespace eng {
 
@@ -65,12 +65,13 @@ TileMapNode::TileMapNode(const Size& mapSizeInTiles, const Size& tileSizeInPoint
 }
 
 TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::string& tilesetName) {
-    TmxMapData data;
     std::string error;
-    if (!TmxParser::parse(file, &data, &error)) {
+    const std::shared_ptr<const TmxMapData> source = TmxMapCache::get()->load(file, &error);
+    if (!source) {
         EngineLog::warn("cannot load the tile map \"" + file + "\": " + error);
         return nullptr;
     }
+    const TmxMapData& data = *source;
     const float scale = hd ? 2.f : 1.f;
     TileMapNode* map = new TileMapNode(Size(static_cast<float>(data.width), static_cast<float>(data.height)),
                                        Size(data.tileWidth * scale, data.tileHeight * scale));
@@ -78,34 +79,36 @@ TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::stri
 
     const std::string seasonImage = tilesetName.empty() ? std::string() : data.folder + tilesetName + ".png";
     std::vector<Texture*> textures;
-    for (size_t i = 0; i < data.tilesets.size(); ++i) {
-        TileMapTileset& tileset = data.tilesets[i];
+    // Completed with the size of the image each one draws from.
+    std::vector<TileMapTileset> tilesets = data.tilesets;
+    for (size_t i = 0; i < tilesets.size(); ++i) {
+        TileMapTileset& tileset = tilesets[i];
         textures.push_back(loadTilesetImage(&tileset, hd, seasonImage, file));
         // A later tileset owns the ids from its first one on.
-        const uint32_t end = i + 1 < data.tilesets.size() ? data.tilesets[i + 1].firstGid : UINT32_MAX;
+        const uint32_t end = i + 1 < tilesets.size() ? tilesets[i + 1].firstGid : UINT32_MAX;
         for (const auto& entry : tileset.tileProperties) {
             if (entry.first >= end - tileset.firstGid) break;
             map->propertiesByGid[tileset.firstGid + entry.first] = entry.second;
         }
     }
     int z = 0;
-    std::vector<std::set<uint32_t>> outside(data.tilesets.size());
-    for (TmxMapData::Layer& source : data.layers) {
-        TileMapLayer* layer = new TileMapLayer(source.name, source.width, source.height, std::move(source.gids));
-        layer->buildQuads(data.tilesets, textures, map->tileSize, scale, &outside);
-        layer->setVisible(source.visible);
-        layer->setOpacity(static_cast<unsigned char>(source.opacity * 255.f + 0.5f));
+    std::vector<std::set<uint32_t>> outside(tilesets.size());
+    for (const TmxMapData::Layer& tiles : data.layers) {
+        TileMapLayer* layer = new TileMapLayer(tiles.name, tiles.width, tiles.height, tiles.gids);
+        layer->buildQuads(tilesets, textures, map->tileSize, scale, &outside);
+        layer->setVisible(tiles.visible);
+        layer->setOpacity(static_cast<unsigned char>(tiles.opacity * 255.f + 0.5f));
         map->addChild(layer, z++);
         layer->release();
     }
     for (size_t i = 0; i < outside.size(); ++i) {
-        const TileMapTileset& tileset = data.tilesets[i];
+        const TileMapTileset& tileset = tilesets[i];
         if (!outside[i].empty())
             EngineLog::warn("the tile map \"" + file + "\" draws no tiles " + listed(outside[i]) + " of its tileset \"" +
                             tileset.name + "\": they lie outside its image of " + std::to_string(tileset.imageWidth) +
                             " x " + std::to_string(tileset.imageHeight) + " pixels");
     }
-    map->objectGroups = std::move(data.objectGroups);
+    map->source = source;
     return map;
 }
 
@@ -145,7 +148,7 @@ const TextProperties* TileMapNode::getPropertiesOfGid(uint32_t gid) const {
 }
 
 const TileMapObjectGroup* TileMapNode::getObjectGroup(const std::string& name) const {
-    for (const TileMapObjectGroup& group : objectGroups)
+    for (const TileMapObjectGroup& group : source->objectGroups)
         if (group.getName() == name) return &group;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "runtime/engine/Node.h"
 #include "runtime/engine/TextProperties.h"
 #include "runtime/engine/TileMapObjectGroup.h"
+#include "runtime/engine/TmxMapData.h"
 
 namespace eng {
 
@@ -46,7 +48,8 @@ private:
     Size mapSize;
     Size tileSize;
     std::unordered_map<uint32_t, TextProperties> propertiesByGid;
-    std::vector<TileMapObjectGroup> objectGroups;
+    // What the file said, shared with the other maps loaded from it: its object groups.
+    std::shared_ptr<const TmxMapData> source;
 };
 
 } // namespace eng

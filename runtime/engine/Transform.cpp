@@ -2,17 +2,6 @@
 
 namespace eng {
 
-Transform Transform::operator*(const Transform& m) const {
-    Transform r;
-    r.a = a * m.a + c * m.b;
-    r.b = b * m.a + d * m.b;
-    r.c = a * m.c + c * m.d;
-    r.d = b * m.c + d * m.d;
-    r.tx = a * m.tx + c * m.ty + tx;
-    r.ty = b * m.tx + d * m.ty + ty;
-    return r;
-}
-
 Transform Transform::inverse() const {
     const float det = a * d - b * c;
     if (det == 0.f) return identity(); // a node scaled to zero maps nothing back

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,28 @@ TEST(ReplayTest, DrawingOnlyTheShotFramesChangesNeitherTheRunNorItsPictures) {
     EXPECT_EQ(fileNames(dir.file("b/shots")), shots);
     for (const std::string& shot : shots)
         EXPECT_TRUE(bytesOf(dir.file("a/shots/" + shot)) == bytesOf(dir.file("b/shots/" + shot))) << shot;
+}
+
+// Drawn or not, the self-player meets the same game through its game overs and the next game: the same summary
+// and the same stored results.
+TEST(ReplayTest, DrawingOffPlaysTheSameGameAsDrawingOn) {
+    TempDir dir;
+    std::vector<std::string> arguments;
+    for (const std::string run : {"drawn", "undrawn"}) {
+        storeTutorialDone(dir.file(run));
+        arguments.push_back("--data " + dir.file(run) + " --size 320x480 --frames 2400 --seed 5 --autoplay" +
+                            (run == "undrawn" ? " --no-draw" : ""));
+    }
+    const std::vector<Launch> runs = launchTogether(arguments, kShippedRiver);
+    ASSERT_EQ(runs[0].code, 0) << runs[0].err;
+    ASSERT_EQ(runs[1].code, 0) << runs[1].err;
+    EXPECT_EQ(summaryLine(runs[0].out), summaryLine(runs[1].out));
+    const std::vector<std::string> results = {"StatsDIVODUVIV_LIFETIME_NUMGAMES", "StatsDIVODUVIV_LIFETIME_TOTALDIST",
+                                              "StatsDIVODUVIV_LIFETIME_TOTALSTARS",
+                                              "IngameValutaControllerDIVODUVIV_INGAMEVALUTACONTROLLER"};
+    const std::map<std::string, int> drawn = storedInts(dir.file("drawn"), results);
+    EXPECT_GE(drawn.at(results[0]), 1) << "a game over";
+    EXPECT_EQ(drawn, storedInts(dir.file("undrawn"), results));
 }
 
 // The self-steering player answers only what it sees, so it replays too; a different seed plays otherwise.

@@ -136,10 +136,21 @@ TEST_F(TextureSheetTest, LoadsTheSummerAtlasesOfTheStoredTypeInHd) {
 
 TEST_F(TextureSheetTest, BatchNodesSitAtTheirDepthsAndShareOneObstacleTexture) {
     loadAll();
-    std::vector<int> depths;
-    for (eng::Node* child : root->getChildren()) depths.push_back(child->getZOrder());
-    EXPECT_EQ(depths, (std::vector<int>{4, 1, 3, 6, 9, 7}));
     TextureSheet_obstacles* obstacles = TextureSheet_obstacles::I();
+    const struct {
+        eng::SpriteBatch* sheet;
+        int depth;
+    } rows[] = {{TextureSheet_tovik::I()->getSheet(), 4},
+                {obstacles->getSheet(TextureSheet_obstacles::SHEET_UNDER), 1},
+                {obstacles->getSheet(TextureSheet_obstacles::SHEET_SURFACE), 3},
+                {obstacles->getSheet(TextureSheet_obstacles::SHEET_ABOVE), 6},
+                {obstacles->getSheet(TextureSheet_obstacles::SHEET_SCREENSPACE), 9},
+                {TextureSheet_pelinora::I()->getSheet(), 7}};
+    for (const auto& row : rows) {
+        ASSERT_NE(row.sheet, nullptr);
+        EXPECT_EQ(row.sheet->getParent(), root);
+        EXPECT_EQ(row.sheet->getZOrder(), row.depth);
+    }
     obstacles->createAndAttachSheet(TextureSheet_obstacles::SHEET_UNDER, root);
     TextureSheet_tovik::I()->createAndAttachSheet(root);
     EXPECT_EQ(root->getChildren().size(), 6u);

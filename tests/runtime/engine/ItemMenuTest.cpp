@@ -105,6 +105,31 @@ TEST_F(ItemMenuTest, AMenuOutOfTheRunningSceneTakesNoTouches) {
     menu->release();
 }
 
+// Drawn or not, the item on top is the one drawn last: a higher z, or the same z added later.
+TEST_F(ItemMenuTest, WhereItemsOverlapTheOneDrawnOnTopTakesTheTap) {
+    int under = 0, over = 0;
+    const auto overlapping = [](int* taps) {
+        eng::ImageItem* i = eng::ImageItem::create("android_quit_btn_yes.png", "android_quit_btn_cancel.png",
+                                                   [taps] { ++*taps; });
+        i->setPosition(60, 10);
+        return i;
+    };
+    menu->addChild(overlapping(&over), 2);
+    eng::ImageItem* below = overlapping(&under);
+    menu->addChild(below, 1);
+    runFrames(1);
+    down(Point(200, 210));
+    up(Point(200, 210));
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    menu->reorderChild(below, 2);
+    down(Point(200, 210));
+    up(Point(200, 210));
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(ItemMenuTest, AMissingImageWarnsAndLeavesTheItemBlank) {
     LogCapture log;
     eng::ImageItem* blank = eng::ImageItem::create("no_such_image.png", "no_such_image.png", [this] { ++taps; });

@@ -1,6 +1,8 @@
 #include "runtime/engine/TileMapNode.h"
 
+#include <cstdio>
 #include <fstream>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "runtime/engine/Files.h"
@@ -319,6 +321,27 @@ TEST_F(TileMapNodeTest, TheBytesOfAFileParseAsTheFileItself) {
     std::string error;
     EXPECT_FALSE(eng::TmxParser::parse(std::vector<uint8_t>{'<'}, "nowhere.tmx", &map, &error));
     EXPECT_EQ(error.find("\"nowhere.tmx\": "), 0u) << error;
+}
+
+// A map is read once, but a file written anew is read again, and one gone is missed.
+TEST_F(TileMapNodeTest, AMapFileChangedSinceItWasLoadedIsReadAgain) {
+    const auto mapOf = [](const char* tiles) {
+        return std::string("<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"L\">"
+                           "<data encoding=\"csv\">") +
+               tiles + "</data></layer></map>";
+    };
+    const std::string file = write("changing.tmx", mapOf("1,2"));
+    for (const auto& [tiles, second] : {std::pair<const char*, uint32_t>{"1,2", 2}, {"3,14", 14}, {"1,2", 2}}) {
+        SCOPED_TRACE(tiles);
+        write("changing.tmx", mapOf(tiles));
+        TileMapNode* map = TileMapNode::load(file, false, "");
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getLayer("L")->getTileGid(1, 0), second);
+    }
+    std::remove(file.c_str());
+    LogCapture log;
+    EXPECT_EQ(TileMapNode::load(file, false, ""), nullptr);
+    EXPECT_TRUE(log.contains("changing.tmx"));
 }
 
 } // namespace
