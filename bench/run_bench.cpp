@@ -71,6 +71,8 @@ bool playOnce(Surface surface, Measured* m) {
     fs::create_directories(data);
     eng::Store::get()->open(data.string());
     GameSettings::Instance()->Tutorial = false;
+    // A setting kept from the run before would be equal already and never written into this folder.
+    delete GameSettings::Instance();
     eng::Store::get()->close();
     const std::string command = std::string(TOVIK_HOST_PROGRAM) + " --assets " + TOVIK_ASSETS_DIR + " --data " +
                                 data.string() + " --size 640x960 --autoplay --timing --frames " +
