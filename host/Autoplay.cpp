@@ -85,6 +85,8 @@ const float kDeadlyLane = 30.f, kMoveLane = 8.f;
 // The fish's way ahead is planned over lanes across the screen in steps of a few frames: each step of a lane
 // costs this much where an obstacle a move passes lies in it, and where the fish would leave the water.
 const int kAimLanes = 25, kAimSteps = 10;
+// The most lanes a lane is reached from in a step.
+const int kAimLinks = 8;
 const float kAimStep = 8.f, kBlockStep = 0.1f, kDryLane = 10.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
@@ -196,14 +198,16 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
 // The GUI's points are the scene's.
 void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
     if (!control->Visible.Get()) return;
-    if (atlases.offer && control->TextureBox.Get() == *atlases.offer) sight->continueOffered = true;
-    if (atlases.arrow && control->TextureBox.Get() == *atlases.arrow) {
+    // Read once: a property's read is no plain load, and every control is matched against every picture.
+    const ::Box picture = control->TextureBox.Get();
+    if (atlases.offer && picture == *atlases.offer) sight->continueOffered = true;
+    if (atlases.arrow && picture == *atlases.arrow) {
         sight->arrowShown = true;
         sight->arrowDown = control->Transform.Get().m11 < 0.f;
     }
+    const bool enabled = control->Enabled.Get();
     for (int b = 0; b < Buttons; ++b) {
-        if (!atlases.buttons[b] || !control->Enabled.Get() || !(control->TextureBox.Get() == *atlases.buttons[b]))
-            continue;
+        if (!atlases.buttons[b] || !enabled || !(picture == *atlases.buttons[b])) continue;
         const Vector2 size = control->Size.Get();
         const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
             const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
@@ -462,13 +466,13 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         }
         const bool felt = blocked(frame, sight.riverX + (x - fishX) * sight.riverPerPixel);
         const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
-        for (int k = 0; k < kAimSteps; ++k) {
-            bool dry = false;
-            for (const Sight::Water& w : sight.water)
-                if ((sight.fish.centreY() - w.y) / v <= k * kAimStep + 1.f)
-                    dry = dry || x - half < w.left || x + half > w.right;
-            if (dry || felt) row[k] += kDryLane;
+        int dryFrom = felt ? 0 : kAimSteps;
+        for (const Sight::Water& w : sight.water) {
+            const float reached = (sight.fish.centreY() - w.y) / v - 1.f;
+            if (x - half < w.left || x + half > w.right)
+                dryFrom = std::min(dryFrom, static_cast<int>(std::ceil(reached / kAimStep)));
         }
+        for (int k = std::max(0, dryFrom); k < kAimSteps; ++k) row[k] += kDryLane;
         if (inTheWay(sight, x)) row[0] += kDryLane;
     }
     // The cheapest way through the steps, moving no further across in a step than the fish steers; the way
@@ -479,20 +483,34 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         best[j] = std::fabs(xs[j] - fishX) <= reach + width * 0.5f / (kAimLanes - 1)
                       ? cost[j][0] + 2.f * std::fabs(xs[j] - fishX) / width
                       : 1e9f;
+    // The lanes in reach of each, with what the way across costs: the lanes across the screen lie evenly in
+    // order, so only the few beside a place are.
+    struct Link {
+        int from;
+        float way;
+    };
+    Link links[lanes][kAimLinks];
+    int linked[lanes] = {};
+    const float spacing = xs[1] - xs[0];
+    for (int j = 0; j < lanes; ++j) {
+        const int first = std::max(0, static_cast<int>(std::ceil((xs[j] - reach - xs[0]) / spacing)));
+        const int last = std::min(kAimLanes - 1, static_cast<int>(std::floor((xs[j] + reach - xs[0]) / spacing)));
+        for (int i = first; i < lanes && linked[j] < kAimLinks; i = i < last ? i + 1 : std::max(i + 1, kAimLanes)) {
+            const float across = std::fabs(xs[j] - xs[i]);
+            if (across <= reach) links[j][linked[j]++] = {i, 2.f * across / width};
+        }
+    }
     for (int k = 1; k < kAimSteps; ++k) {
         float next[lanes];
         for (int j = 0; j < lanes; ++j) {
             next[j] = 1e9f;
             from[k][j] = j;
-            for (int i = 0; i < lanes; ++i) {
-                const float across = std::fabs(xs[j] - xs[i]);
-                if (across > reach || best[i] >= 1e9f) continue;
-                const float c = best[i] + cost[j][k] + 2.f * across / width;
-                if (c < next[j]) {
-                    next[j] = c;
-                    from[k][j] = i;
+            for (const Link* l = links[j]; l < links[j] + linked[j]; ++l)
+                if (best[l->from] < 1e9f && best[l->from] + l->way < next[j]) {
+                    next[j] = best[l->from] + l->way;
+                    from[k][j] = l->from;
                 }
-            }
+            if (next[j] < 1e9f) next[j] += cost[j][k];
         }
         std::copy(std::begin(next), std::end(next), std::begin(best));
     }
@@ -564,8 +582,7 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
 
 Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen) const {
     Verdict verdict;
-    const std::vector<Span> spans = spansOf(sight, shift, &verdict);
-    if (seen) *seen = spans;
+    std::vector<Span> spans = spansOf(sight, shift, &verdict);
     // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
     const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
@@ -604,6 +621,7 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     verdict.swim = judge(0.f, 0.f, Surface, kActWithin);
     verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove);
     verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove);
+    if (seen) *seen = std::move(spans);
     return verdict;
 }
 
