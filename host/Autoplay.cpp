@@ -55,12 +55,8 @@ bool isStar(Autoplay::Kind k) { return k == Autoplay::Pickup || k == Autoplay::S
 
 // The fish's pictures are this many times taller than wide; its rings and eyes are round.
 const float kFishShape = 1.8f;
-// How far ahead of the fish a player looks, in screen heights.
-const float kLookAhead = 0.45f;
 // What is nearer ahead than this, in screen heights, is level with the fish.
 const float kBeside = 0.05f;
-// How far a jump carries the fish, in screen heights: a bridge that near forbids one.
-const float kJumpLength = 0.3f;
 // Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
 // either end are left as a margin, and a move is begun once a danger is this many frames away.
 const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
@@ -86,11 +82,17 @@ const float kBankMargin = 0.4f;
 const long kFreeMoveEvery = 240;
 // What a lane costs where no move passes what comes, and one where a move is due.
 const float kDeadlyLane = 30.f, kMoveLane = 8.f;
+// The fish's way ahead is planned over lanes across the screen in steps of a few frames: each step of a lane
+// costs this much where an obstacle a move passes lies in it, and where the fish would leave the water.
+const int kAimLanes = 25, kAimSteps = 10;
+// The most lanes a lane is reached from in a step.
+const int kAimLinks = 8;
+const float kAimStep = 8.f, kBlockStep = 0.1f, kDryLane = 10.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
 // The most the pace is believed to grow or fall in a frame.
 const float kPaceRise = 1.3f;
-// How much a star or pickup ahead draws the fish, against the 0.3 of a jumpable obstacle.
+// How much a star or pickup ahead draws the fish, against what a jumpable obstacle costs.
 const float kStarPull = 2.f;
 // Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
 // the second one for a fish that was still in the air at the first.
@@ -196,14 +198,16 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
 // The GUI's points are the scene's.
 void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
     if (!control->Visible.Get()) return;
-    if (atlases.offer && control->TextureBox.Get() == *atlases.offer) sight->continueOffered = true;
-    if (atlases.arrow && control->TextureBox.Get() == *atlases.arrow) {
+    // Read once: a property's read is no plain load, and every control is matched against every picture.
+    const ::Box picture = control->TextureBox.Get();
+    if (atlases.offer && picture == *atlases.offer) sight->continueOffered = true;
+    if (atlases.arrow && picture == *atlases.arrow) {
         sight->arrowShown = true;
         sight->arrowDown = control->Transform.Get().m11 < 0.f;
     }
+    const bool enabled = control->Enabled.Get();
     for (int b = 0; b < Buttons; ++b) {
-        if (!atlases.buttons[b] || !control->Enabled.Get() || !(control->TextureBox.Get() == *atlases.buttons[b]))
-            continue;
+        if (!atlases.buttons[b] || !enabled || !(picture == *atlases.buttons[b])) continue;
         const Vector2 size = control->Size.Get();
         const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
             const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
@@ -388,31 +392,6 @@ bool Autoplay::inTheWay(const Sight& sight, float x) const {
     return false;
 }
 
-float Autoplay::danger(const Sight& sight, float x) const {
-    const float half = (sight.fish.right - sight.fish.left) * 0.5f;
-    const float look = kLookAhead * height;
-    float total = 0.f;
-    // A rock under a bridge is passed neither over nor under.
-    float rockAhead = -1.f, bridgeAhead = -1.f;
-    for (const Object& o : sight.objects) {
-        if (o.box.right < x - half || o.box.left > x + half) continue;
-        const float ahead = sight.fish.top - o.box.bottom;
-        if (o.box.top > sight.fish.bottom || ahead > look) continue;
-        const float nearness = 1.f + (1.f - std::max(0.f, ahead) / look) * 3.f;
-        // What is level with the fish is not to be swum into; what lies ahead is jumped or dived,
-        // except a cliff.
-        if (isStar(o.kind)) total -= kStarPull * nearness;
-        else if (blocks(o.kind) && ahead < kBeside * height) total += 10.f;
-        else if (o.kind == Wall) total += 4.f * nearness;
-        else if (blocks(o.kind)) total += 0.3f * nearness;
-        if (o.kind == Rock && (rockAhead < 0.f || ahead < rockAhead)) rockAhead = std::max(0.f, ahead);
-        if (o.kind == Overhead && (bridgeAhead < 0.f || ahead < bridgeAhead)) bridgeAhead = std::max(0.f, ahead);
-    }
-    if (rockAhead >= 0.f && bridgeAhead >= 0.f && std::fabs(rockAhead - bridgeAhead) < kJumpLength * height)
-        total += 4.f * (1.f + (1.f - rockAhead / look) * 3.f);
-    return total;
-}
-
 void Autoplay::tilt(long frame, float x, std::vector<InputScript::Event>* out) {
     if (std::fabs(x - lastTilt) < 0.05f && frame % 15 != 0) return;
     lastTilt = x;
@@ -456,32 +435,97 @@ bool Autoplay::blocked(long frame, float riverX) const {
     return (frame < bankRightUntil && riverX > bankRight) || (frame < bankLeftUntil && riverX < bankLeft);
 }
 
+float Autoplay::aim(long frame, const Sight& sight) const {
+    const float fishX = sight.fish.centreX(), v = pace > 0.5f ? pace : kPaceGuess;
+    const float reach = kSideReach * kAimStep;
+    // Each lane's cost at each step ahead: what the fish meets there at the surface, and once, where its first
+    // danger comes, whether a move passes that. A lane with no water, or beyond a bank felt, costs at every
+    // step its banks are seen at. The last lane is the fish's own, so that a clear way keeps it where it is.
+    const int lanes = kAimLanes + 1;
+    float cost[lanes][kAimSteps] = {};
+    float xs[lanes];
+    for (int i = 0; i < lanes; ++i) {
+        const float x = xs[i] = i < kAimLanes ? width * (0.08f + 0.84f * i / (kAimLanes - 1)) : fishX;
+        std::vector<Span> spans;
+        const Verdict lane = judgeLane(sight, x - fishX, false, &spans);
+        float* row = cost[i];
+        if (lane.firstDanger < kJumpTo + kAfterMove) {
+            const bool deadly = std::max(lane.jump, lane.dive) < -kDeath / 2;
+            row[std::clamp(static_cast<int>(lane.firstDanger / kAimStep), 0, kAimSteps - 1)] +=
+                deadly ? kDeadlyLane : kMoveLane;
+        }
+        for (const Span& s : spans) {
+            const float each = s.kind == Wall       ? kDeadlyLane
+                               : blocks(s.kind)     ? kBlockStep
+                               : isStar(s.kind)     ? -kStarPull
+                                                    : 0.f;
+            for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); each != 0.f && k < kAimSteps; ++k) {
+                if (k * kAimStep > s.to) break;
+                row[k] += each * (1.f + 3.f * (1.f - static_cast<float>(k) / kAimSteps));
+            }
+        }
+        const bool felt = blocked(frame, sight.riverX + (x - fishX) * sight.riverPerPixel);
+        const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
+        int dryFrom = felt ? 0 : kAimSteps;
+        for (const Sight::Water& w : sight.water) {
+            const float reached = (sight.fish.centreY() - w.y) / v - 1.f;
+            if (x - half < w.left || x + half > w.right)
+                dryFrom = std::min(dryFrom, static_cast<int>(std::ceil(reached / kAimStep)));
+        }
+        for (int k = std::max(0, dryFrom); k < kAimSteps; ++k) row[k] += kDryLane;
+        if (inTheWay(sight, x)) row[0] += kDryLane;
+    }
+    // The cheapest way through the steps, moving no further across in a step than the fish steers; the way
+    // across costs a little, so that of lanes alike the nearest is kept.
+    float best[lanes];
+    int from[kAimSteps][lanes];
+    for (int j = 0; j < lanes; ++j)
+        best[j] = std::fabs(xs[j] - fishX) <= reach + width * 0.5f / (kAimLanes - 1)
+                      ? cost[j][0] + 2.f * std::fabs(xs[j] - fishX) / width
+                      : 1e9f;
+    // The lanes in reach of each, with what the way across costs: the lanes across the screen lie evenly in
+    // order, so only the few beside a place are.
+    struct Link {
+        int from;
+        float way;
+    };
+    Link links[lanes][kAimLinks];
+    int linked[lanes] = {};
+    const float spacing = xs[1] - xs[0];
+    for (int j = 0; j < lanes; ++j) {
+        const int first = std::max(0, static_cast<int>(std::ceil((xs[j] - reach - xs[0]) / spacing)));
+        const int last = std::min(kAimLanes - 1, static_cast<int>(std::floor((xs[j] + reach - xs[0]) / spacing)));
+        for (int i = first; i < lanes && linked[j] < kAimLinks; i = i < last ? i + 1 : std::max(i + 1, kAimLanes)) {
+            const float across = std::fabs(xs[j] - xs[i]);
+            if (across <= reach) links[j][linked[j]++] = {i, 2.f * across / width};
+        }
+    }
+    for (int k = 1; k < kAimSteps; ++k) {
+        float next[lanes];
+        for (int j = 0; j < lanes; ++j) {
+            next[j] = 1e9f;
+            from[k][j] = j;
+            for (const Link* l = links[j]; l < links[j] + linked[j]; ++l)
+                if (best[l->from] < 1e9f && best[l->from] + l->way < next[j]) {
+                    next[j] = best[l->from] + l->way;
+                    from[k][j] = l->from;
+                }
+            if (next[j] < 1e9f) next[j] += cost[j][k];
+        }
+        std::copy(std::begin(next), std::end(next), std::begin(best));
+    }
+    int lane = static_cast<int>(std::min_element(std::begin(best), std::end(best)) - std::begin(best));
+    for (int k = kAimSteps - 1; k > 0; --k) lane = from[k][lane];
+    return xs[lane];
+}
+
 void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out) {
     const float fishX = sight.fish.centreX();
     if (frame != lastSteered + 1) steeredSince = frame;
     lastSteered = frame;
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
-    const auto riverAt = [&](float x) { return sight.riverX + (x - fishX) * sight.riverPerPixel; };
-    // The clearest lane ahead, with a little cost for the way there. A lane where what comes asks for a move
-    // costs more than one that steers round it, one where no jump or dive passes it far more.
-    const auto laneCost = [&](float x) {
-        const Verdict lane = judgeLane(sight, x - fishX, false);
-        const bool moveDue = lane.firstDanger < kJumpTo + kAfterMove;
-        const bool deadly = moveDue && std::max(lane.jump, lane.dive) < -kDeath / 2;
-        return danger(sight, x) + (deadly ? kDeadlyLane : moveDue ? kMoveLane : 0.f);
-    };
-    float bestX = fishX, bestCost = laneCost(fishX) + (ashore(sight, fishX) ? 10.f : 0.f);
-    for (int i = 0; i <= 24; ++i) {
-        const float x = width * (0.08f + 0.84f * i / 24.f);
-        const float way = 2.f * std::fabs(x - fishX) / width;
-        const bool barred = blocked(frame, riverAt(x)) || inTheWay(sight, x) || ashore(sight, x);
-        const float cost = laneCost(x) + way + (barred ? 10.f : 0.f);
-        if (cost < bestCost) {
-            bestCost = cost;
-            bestX = x;
-        }
-    }
+    const float bestX = aim(frame, sight);
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
     if (answerArrow(frame, sight) || frame < busyUntil) return;
@@ -536,9 +580,9 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     return spans;
 }
 
-Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam) const {
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen) const {
     Verdict verdict;
-    const std::vector<Span> spans = spansOf(sight, shift, &verdict);
+    std::vector<Span> spans = spansOf(sight, shift, &verdict);
     // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
     const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
@@ -577,6 +621,7 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     verdict.swim = judge(0.f, 0.f, Surface, kActWithin);
     verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove);
     verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove);
+    if (seen) *seen = std::move(spans);
     return verdict;
 }
 

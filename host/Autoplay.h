@@ -156,7 +156,11 @@ private:
     };
     std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict) const;
     // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
-    Verdict judgeLane(const Sight& sight, float shift, bool roam) const;
+    // `seen`: what the lane holds, for the caller.
+    Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr) const;
+    // Where across the screen the fish heads for: the first lane of the cheapest way through the rows ahead
+    // that it can steer along, so that once past the first row it is in reach of the next one's gap.
+    float aim(long frame, const Sight& sight) const;
     Move plan(long frame, const Sight& sight) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);
@@ -178,9 +182,6 @@ private:
 
     void learnBanks(long frame, float riverX);
     bool blocked(long frame, float riverX) const;
-    // What lies in the fish's width at `x` over the stretch ahead of it, nearer counting more; pickups
-    // count against it.
-    float danger(const Sight& sight, float x) const;
     bool inTheWay(const Sight& sight, float x) const;
     // Whether the fish at `x` would leave the water on one of the rows ahead.
     bool ashore(const Sight& sight, float x) const;

@@ -23,8 +23,16 @@ namespace {
 const float kWidth = 640, kHeight = 960;
 
 struct Ahead {
-    int frame;   // of the obstacle atlas
-    float ahead; // view pixels between its bottom and the fish's top
+    int frame;        // of the obstacle atlas
+    float ahead;      // view pixels between its bottom and the fish's top
+    float across = 0; // view pixels right of the fish's middle
+};
+
+// What the player shows, and its answer: a swipe's or a tilt's way.
+struct Case {
+    const char* what;
+    std::vector<Ahead> ahead;
+    int answer;
 };
 
 class AutoplayDecisionTest : public EngineFixture {
@@ -50,7 +58,7 @@ protected:
         for (const Ahead& a : pictures) {
             const eng::Rect rect = TextureSheet_obstacles::getRectHD(a.frame);
             eng::Sprite* s = eng::Sprite::createWithTexture(river, rect);
-            s->setPosition(kWidth / 2, kFishTop + a.ahead + rect.size.height / 2);
+            s->setPosition(kWidth / 2 + a.across, kFishTop + a.ahead + rect.size.height / 2);
             scene->addChild(s);
             placed.push_back(s);
         }
@@ -68,6 +76,23 @@ protected:
         return 0;
     }
 
+    // The way the player first tilts: -1 left, 1 right, 0 flat.
+    int tilt() {
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        for (const InputScript::Event& e : player.decide(0))
+            if (e.kind == InputScript::Tilt) return e.x < -0.01f ? -1 : e.x > 0.01f ? 1 : 0;
+        return 0;
+    }
+
+    // `steers`: the answer is the tilt's way, else the swipe's.
+    void expectEach(const std::vector<Case>& cases, bool steers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            show(c.ahead);
+            EXPECT_EQ(steers ? tilt() : swipe(), c.answer);
+        }
+    }
+
     static constexpr float kFishTop = 320;
     eng::Scene* scene = nullptr;
     eng::Texture* river = nullptr;
@@ -77,11 +102,7 @@ protected:
 // Still pictures give the river no pace: the player takes the pace of a run's start, some 8 pixels a frame,
 // so a picture 20 pixels ahead is reached within ten frames, one 400 pixels ahead in about a second.
 TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABridge) {
-    const struct Case {
-        const char* what;
-        std::vector<Ahead> ahead;
-        int swipe;
-    } cases[] = {
+    expectEach({
         {"a rock", {{56, 20}}, -1},
         {"a short log", {{66, 20}}, -1},
         {"a piranha", {{45, 20}}, -1},
@@ -96,12 +117,7 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"plants, which may hide stones", {{68, 20}}, -1},
         // Only a dive passes the fire; the rock after it is steered round once the fish is back up.
         {"a burning log, then a rock where the dive ends", {{22, 20}, {9, 80}, {56, 450}}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        show(c.ahead);
-        EXPECT_EQ(swipe(), c.swipe);
-    }
+    }, false);
 }
 
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
@@ -115,6 +131,16 @@ TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
     show({{56, 20}});
     EXPECT_EQ(swipe(), -1);
     ring->removeFromParentAndCleanup(true);
+}
+
+// A cliff across the fish's way with gaps either side, and a second cliff further on over the nearer gap's lane:
+// the far gap is clear straight on but out of reach before the first cliff comes, so the player heads for the
+// near one, to steer round the second cliff once past the first.
+TEST_F(AutoplayDecisionTest, SteersForTheGapItReachesInTimeNotTheOneClearStraightOn) {
+    expectEach({
+        {"near gap on the right", {{21, 200, -60}, {21, 600, 240}}, 1},
+        {"near gap on the left", {{21, 200, 60}, {21, 600, -240}}, -1},
+    }, true);
 }
 
 // A prompt's arrow may show while something else comes first, one its move would die on (the tutorial's dive
