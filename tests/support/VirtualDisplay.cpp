@@ -34,18 +34,29 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         return;
     }
     name = ":" + number;
-    if (const char* old = std::getenv("DISPLAY")) {
-        previous = old;
-        hadPrevious = true;
-    }
-    setenv("DISPLAY", name.c_str(), 1);
+    displaySetting.set(name, false);
+    busSetting.set("unix:path=/nonexistent/bus", true);
+}
+
+void VirtualDisplay::Setting::set(const std::string& value, bool keepExisting) {
+    const char* old = std::getenv(variable.c_str());
+    had = old != nullptr;
+    if (had) previous = old;
+    if (!had || !keepExisting) setenv(variable.c_str(), value.c_str(), 1);
+}
+
+void VirtualDisplay::Setting::restore() const {
+    if (had)
+        setenv(variable.c_str(), previous.c_str(), 1);
+    else
+        unsetenv(variable.c_str());
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    if (hadPrevious)
-        setenv("DISPLAY", previous.c_str(), 1);
-    else if (!name.empty())
-        unsetenv("DISPLAY");
+    if (!name.empty()) {
+        displaySetting.restore();
+        busSetting.restore();
+    }
     if (server <= 0) return;
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
