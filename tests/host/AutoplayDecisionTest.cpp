@@ -7,13 +7,13 @@
 
 #include "game/level/TextureSheet_obstacles.h"
 #include "libs/GuiSystem2/GUIControl.h"
-#include "libs/GuiSystem2/GUISkin.h"
 #include "libs/GuiSystem2/GUISystem.h"
 #include "libs/GuiSystem2/Matrix3x3.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
+#include "tests/host/InGameGui.h"
 #include "tests/support/EngineFixture.h"
 
 // What the self-playing host does about what lies ahead of the fish, one still screen at a time: the
@@ -146,13 +146,9 @@ TEST_F(AutoplayDecisionTest, SteersForTheGapItReachesInTimeNotTheOneClearStraigh
 // A prompt's arrow may show while something else comes first, one its move would die on (the tutorial's dive
 // prompt comes into view before the jump lesson's last rocks): the player then does what that asks.
 TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirst) {
-    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
-    auto* gui = new GUISystem();
-    scene->addChild(gui);
-    gui->release();
-    auto* arrow = new GUIControl();
-    arrow->Parent = gui->Root();
-    arrow->TextureBox = GUISkin::Skin()->Rect("tutorial/arrow");
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    GUIControl* arrow = addSprite(gui, "tutorial/arrow");
     const struct Case {
         const char* what;
         bool arrowDown;

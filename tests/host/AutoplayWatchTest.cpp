@@ -13,6 +13,7 @@
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
+#include "tests/host/InGameGui.h"
 #include "tests/support/EngineFixture.h"
 
 // What the self-player makes of a fish drawn off the screen, and of the continue offer, one still screen at a
@@ -88,13 +89,9 @@ TEST_F(AutoplayWatchTest, FramesOutOfPlayStartTheCountAgain) {
 // The continue offer's buy box in the middle of the screen: the player only taps beside it, on the dimmed
 // river below, now and then, while the fish is in sight and would be steered otherwise.
 TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
-    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
-    auto* gui = new GUISystem();
-    scene->addChild(gui);
-    gui->release();
-    auto* box = new GUIControl();
-    box->Parent = gui->Root();
-    box->TextureBox = GUISkin::Skin()->Rect("GameOverContinue/bg");
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    GUIControl* box = addSprite(gui, "GameOverContinue/bg");
     fish->setPosition(eng::Point(320, 300));
 
     Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
@@ -120,18 +117,14 @@ TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
 // dives at the second and is under water when her net comes down, some 64 frames after the prompt; it swipes
 // nothing else meanwhile.
 TEST_F(AutoplayWatchTest, APromptsArrowIsAnsweredBySwipesItsWayTimedForTheNet) {
-    ASSERT_TRUE(GUISkin::Skin()->Load("GuiAtlas_ingameHD.png", "GuiAtlas_ingame.xml", Vector2(2048, 2048), false));
-    auto* gui = new GUISystem();
-    scene->addChild(gui);
-    gui->release();
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
     // The fish sways a little, as in a run: a still screen would be a paused one.
     const auto sway = [&](long frame) { fish->setPosition(eng::Point(320.f + static_cast<float>(frame % 2), 300.f)); };
     for (const bool down : {true, false}) {
         SCOPED_TRACE(down ? "dive" : "jump");
         Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
-        auto* arrow = new GUIControl();
-        arrow->Parent = gui->Root();
-        arrow->TextureBox = GUISkin::Skin()->Rect("tutorial/arrow");
+        GUIControl* arrow = addSprite(gui, "tutorial/arrow");
         arrow->Transform = Matrix3x3::CreateScale(1.f, down ? -1.f : 1.f);
         std::vector<long> swipes;
         float downY = 0;
