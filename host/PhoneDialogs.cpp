@@ -1,6 +1,7 @@
 #include "host/PhoneDialogs.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <cstdio>
 #include <cstring>
@@ -37,8 +38,6 @@ const Box kBoxes[] = {
     {"browser", "Browser", "The browser opens\n\n", "", false, {"Done", "", true}, {"Failed", "", false}},
 };
 
-enum { kEnter = 0, kEscape = 1 };
-
 PhoneDialogs::Reply replyOf(const Box& box, const Choice& choice, const std::string& subject) {
     PhoneDialogs::Reply reply;
     reply.answer = choice.answer;
@@ -49,7 +48,8 @@ PhoneDialogs::Reply replyOf(const Box& box, const Choice& choice, const std::str
 
 } // namespace
 
-PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation, unsigned windowId) {
+PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation, unsigned windowId,
+                                       const std::string& program) {
     const size_t tab = presentation.find('\t');
     const std::string kind = presentation.substr(0, tab);
     std::string subject = tab == std::string::npos ? "" : presentation.substr(tab + 1);
@@ -67,20 +67,23 @@ PhoneDialogs::Reply PhoneDialogs::ask(const std::string& presentation, unsigned 
     }
     std::string message = box->before + subject;
     if (!detail.empty()) message += box->after + detail;
-    // SDL lists the buttons right to left; Enter and Escape pick them whatever their place.
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kEscape, box->escape.label},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kEnter, box->enter.label},
-    };
-    // Over the game's window, so SDL shows it the window's way.
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowFromID(windowId), box->title,
-                                  message.c_str(), SDL_arraysize(buttons), buttons, nullptr};
-    int chosen = kEscape;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) {
+    // The box goes over the game's window when that is an X11 one.
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    const bool x11 = window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+    const MessageBoxProcess::Box shown{box->title, message, box->enter.label, box->escape.label,
+                                       x11 ? static_cast<unsigned long>(info.info.x11.window) : 0};
+    // As SDL does around a box of its own: keys held when the box took the keyboard are let go, and the game's
+    // window comes back to the front after it.
+    SDL_ResetKeyboard();
+    MessageBoxProcess::Choice chosen = MessageBoxProcess::Escape;
+    std::string why;
+    if (!MessageBoxProcess::choose(program, shown, &chosen, &why)) {
         std::fprintf(stderr, "tovik-desktop: cannot show the box \"%s\" (%s): taking \"%s\"\n", box->title,
-                     SDL_GetError(), box->escape.label);
-        chosen = kEscape;
+                     why.c_str(), box->escape.label);
+        chosen = MessageBoxProcess::Escape;
     }
-    // Closing the box with the window manager counts as Escape.
-    return replyOf(*box, chosen == kEnter ? box->enter : box->escape, subject);
+    if (window) SDL_RaiseWindow(window);
+    return replyOf(*box, chosen == MessageBoxProcess::Enter ? box->enter : box->escape, subject);
 }
