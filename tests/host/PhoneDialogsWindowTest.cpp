@@ -40,8 +40,12 @@ protected:
         WindowKeys keys;
         EXPECT_TRUE(keys.ready());
         std::string missed;
-        for (const Press& p : presses)
-            if (missed.empty() && !keys.press(p.box, p.key, 300)) missed = p.box;
+        for (const Press& p : presses) {
+            if (!missed.empty()) break;
+            // Each box belongs to the game's window, so that a window manager keeps it over the game.
+            EXPECT_EQ(keys.ownerOf(p.box, 300), "Tovik") << p.box;
+            if (!keys.press(p.box, p.key, 300)) missed = p.box;
+        }
         // A box nobody expected would hold the run for good: the player declines it.
         while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
             for (const char* box : {kPrompt, kStore, kBrowser, kPost})

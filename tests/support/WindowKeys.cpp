@@ -54,14 +54,27 @@ unsigned long WindowKeys::find(const std::string& title) {
     return found;
 }
 
+unsigned long WindowKeys::await(const std::string& title, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Window window = 0;
+    while (!(window = find(title)) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return window;
+}
+
+std::string WindowKeys::ownerOf(const std::string& title, double seconds) {
+    const Window window = ready() ? await(title, seconds) : 0;
+    Window owner = 0;
+    if (!window || !XGetTransientForHint(x(display), window, &owner) || !owner) return "";
+    return titleOf(x(display), owner);
+}
+
 bool WindowKeys::isOpen(const std::string& title) { return ready() && find(title) != 0; }
 
 bool WindowKeys::press(const std::string& title, const std::string& key, double seconds) {
     if (!ready()) return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    Window window = 0;
-    while (!(window = find(title)) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Window window = await(title, seconds);
     if (!window) return false;
     // Let the box finish drawing its first picture before it reads keys.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -17,6 +17,9 @@ public:
     // Waits up to `seconds` for a top-level window titled `title`, presses and releases the key ("Return"
     // or "Escape") on it and waits for it to close; false when no such window came.
     bool press(const std::string& title, const std::string& key, double seconds);
+    // Waits up to `seconds` for a top-level window titled `title` and gives the title of the window it
+    // belongs to (is transient for, as a box for its program's window); empty for none, or no such window.
+    std::string ownerOf(const std::string& title, double seconds);
     // Whether a top-level window titled `title` is open now.
     bool isOpen(const std::string& title);
     // The picture of the top-level window titled `title` as the X server holds it, rows from the top, alpha
@@ -25,6 +28,8 @@ public:
 
 private:
     unsigned long find(const std::string& title);
+    // The window titled `title` once it is there, 0 when none came within the seconds.
+    unsigned long await(const std::string& title, double seconds);
 
     void* display = nullptr;
 };
