@@ -60,6 +60,13 @@ protected:
                 std::max(m.second, std::min(kLoopMetres, RiverSwim::asFastAsTheSecondCharacter(m.second)))};
     }
     enum Speed { Nearest, Farthest, SecondCharacter };
+    // Where the lowest obstacle of a type above a height stands in a layer, or -1.
+    float lowest(const Key& k, int type, float above) {
+        float y = -1;
+        for (const Record& r : records(k.first, k.second))
+            if (r.kind == SpawnObstacle::ST_OBSTACLE && r.type == type && r.y > above && (y < 0 || r.y < y)) y = r.y;
+        return y;
+    }
     static std::string speedName(int speed) {
         return speed == Nearest ? "nearest" : speed == Farthest ? "farthest" : "second character's farthest";
     }
@@ -178,11 +185,11 @@ TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWate
             bool goesOn = false;
             for (const Key& k : stage) {
                 float from = on ? kChaseGoesOnFrom : -1.f, to = static_cast<float>(rowsOf(k.first));
-                for (const Record& r : records(k.first, k.second)) {
-                    if (r.kind != SpawnObstacle::ST_OBSTACLE) continue;
-                    if (r.type == OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO) from = r.y + kCanoeComesIn;
-                    if (r.type == OBSTACLES_TYPES::OBSTACLES_PELINORA_LEAVE && from >= 0) to = std::min(to, r.y);
-                }
+                const float comes = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, -1);
+                if (comes >= 0) from = comes + kCanoeComesIn;
+                // A leave point below her spawn sends away the chaser before her.
+                const float leaves = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_LEAVE, comes);
+                if (leaves >= 0) to = leaves;
                 if (from < 0) continue;
                 chased[k] = {from, to};
                 goesOn = goesOn || to >= static_cast<float>(rowsOf(k.first));
