@@ -20,7 +20,7 @@ const int kZoomFirst = 17; // presets 1 to 7
 const float kZoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f};
 const float kTilesAhead = 18.f * 0.925f;
 const float kSecondsAhead = 1.2f;
-const int kFaster = 28, kSlower = 29;
+const int kFaster = 28, kSlower = 29, kBoost = 10;
 const int kCanoe = 30, kRun1 = 31, kRun2 = 32, kLeave = 42, kHeadStart = 43;
 const int kSoundFirst = 49, kFifthSound = 65;
 const int kPlantFirst = 53, kPlants = 7;
@@ -34,6 +34,13 @@ const int kSeamRows = 3;
 const int kCalmRows = 26;
 // How often a set piece that leaves no way through is swapped for another before it goes.
 const int kTries = 4;
+// Rows at a canoe piece's foot before her net may come down: she comes in at row 3, from behind.
+const float kNetFrom = 6.f;
+// Rows at the foot of a later part of her chase the proof leaves out: it starts a fish swimming there, but
+// one may come in diving.
+const float kNetSeam = 2.f;
+// How far a set piece moves up at a time when a fish entering by a bank cannot reach it.
+const int kMoveRows = 2;
 // A head start flies a thousand metres at most and halves the zoom: a zoom below 1 would then show past
 // the banks.
 const float kHeadStartMetres = 1100.f;
@@ -85,6 +92,14 @@ bool burns(const SP::SetPiece& p) {
 bool bridged(const SP::SetPiece& p) {
     return std::any_of(p.strokes.begin(), p.strokes.end(),
                        [](const SP::Stroke& s) { return s.id >= kShortBridge && s.id <= kLongBridge; });
+}
+
+// A stroke that blocks the water under the surface from bank to bank: only a jump passes it.
+bool blocksEveryDive(const SP::Stroke& s) {
+    const std::vector<RiverBodies::Circle> circles = RiverBodies::ofSpawn(s.id);
+    return (s.fill == SP::Across || s.fill == SP::Staggered) &&
+           std::any_of(circles.begin(), circles.end(),
+                       [](const RiverBodies::Circle& c) { return (c.heights & RiverBodies::Under) != 0; });
 }
 
 bool isAcross(const SP::SetPiece& p) {
@@ -145,9 +160,12 @@ std::vector<RiverPathSearch::Obstacle> RiverLayerDesigner::obstacles(const std::
 std::vector<RiverPathSearch::SpeedChange> RiverLayerDesigner::speedChanges(const std::vector<RiverSpawn>& spawns,
                                                                            int rows) {
     std::vector<RiverPathSearch::SpeedChange> out;
-    for (const RiverSpawn& s : spawns)
+    for (const RiverSpawn& s : spawns) {
         if (s.id == kFaster || s.id == kSlower)
             out.push_back({rows - s.row - 0.5f, s.id == kFaster ? 0.005f : -0.005f});
+        // A boost on the way is taken: the river runs faster for a while.
+        if (s.id == kBoost) out.push_back({rows - s.row - 0.5f, 0, true});
+    }
     return out;
 }
 
@@ -165,6 +183,20 @@ float RiverLayerDesigner::difficulty() const {
     // The scripts' own level, and a little more for the later layers they draw with a piece.
     const float d = (static_cast<float>(draw.tier) + std::min(3.f, layer / 4.f)) / 11.f;
     return std::clamp(d, 0.f, 1.f);
+}
+
+bool RiverLayerDesigner::netted() const {
+    // The canoe's pieces, and the later parts of a chase she begins.
+    return std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) {
+        const std::string stem = std::string(c.file).substr(0, std::string(c.file).size() - 4);
+        return c.id == kCanoe && startsWith(file, stem.c_str());
+    });
+}
+
+int RiverLayerDesigner::lastSetPieceRow() const {
+    const bool stageEnd =
+        std::any_of(std::begin(kStageEnds), std::end(kStageEnds), [this](const char* f) { return file == f; });
+    return stageEnd ? rows - static_cast<int>(std::ceil(RiverSwim::ReleaseAhead)) + kPromptRow : rows - kSeamRows;
 }
 
 float RiverLayerDesigner::gapWidth() const { return 3.4f - 1.4f * difficulty(); }
@@ -205,10 +237,7 @@ void RiverLayerDesigner::placeSetPieces() {
     const float speed = RiverSwim::forward(std::min(draw.mostMetres, RiverDraws::LoopMetres), 0);
     int row = draw.startsARun ? kCalmRows : kSeamRows + 2;
     if (promptOf(file)) row = std::max(row, 12);
-    const bool stageEnd =
-        std::any_of(std::begin(kStageEnds), std::end(kStageEnds), [this](const char* f) { return file == f; });
-    const int lastRow =
-        stageEnd ? rows - static_cast<int>(std::ceil(RiverSwim::ReleaseAhead)) + kPromptRow : rows - kSeamRows;
+    const int lastRow = lastSetPieceRow();
     float gap = (BandLeft + BandRight) / 2;
     bool first = true;
     while (true) {
@@ -278,16 +307,32 @@ void RiverLayerDesigner::layStroke(const SP::Stroke& s, int row, float gap, floa
 }
 
 void RiverLayerDesigner::lay(const Placed& p, std::vector<RiverSpawn>* out) const {
-    for (const SP::Stroke& s : p.piece->strokes) layStroke(s, p.row + s.row, p.gap, gapWidth(), out);
+    for (SP::Stroke s : p.piece->strokes) {
+        // Where the canoe casts her net, a dive is the way out: a row that would stop it from bank to bank
+        // leaves the set piece's gap.
+        if (netted() && blocksEveryDive(s)) s.fill = SP::Gap;
+        layStroke(s, p.row + s.row, p.gap, gapWidth(), out);
+    }
 }
 
 bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     Placed& p = placed[static_cast<size_t>(index)];
-    if (++p.tries > kTries) return false;
     const int room =
         (index + 1 < static_cast<std::ptrdiff_t>(placed.size()) ? placed[static_cast<size_t>(index) + 1].row
                                                                 : rows - kSeamRows) -
         p.row - 1;
+    // A fish that comes in by a bank needs more river to steer to the gap: the set piece moves up the river,
+    // those above it too where it has no room of its own, before another takes its place.
+    if (enteredByABank && room >= p.piece->rows + kMoveRows &&
+        p.row + p.piece->rows + kMoveRows <= lastSetPieceRow()) {
+        p.row += kMoveRows;
+        return true;
+    }
+    if (enteredByABank && placed.back().row + placed.back().piece->rows + kMoveRows <= lastSetPieceRow()) {
+        for (auto it = placed.begin() + index; it != placed.end(); ++it) it->row += kMoveRows;
+        return true;
+    }
+    if (++p.tries > kTries) return false;
     const SP::SetPiece* other = choose(false, false);
     if (!other || other->rows > room) return true; // the same again, its gap moved
     p.piece = other;
@@ -305,11 +350,47 @@ std::vector<RiverSpawn> RiverLayerDesigner::obstacleSpawns() const {
     return out;
 }
 
-RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) const {
+RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) {
+    // At each speed a run meets the layer at: the first character's farthest and nearest, and the faster
+    // second character's farthest, up to the loop's.
+    const float second = std::min(RiverDraws::LoopMetres, RiverSwim::asFastAsTheSecondCharacter(draw.mostMetres));
+    const float metres[] = {draw.mostMetres, std::max(draw.mostMetres, second),
+                            std::min(draw.fewestMetres, draw.mostMetres)};
+    for (float m : metres) {
+        const RiverPathSearch search(wet, obstacles(spawns, rows), m, speedChanges(spawns, rows));
+        RiverPathSearch::Result failed;
+        if (!proveAt(search, &failed)) return failed;
+    }
+    // The stars follow the way from the fish's start, or from the middle.
     const RiverPathSearch search(wet, obstacles(spawns, rows), draw.mostMetres, speedChanges(spawns, rows));
+    return search.run({draw.startsARun ? StartX : (BandLeft + BandRight) / 2}, draw.startsARun ? StartY : 0);
+}
+
+bool RiverLayerDesigner::proveAt(const RiverPathSearch& search, RiverPathSearch::Result* failed) {
+    // The piece before may leave the fish anywhere across the water: from every place at the foot a way
+    // leads through.
+    const RiverPathSearch::Result foot = search.run(RiverPathSearch::across(), 0);
+    enteredByABank = true;
+    for (float x : foot.entered)
+        if (!std::binary_search(foot.ways.begin(), foot.ways.end(), x)) {
+            *failed = search.test({x}, 0);
+            failed->passed = false;
+            return false;
+        }
+    enteredByABank = false;
+    // Where the canoe casts her net, some way through is under water wherever the net may come down.
+    const bool comesIn =
+        std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) { return file == c.file; });
+    if (netted())
+        for (float y : foot.dry)
+            if (y > (comesIn ? kNetFrom : kNetSeam)) {
+                *failed = foot;
+                failed->passed = false;
+                failed->blockedAt = y;
+                return false;
+            }
     // Pieces meet in the middle of the water: from each place there a way leads through and back to it at
-    // the top, so that any piece can follow any other. A run's first piece is also entered where the fish
-    // starts.
+    // the top. A run's first piece is also entered where the fish starts.
     std::vector<std::pair<float, float>> ways;
     for (float x = BandLeft; x <= BandRight; x += 1.25f) ways.push_back({x, 0.f});
     if (draw.startsARun) ways.push_back({StartX, StartY});
@@ -320,11 +401,11 @@ RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>&
         if (!r.passed || !backToTheMiddle) {
             r.passed = false;
             if (r.exits.size()) r.blockedAt = static_cast<float>(rows);
-            return r;
+            *failed = r;
+            return false;
         }
     }
-    // The stars follow the way from the fish's start, or from the middle.
-    return search.run({draw.startsARun ? StartX : (BandLeft + BandRight) / 2}, draw.startsARun ? StartY : 0);
+    return true;
 }
 
 bool RiverLayerDesigner::unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const {

@@ -52,16 +52,22 @@ private:
     void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth,
                    std::vector<RiverSpawn>* out) const;
     std::vector<RiverSpawn> obstacleSpawns() const;
-    // Swaps the placed set piece for another; false once it has been tried often enough.
+    // Moves the placed set piece up, or swaps it for another; false once it has been tried often enough.
     bool retry(std::ptrdiff_t index);
     // The search from each way into the layer; the first that fails, or a passed one.
-    RiverPathSearch::Result prove(const std::vector<RiverSpawn>& spawns) const;
+    RiverPathSearch::Result prove(const std::vector<RiverSpawn>& spawns);
+    // The proof at one speed: false, with the way that failed, if a way in leads nowhere.
+    bool proveAt(const RiverPathSearch& search, RiverPathSearch::Result* failed);
     bool unsteeredFishMeetsAnObstacle(const std::vector<RiverSpawn>& spawns) const;
     void addTriggers(std::vector<RiverSpawn>* out);
     void addEncounters(std::vector<RiverSpawn>* out) const;
     void addPickups(const RiverPathSearch::Result& way, std::vector<RiverSpawn>* out);
     RiverSpawn at(int rowFromBottom, float x, int id) const;
     float gapWidth() const;
+    // Whether the canoe chases the fish with her net through this piece.
+    bool netted() const;
+    // The highest row a set piece may reach: below the seam, or below the next lesson's prompt.
+    int lastSetPieceRow() const;
     RiverPathSearch::Span widest(int rowFromBottom) const;
 
     std::string file;
@@ -71,5 +77,7 @@ private:
     const RiverDraws::Draw& draw;
     std::vector<std::vector<RiverPathSearch::Span>> wet;
     std::vector<Placed> placed;
+    // Whether the last proof failed for a fish that came in away from the middle.
+    bool enteredByABank = false;
     uint32_t state;
 };

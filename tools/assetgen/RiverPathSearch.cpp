@@ -94,11 +94,25 @@ RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vec
     std::sort(obstacles.begin(), obstacles.end(), [](const Obstacle& a, const Obstacle& b) { return a.y < b.y; });
 }
 
+std::vector<float> RiverPathSearch::across() {
+    std::vector<float> xs;
+    for (int c = 0; c < CellCount; ++c) xs.push_back(centreOf(c));
+    return xs;
+}
+
 float RiverPathSearch::speedAt(float y) const {
-    float extra = 0;
-    for (const SpeedChange& c : speedChanges)
-        if (c.y <= y) extra += c.extra;
-    return RiverSwim::forward(metres + y * RiverSwim::MetresPerTile, std::max(0.f, extra));
+    const float here = metres + y * RiverSwim::MetresPerTile;
+    float extra = 0, boost = 1;
+    for (const SpeedChange& c : speedChanges) {
+        if (c.timed) {
+            const float lasts = RiverSwim::BoostFrames * RiverSwim::forward(here, 0, RiverSwim::BoostFactor);
+            if (c.y <= y && y < c.y + lasts) boost = RiverSwim::BoostFactor;
+        } else if (c.y - (c.extra > 0 ? RiverSwim::ReleaseAhead : 0) <= y) {
+            // A slower stretch is counted from where the fish meets it: on a small screen it comes no sooner.
+            extra += c.extra;
+        }
+    }
+    return RiverSwim::forward(here, std::max(0.f, extra), boost);
 }
 
 RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay) const {
@@ -157,14 +171,15 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
     std::vector<Step> steps(1);
     steps[0].y = startY;
     steps[0].states.assign(kStates, Cells());
-    const Cells startWater = waterAt(startY).wet;
+    steps[0].shore = waterAt(startY);
     for (float x : entries) {
-        const int cell = static_cast<int>(x / Cell);
-        if (cell >= 0 && cell < CellCount && startWater[static_cast<size_t>(cell)])
-            steps[0].states[kSurface].set(static_cast<size_t>(cell));
+        const int cell = slid(steps[0].shore, static_cast<int>(std::floor(x / Cell)));
+        if (cell >= 0) steps[0].states[kSurface].set(static_cast<size_t>(cell));
     }
     Result result;
     result.blockedAt = startY;
+    for (int c = 0; c < CellCount; ++c)
+        if (steps[0].states[kSurface][static_cast<size_t>(c)]) result.entered.push_back(centreOf(c));
     while (steps.back().y < top) {
         const Step& last = steps.back();
         const float speed = speedAt(last.y);
@@ -230,6 +245,13 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
             }
             onward[i][static_cast<size_t>(state)] &= steps[i].states[static_cast<size_t>(state)];
         }
+    }
+    for (int c = 0; c < CellCount; ++c)
+        if (onward[0][kSurface][static_cast<size_t>(c)]) result.ways.push_back(centreOf(c));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        bool under = false;
+        for (int left = 1; left <= kD && !under; ++left) under = onward[i][static_cast<size_t>(dive(left))].any();
+        if (!under) result.dry.push_back(steps[i].y);
     }
     // Up the steps from the way in nearest the middle: straight on and swimming wherever the way allows, so
     // that it leaves the surface at the last moment before what it must jump or dive.

@@ -16,8 +16,11 @@ public:
         float x, y;
         RiverBodies::Circle circle;
     };
+    // A trigger's lasting change of speed, which comes into force where the spawner releases it, well ahead
+    // of the fish; or, when timed, a boost pickup, taken as the way passes it.
     struct SpeedChange {
         float y, extra;
+        bool timed = false;
     };
     struct Point {
         float x, y;
@@ -25,9 +28,12 @@ public:
     };
     struct Result {
         bool passed = false;
-        float blockedAt = 0;      // where the last way ended, when none got through
-        std::vector<float> exits; // the places across the top the fish can reach
-        std::vector<Point> way;   // one way through, from the bottom up
+        float blockedAt = 0;        // where the last way ended, when none got through
+        std::vector<float> exits;   // the places across the top the fish can reach
+        std::vector<float> entered; // where the fish entered, after the banks slid it
+        std::vector<float> ways;    // those of them from which the top is reached (run only)
+        std::vector<Point> way;     // one way through, from the bottom up
+        std::vector<float> dry;     // heights where no way through is under water (run only)
     };
 
     // The water of each row from the bottom, the obstacles, the distance at the bottom and the speed
@@ -35,10 +41,12 @@ public:
     RiverPathSearch(std::vector<std::vector<Span>> water, std::vector<Obstacle> obstacles, float metres,
                     std::vector<SpeedChange> speedChanges);
 
-    // From these places at the height y, swimming.
+    // From these places at the height y, swimming; an entry on the bank is slid to the water's edge.
     Result run(const std::vector<float>& entries, float y) const { return search(entries, y, true); }
     // The same without the way, which takes as long again to find.
     Result test(const std::vector<float>& entries, float y) const { return search(entries, y, false); }
+    // Every place across the water, as entries.
+    static std::vector<float> across();
 
     static constexpr float Cell = 0.25f;
     static constexpr int CellCount = 160; // 40 tiles

@@ -19,11 +19,23 @@ struct RiverSwim {
     // Tiles the release line of the spawner lies ahead of the fish: drifting obstacles start drifting there.
     static constexpr float ReleaseAhead = 23.f;
 
-    // Forward tiles per frame at a distance, with the speed the river's triggers added.
-    static float forward(float metres, float extraSpeed) {
+    // A speed boost multiplies the river's speed for this many frames.
+    static constexpr int BoostFrames = 121;
+    static constexpr float BoostFactor = 1.4f;
+
+    // Forward tiles per frame at a distance, with the speed the river's triggers added and the factor of a
+    // running boost.
+    static float forward(float metres, float extraSpeed, float boost = 1.f) {
         const float level = std::floor(metres / 10.f);
-        const float speed = level * 0.004f * 0.03f + 0.0095f + extraSpeed;
+        const float speed = (level * 0.004f * 0.03f + 0.0095f) * boost + extraSpeed;
         return speed * kTilesPerSpeed;
+    }
+
+    // The distance at which the river runs for the first character as fast as it does at `metres` for the
+    // second, who is faster at every distance (a shop's choice, and some advent days').
+    static float asFastAsTheSecondCharacter(float metres) {
+        const float level = std::floor(metres / 10.f);
+        return std::ceil((level * 0.000144f + 0.0114f - 0.0095f) / (0.004f * 0.03f)) * 10.f;
     }
 
 private:

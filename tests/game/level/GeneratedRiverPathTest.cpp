@@ -19,6 +19,11 @@ const float kLoopMetres = 2000.f;
 // Where the pieces meet, and where a run's fish starts (tiles from the left and from the bottom).
 const float kBandLeft = 15.f, kBandRight = 20.f;
 const float kStartX = 1040.f / 64, kStartY = 400.f / 64;
+// Tiles above her spawn point that the canoe's net may first come down at: she comes in from behind.
+const float kCanoeComesIn = 2.5f;
+// Tiles at the foot of a later part of her chase left out: the search starts a fish swimming there, but one
+// may come in diving.
+const float kChaseGoesOnFrom = 2.f;
 
 // The path search over the generated maps as the game reads them: the banks from the bank grid, the
 // obstacles from the spawner's records.
@@ -38,6 +43,8 @@ protected:
             if (r.kind == SpawnObstacle::ST_SPEED)
                 speeds.push_back({r.y, r.boost == Boost::BOOST_EXTRA_SPEED_UP ? 0.005f : -0.005f});
             if (r.kind != SpawnObstacle::ST_OBSTACLE) continue;
+            // A boost on the way is taken: the river runs faster for a while.
+            if (r.type == OBSTACLES_TYPES::OBSTACLES_BOOST) speeds.push_back({r.y, 0, true});
             for (const RiverBodies::Circle& c : RiverBodies::of(r.type)) obstacles.push_back({r.x, r.y, c});
         }
         return RiverPathSearch(water, obstacles, metres, speeds);
@@ -46,60 +53,162 @@ protected:
         return std::any_of(exits.begin(), exits.end(), [](float x) { return x >= kBandLeft && x <= kBandRight; });
     }
     static std::string name(const Key& k) { return k.first + "/" + std::to_string(k.second); }
-    static std::vector<float> band() {
-        std::vector<float> xs;
-        for (float x = kBandLeft; x <= kBandRight; x += 0.25f) xs.push_back(x);
-        return xs;
+    // The distances whose speeds a layer is swum at, from the least and the most at which a run meets it:
+    // those two for the first character, and the most for the second, who is faster (to the loop's speed).
+    static std::vector<float> speedsOf(const std::pair<float, float>& m) {
+        return {m.first, m.second,
+                std::max(m.second, std::min(kLoopMetres, RiverSwim::asFastAsTheSecondCharacter(m.second)))};
+    }
+    enum Speed { Nearest, Farthest, SecondCharacter };
+    // Where the lowest obstacle of a type above a height stands in a layer, or -1.
+    float lowest(const Key& k, int type, float above) {
+        float y = -1;
+        for (const Record& r : records(k.first, k.second))
+            if (r.kind == SpawnObstacle::ST_OBSTACLE && r.type == type && r.y > above && (y < 0 || r.y < y)) y = r.y;
+        return y;
+    }
+    static std::string speedName(int speed) {
+        return speed == Nearest ? "nearest" : speed == Farthest ? "farthest" : "second character's farthest";
+    }
+
+    // Follows every script's stages from the run's start, the places the fish can reach at the top of one
+    // stage's candidates becoming the places it enters the next; every one of them must lead through.
+    void expectEveryEntryLeadsThrough(const std::map<Key, std::pair<float, float>>& m, int speed) {
+        std::map<Key, RiverPathSearch> searches;
+        const auto searchOf = [&](const Key& k) -> const RiverPathSearch& {
+            auto it = searches.find(k);
+            if (it == searches.end())
+                it = searches.emplace(k, search(k, speedsOf(m.at(k))[static_cast<size_t>(speed)])).first;
+            return it->second;
+        };
+        std::map<Key, std::set<float>> through;
+        const auto leadsThrough = [&](const Key& k, float x) {
+            auto it = through.find(k);
+            if (it == through.end()) {
+                const std::vector<float> ways = searchOf(k).run(RiverPathSearch::across(), 0).ways;
+                it = through.emplace(k, std::set<float>(ways.begin(), ways.end())).first;
+            }
+            // An entry on the bank is slid to the water's edge first.
+            return it->second.count(x) > 0 || searchOf(k).test({x}, 0).passed;
+        };
+        std::map<std::pair<Key, std::set<float>>, std::vector<float>> exits;
+        const auto exitsOf = [&](const Key& k, const std::set<float>& from, bool first) {
+            auto it = exits.find({k, from});
+            if (it == exits.end()) {
+                std::vector<float> out = searchOf(k).test({from.begin(), from.end()}, 0).exits;
+                if (first) {
+                    const std::vector<float> started = searchOf(k).test({kStartX}, kStartY).exits;
+                    out.insert(out.end(), started.begin(), started.end());
+                }
+                it = exits.emplace(std::make_pair(k, from), out).first;
+            }
+            return it->second;
+        };
+        std::map<Key, std::string> failures;
+        size_t checked = 0;
+        for (const Script& s : scripts()) {
+            const size_t n = s.stages.size(), loop = static_cast<size_t>(std::max(0, s.loop));
+            std::vector<std::set<float>> entries(n);
+            // Until the loop's return brings no new place to enter its first stage.
+            for (size_t from = 0, pass = 0; pass < 8; ++pass) {
+                const size_t loopEntries = entries[loop].size();
+                for (size_t i = from; i < n; ++i)
+                    for (const Key& k : s.stages[i])
+                        for (float x : exitsOf(k, entries[i], i <= 1)) entries[i + 1 < n ? i + 1 : loop].insert(x);
+                if (entries[loop].size() == loopEntries && pass > 0) break;
+                from = loop;
+            }
+            for (size_t i = 0; i < n; ++i)
+                for (const Key& k : s.stages[i])
+                    for (float x : entries[i]) {
+                        ++checked;
+                        if (failures.count(k) || leadsThrough(k, x)) continue;
+                        failures[k] = "script " + std::to_string(s.number) + " stage " + std::to_string(i) + ": from " +
+                                      std::to_string(x) + " the way ends at " +
+                                      std::to_string(searchOf(k).test({x}, 0).blockedAt);
+                    }
+        }
+        for (const auto& [k, where] : failures)
+            ADD_FAILURE() << name(k) << " at the " << speedName(speed) << " speed, " << where;
+        EXPECT_GT(checked, 10000u);
     }
 };
 
 // From anywhere in the middle of the water at its foot, a steered fish gets through every layer at the
-// speed the river has there at the farthest, and can reach the middle again at its top; a run's first
-// pieces let it through from where it starts.
+// speeds the river has there, nearest and farthest, and can reach the middle again at its top; a run's
+// first pieces let it through from where it starts.
 TEST_F(GeneratedRiverPathTest, EveryLayerLetsASteeredFishThrough) {
     int layers = 0;
     std::set<Key> firsts;
     for (const Script& s : scripts())
         for (size_t i = 0; i < 2 && i < s.stages.size(); ++i) firsts.insert(s.stages[i].begin(), s.stages[i].end());
     for (const auto& [key, m] : metres(kLoopMetres)) {
-        SCOPED_TRACE(name(key));
         ++layers;
-        const RiverPathSearch s = search(key, m.second);
-        for (float x = kBandLeft; x <= kBandRight; x += 1.25f) {
-            const RiverPathSearch::Result r = s.test({x}, 0);
-            EXPECT_TRUE(r.passed) << "from " << x << ", stopped at " << r.blockedAt;
-            EXPECT_TRUE(inBand(r.exits)) << "from " << x;
-        }
-        if (firsts.count(key)) {
-            EXPECT_TRUE(s.test({kStartX}, kStartY).passed);
+        const std::vector<float> speeds = speedsOf(m);
+        for (int speed = Nearest; speed <= SecondCharacter; ++speed) {
+            SCOPED_TRACE(name(key) + " at the " + speedName(speed) + " speed");
+            const RiverPathSearch s = search(key, speeds[static_cast<size_t>(speed)]);
+            for (float x = kBandLeft; x <= kBandRight; x += 1.25f) {
+                const RiverPathSearch::Result r = s.test({x}, 0);
+                EXPECT_TRUE(r.passed) << "from " << x << ", stopped at " << r.blockedAt;
+                EXPECT_TRUE(inBand(r.exits)) << "from " << x;
+            }
+            if (firsts.count(key)) {
+                EXPECT_TRUE(s.test({kStartX}, kStartY).passed);
+            }
         }
     }
     EXPECT_GT(layers, 300);
 }
 
-// Whatever the stream draws next, the fish gets on: from every way out of a stage's candidates into every
-// candidate of the stage after it, the loop's return included.
-TEST_F(GeneratedRiverPathTest, EverySeamBetweenConsecutiveStagesLetsTheFishOn) {
+// Whatever the stream draws next, the fish gets on and through it from wherever the piece before can leave
+// it, at each speed a run meets it at: every place a fish can reach at the top of a stage's candidates
+// (coming from every place it can reach at their foot, or from its start on a run's first pieces) leads
+// through every candidate of the stage after, the loop's return included.
+TEST_F(GeneratedRiverPathTest, EveryPieceLetsTheFishThroughFromWhereverThePieceBeforeLeftIt) {
     const std::map<Key, std::pair<float, float>> m = metres(kLoopMetres);
-    std::map<Key, std::vector<float>> exits;
-    const auto exitsOf = [&](const Key& k) -> const std::vector<float>& {
-        auto it = exits.find(k);
-        if (it == exits.end()) it = exits.emplace(k, search(k, m.at(k).second).test(band(), 0).exits).first;
-        return it->second;
-    };
-    std::set<std::pair<Key, Key>> seams;
-    for (const Script& s : scripts())
-        for (size_t i = 0; i + 1 < s.stages.size() || (s.loop > 0 && i < s.stages.size()); ++i) {
-            const auto& next = s.stages[i + 1 < s.stages.size() ? i + 1 : static_cast<size_t>(s.loop)];
-            for (const Key& a : s.stages[i])
-                for (const Key& b : next) seams.insert({a, b});
+    for (int speed = Nearest; speed <= SecondCharacter; ++speed)
+        expectEveryEntryLeadsThrough(m, speed);
+}
+
+// Where the canoe casts her net, only a fish under water (or ending its dive) escapes it: from a little
+// above where she comes in until she is sent away, at every height of the river some way through is under
+// water, at each speed a run meets the piece at.
+TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWater) {
+    const std::map<Key, std::pair<float, float>> m = metres(kLoopMetres);
+    // The stretch of each piece she chases through: from her arrival, or from the foot of a piece that
+    // follows one she did not leave, to where she is sent away.
+    std::map<Key, std::pair<float, float>> chased;
+    for (const Script& s : scripts()) {
+        bool on = false;
+        for (const std::vector<Key>& stage : s.stages) {
+            bool goesOn = false;
+            for (const Key& k : stage) {
+                float from = on ? kChaseGoesOnFrom : -1.f, to = static_cast<float>(rowsOf(k.first));
+                const float comes = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, -1);
+                if (comes >= 0) from = comes + kCanoeComesIn;
+                // A leave point below her spawn sends away the chaser before her.
+                const float leaves = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_LEAVE, comes);
+                if (leaves >= 0) to = leaves;
+                if (from < 0) continue;
+                chased[k] = {from, to};
+                goesOn = goesOn || to >= static_cast<float>(rowsOf(k.first));
+            }
+            on = goesOn;
         }
-    for (const auto& [a, b] : seams) {
-        const std::vector<float>& out = exitsOf(a);
-        ASSERT_FALSE(out.empty()) << name(a);
-        EXPECT_TRUE(search(b, m.at(b).second).test(out, 0).passed) << name(a) << " then " << name(b);
     }
-    EXPECT_GT(seams.size(), 1000u);
+    for (const auto& [key, stretch] : chased)
+        for (int speed = Nearest; speed <= SecondCharacter; ++speed) {
+            const RiverPathSearch::Result r =
+                search(key, speedsOf(m.at(key))[static_cast<size_t>(speed)]).run(RiverPathSearch::across(), 0);
+            for (float y : r.dry)
+                if (y > stretch.first && y < stretch.second) {
+                    ADD_FAILURE() << name(key) << " at the " << speedName(speed) << " speed: no way under water at "
+                                  << y;
+                    break;
+                }
+        }
+    EXPECT_GT(chased.size(), 20u);
 }
 
 // A fish that is never steered swims straight on from its start: on every piece a run begins with, a

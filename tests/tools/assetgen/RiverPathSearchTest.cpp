@@ -73,8 +73,31 @@ TEST(RiverPathSearchTest, AGapToTheSideIsReachedOnlyWhereTheRiverIsSlowEnough) {
     const std::vector<Search::Obstacle> wall = row(OT::OBSTACLES_CLIFF, 8, 2, 20, 23);
     EXPECT_TRUE(Search(straight(), wall, 0, {}).run({13}, 0).passed);
     EXPECT_FALSE(Search(straight(), wall, 3000, {}).run({13}, 0).passed);
-    // A speed trigger makes the river as fast as a far distance does.
+    // A speed trigger makes the river as fast as a far distance does, from where the spawner releases it,
+    // well before the fish gets there.
     EXPECT_FALSE(Search(straight(), wall, 0, {{0, 0.04f}}).run({13}, 0).passed);
+    EXPECT_FALSE(Search(straight(), wall, 0, {{25, 0.04f}}).run({13}, 0).passed);
+    EXPECT_TRUE(Search(straight(), wall, 0, {{40, 0.04f}}).run({13}, 0).passed);
+    // A boost taken before the wall leaves too little time; one beyond it none the less.
+    EXPECT_FALSE(Search(straight(), wall, 0, {{0, 0, true}}).run({13}, 0).passed);
+    EXPECT_TRUE(Search(straight(), wall, 0, {{20, 0, true}}).run({13}, 0).passed);
+}
+
+// Entries on the bank start at the water's edge; of all the places across, those near enough to the gap
+// are the ways through.
+TEST(RiverPathSearchTest, TheWaysThroughAreTheEntriesNearEnoughToTheGap) {
+    const std::vector<Search::Obstacle> wall = row(OT::OBSTACLES_CLIFF, 8, 2, 20, 23);
+    const Search::Result fromTheBank = Search(straight(), {}, 0, {}).run({5}, 0);
+    EXPECT_TRUE(fromTheBank.passed);
+    ASSERT_EQ(fromTheBank.entered.size(), 1u);
+    EXPECT_LT(fromTheBank.entered[0], 13.f);
+    const Search::Result r = Search(straight(), wall, 1000, {}).run(Search::across(), 0);
+    ASSERT_TRUE(r.passed);
+    EXPECT_GT(r.entered.size(), 30u) << "the whole width of the water";
+    ASSERT_FALSE(r.ways.empty());
+    EXPECT_GT(r.ways.front(), 15.f);
+    EXPECT_TRUE(std::find(r.ways.begin(), r.ways.end(), 21.125f) != r.ways.end());
+    EXPECT_FALSE(Search(straight(), wall, 1000, {}).test({r.ways.front() - 0.25f}, 0).passed);
 }
 
 // A jump over rocks that lands under a bridge's deck kills; a bridge far enough on lets it land first.
