@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/level/TextureSheet_obstacles.h"
 #include "libs/GuiSystem2/GUISkin.h"
@@ -17,8 +18,8 @@
 namespace {
 
 // The pictures a player tells apart: the fish, and whatever the river carries.
-const char* const kFishAtlases[] = {"Atlas_tovik_HD.png", "Atlas_tovik.png", "Atlas_pingy_HD.png", "Atlas_pingy.png"};
-const char* const kRiverAtlases[] = {
+const std::string kFishAtlases[] = {"Atlas_tovik_HD.png", "Atlas_tovik.png", "Atlas_pingy_HD.png", "Atlas_pingy.png"};
+const std::string kRiverAtlases[] = {
     "Atlas_obstacles_summer_HD.png", "Atlas_obstacles_summer.png", "Atlas_obstacles_fall_HD.png",
     "Atlas_obstacles_fall.png",      "Atlas_obstacles_winter_HD.png", "Atlas_obstacles_winter.png",
 };
@@ -128,11 +129,11 @@ struct MenuTouch {
 const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {SwipeUp, 0.5f, 0.8f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
-const char* const kQuitCancel = "android_quit_btn_cancel.png";
-const char* const kPromptArrow = "tutorial/arrow";
+const std::string kQuitCancel = "android_quit_btn_cancel.png";
+const std::string kPromptArrow = "tutorial/arrow";
 // The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
 // the start screen.
-const char* const kButtonPictures[Autoplay::Buttons] = {
+const std::string kButtonPictures[Autoplay::Buttons] = {
     "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
     "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
 const int kGameOversPerVisit = 3;
@@ -154,11 +155,11 @@ const ErrandStep kErrandSteps[] = {
 const int kToShop = 0, kToAdvent = 2;
 const long kErrandPatience = 400;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
-const char* const kContinueBox = "GameOverContinue/bg";
+const std::string kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
 
 // The first of the files in the cache, and which of them it is.
-const eng::Texture* firstLoaded(const char* const* files, size_t count, size_t* which = nullptr) {
+const eng::Texture* firstLoaded(const std::string* files, size_t count, size_t* which = nullptr) {
     for (size_t i = 0; i < count; ++i)
         if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) {
             if (which) *which = i;
@@ -187,39 +188,91 @@ Autoplay::Box boxOnScreen(float w, float h, ToScene toScene) {
 
 } // namespace
 
+// The prompt's arrow, and the buttons (bit b for `Button` b) that take taps, in the order the walk met them.
+struct Autoplay::Controls {
+    struct Found {
+        GUIControl* control;
+        bool arrow;
+        unsigned buttons;
+    };
+    const GUIControl* root;
+    bool offer;
+    std::vector<Found> found;
+};
+
+// The trees' walks, kept for `GUIControl::ShownVersion` `version` and the pictures `looked`.
+struct Autoplay::KeptControls {
+    std::vector<Controls> trees;
+    unsigned long version = 0;
+    ::Box looked[Buttons + 2] = {};
+    bool known[Buttons + 2] = {};
+};
+
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
-    : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n) {}
+    : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n),
+      kept(std::make_unique<KeptControls>()) {}
+
+Autoplay::~Autoplay() = default;
 
 Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
     const eng::Size s = node->getContentSize();
     return boxOnScreen(s.width, s.height, [&](const eng::Point& p) { return world.apply(p); });
 }
 
-// The GUI's points are the scene's.
-void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
+void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const {
     if (!control->Visible.Get()) return;
     // Read once: a property's read is no plain load, and every control is matched against every picture.
     const ::Box picture = control->TextureBox.Get();
-    if (atlases.offer && picture == *atlases.offer) sight->continueOffered = true;
-    if (atlases.arrow && picture == *atlases.arrow) {
-        sight->arrowShown = true;
-        sight->arrowDown = control->Transform.Get().m11 < 0.f;
+    if (atlases.offer && picture == *atlases.offer) controls->offer = true;
+    Controls::Found found{control, atlases.arrow && picture == *atlases.arrow, 0};
+    if (control->Enabled.Get())
+        for (int b = 0; b < Buttons; ++b)
+            if (atlases.buttons[b] && picture == *atlases.buttons[b]) found.buttons |= 1u << b;
+    if (found.arrow || found.buttons) controls->found.push_back(found);
+    for (int i = 0; i < control->Children.Count(); ++i) findControls(control->Children.Get(i), atlases, controls);
+}
+
+// The GUI's points are the scene's.
+void Autoplay::collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const {
+    const ::Box* looked[Buttons + 2];
+    std::copy(std::begin(atlases.buttons), std::end(atlases.buttons), looked);
+    looked[Buttons] = atlases.offer;
+    looked[Buttons + 1] = atlases.arrow;
+    bool same = kept->version == GUIControl::ShownVersion();
+    for (int i = 0; i < Buttons + 2; ++i) {
+        same = same && kept->known[i] == (looked[i] != nullptr) && (!looked[i] || kept->looked[i] == *looked[i]);
+        kept->known[i] = looked[i] != nullptr;
+        kept->looked[i] = looked[i] ? *looked[i] : ::Box();
     }
-    const bool enabled = control->Enabled.Get();
-    for (int b = 0; b < Buttons; ++b) {
-        if (!atlases.buttons[b] || !enabled || !(picture == *atlases.buttons[b])) continue;
-        const Vector2 size = control->Size.Get();
-        const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
-            const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
-            return eng::Point(v.x, v.y);
-        });
-        const bool inView = box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
-        if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
-            sight->shown[b] = true;
-            sight->button[b] = box;
+    if (!same) kept->trees.clear();
+    kept->version = GUIControl::ShownVersion();
+    auto tree = std::find_if(kept->trees.begin(), kept->trees.end(), [&](const Controls& c) { return c.root == root; });
+    if (tree == kept->trees.end()) {
+        kept->trees.push_back({root, false, {}});
+        findControls(root, atlases, &kept->trees.back());
+        tree = kept->trees.end() - 1;
+    }
+    if (tree->offer) sight->continueOffered = true;
+    for (const Controls::Found& c : tree->found) {
+        if (c.arrow) {
+            sight->arrowShown = true;
+            sight->arrowDown = c.control->Transform.Get().m11 < 0.f;
+        }
+        for (int b = 0; b < Buttons; ++b) {
+            if (!(c.buttons & 1u << b)) continue;
+            const Vector2 size = c.control->Size.Get();
+            const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
+                const Vector2 v = c.control->LocalToWorld(Vector2(p.x, p.y));
+                return eng::Point(v.x, v.y);
+            });
+            const bool inView =
+                box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
+            if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
+                sight->shown[b] = true;
+                sight->button[b] = box;
+            }
         }
     }
-    for (int i = 0; i < control->Children.Count(); ++i) collectButtons(control->Children.Get(i), atlases, sight);
 }
 
 Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
