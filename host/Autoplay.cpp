@@ -200,12 +200,16 @@ struct Autoplay::Controls {
     std::vector<Found> found;
 };
 
-// The trees' walks, kept for `GUIControl::ShownVersion` `version` and the pictures `looked`.
+// The pictures looked for, as the menus' atlas `atlas` held them at `GUIAtlas::Changes` `atlasChanges` (the
+// buttons', then the offer's and the arrow's), and the trees' walks for those at `GUIControl::ShownVersion`
+// `version`.
 struct Autoplay::KeptControls {
+    const GUIAtlas* atlas = nullptr;
+    unsigned long atlasChanges = 0;
+    ::Box pictures[Buttons + 2] = {};
+    bool known[Buttons + 2] = {};
     std::vector<Controls> trees;
     unsigned long version = 0;
-    ::Box looked[Buttons + 2] = {};
-    bool known[Buttons + 2] = {};
 };
 
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
@@ -234,17 +238,7 @@ void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Control
 
 // The GUI's points are the scene's.
 void Autoplay::collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const {
-    const ::Box* looked[Buttons + 2];
-    std::copy(std::begin(atlases.buttons), std::end(atlases.buttons), looked);
-    looked[Buttons] = atlases.offer;
-    looked[Buttons + 1] = atlases.arrow;
-    bool same = kept->version == GUIControl::ShownVersion();
-    for (int i = 0; i < Buttons + 2; ++i) {
-        same = same && kept->known[i] == (looked[i] != nullptr) && (!looked[i] || kept->looked[i] == *looked[i]);
-        kept->known[i] = looked[i] != nullptr;
-        kept->looked[i] = looked[i] ? *looked[i] : ::Box();
-    }
-    if (!same) kept->trees.clear();
+    if (kept->version != GUIControl::ShownVersion()) kept->trees.clear();
     kept->version = GUIControl::ShownVersion();
     auto tree = std::find_if(kept->trees.begin(), kept->trees.end(), [&](const Controls& c) { return c.root == root; });
     if (tree == kept->trees.end()) {
@@ -401,25 +395,29 @@ Autoplay::Sight Autoplay::look() const {
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
-    ::Box pictures[Buttons];
-    const ::Box* known[Buttons];
-    for (int b = 0; b < Buttons; ++b) {
-        const bool has = menus->Has(kButtonPictures[b]);
-        pictures[b] = has ? menus->GetTextureCoords(kButtonPictures[b]) : ::Box();
-        known[b] = has ? &pictures[b] : nullptr;
+    if (kept->atlas != menus || kept->atlasChanges != GUIAtlas::Changes()) {
+        const std::string* names[Buttons + 2];
+        for (int b = 0; b < Buttons; ++b) names[b] = &kButtonPictures[b];
+        // Only the run's atlas holds the offer's box.
+        names[Buttons] = &kContinueBox;
+        names[Buttons + 1] = &kPromptArrow;
+        for (int i = 0; i < Buttons + 2; ++i) {
+            kept->known[i] = menus->Has(*names[i]);
+            kept->pictures[i] = kept->known[i] ? menus->GetTextureCoords(*names[i]) : ::Box();
+        }
+        kept->atlas = menus;
+        kept->atlasChanges = GUIAtlas::Changes();
+        kept->trees.clear();
     }
-    // Only the run's atlas holds the offer's box.
-    const bool offerKnown = menus->Has(kContinueBox), arrowKnown = menus->Has(kPromptArrow);
-    const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
-    const ::Box arrow = arrowKnown ? menus->GetTextureCoords(kPromptArrow) : ::Box();
+    const auto known = [&](int i) { return kept->known[i] ? &kept->pictures[i] : nullptr; };
     Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
                     firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
                     river % 2 == 0,
                     eng::TextureCache::get()->find(kQuitCancel),
                     {},
-                    offerKnown ? &offer : nullptr,
-                    arrowKnown ? &arrow : nullptr};
-    std::copy(std::begin(known), std::end(known), std::begin(atlases.buttons));
+                    known(Buttons),
+                    known(Buttons + 1)};
+    for (int b = 0; b < Buttons; ++b) atlases.buttons[b] = known(b);
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     sight.fishAway = sight.fishAway && !sight.fishSeen;
