@@ -297,9 +297,12 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
     // The menus' controls compute their places lazily.
     const NodeClass cls = classOf(node);
     if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
-    const eng::Transform world = parent * node->nodeToParentTransform();
     const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
+    // Most of a scene's nodes are pictures of no interest with nothing under them: their places are not needed.
+    const bool seen = t && (t == atlases.quitCancel || t == atlases.fish || t == atlases.river);
+    if (!seen && !cls.tiles && node->getChildren().empty()) return;
+    const eng::Transform world = parent * node->nodeToParentTransform();
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
         sight->quitCancel = onScreen(node, world);
@@ -379,11 +382,17 @@ void Autoplay::seeBanks(Sight* sight) const {
 // A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
 Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
     const std::type_info* type = &typeid(*node);
-    for (const auto& known : nodeClasses)
-        if (known.first == type) return known.second;
+    // Nodes of one class mostly come in runs (a batch's pictures).
+    if (!nodeClasses.empty() && nodeClasses[lastClass].first == type) return nodeClasses[lastClass].second;
+    for (size_t i = 0; i < nodeClasses.size(); ++i)
+        if (nodeClasses[i].first == type) {
+            lastClass = i;
+            return nodeClasses[i].second;
+        }
     const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
                         dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
                         dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    lastClass = nodeClasses.size();
     nodeClasses.emplace_back(type, cls);
     return cls;
 }

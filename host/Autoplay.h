@@ -219,6 +219,7 @@ private:
     // Pictures already told apart, by their place in the atlas.
     mutable std::unordered_map<uint64_t, Kind> kinds;
     mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
+    mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
