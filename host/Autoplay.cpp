@@ -274,8 +274,13 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
     // Places in the small atlas fall on half pixels.
     const auto half = [](float v) { return static_cast<uint64_t>(v * 2.f); };
     const uint64_t key = half(r.origin.x) << 42 ^ half(r.origin.y) << 21 ^ half(r.size.width) ^ (hd ? 1ull << 63 : 0);
+    // A row of stars shows one picture many times over.
+    if (key == lastKind.first && !kinds.empty()) return lastKind.second;
     const auto known = kinds.find(key);
-    if (known != kinds.end()) return known->second;
+    if (known != kinds.end()) {
+        lastKind = *known;
+        return known->second;
+    }
     Kind kind = Harmless;
     // The frame whose place in the large atlas holds the picture's middle; a frame of a pixel is none.
     const float toHd = hd ? 1.f : 2.f;
@@ -287,6 +292,7 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
         break;
     }
     kinds.emplace(key, kind);
+    lastKind = {key, kind};
     return kind;
 }
 
@@ -427,8 +433,13 @@ Autoplay::Sight Autoplay::look() const {
                     known(Buttons),
                     known(Buttons + 1)};
     for (int b = 0; b < Buttons; ++b) atlases.buttons[b] = known(b);
+    // As many as the frame before, most likely.
+    sight.objects.reserve(seenObjects);
+    sight.places.reserve(seenPlaces);
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
+    seenObjects = sight.objects.size();
+    seenPlaces = sight.places.size();
     sight.fishAway = sight.fishAway && !sight.fishSeen;
     if (sight.fishSeen) seeBanks(&sight);
     return sight;

@@ -218,6 +218,8 @@ private:
     std::vector<float> lastPlaces;
     // Pictures already told apart, by their place in the atlas.
     mutable std::unordered_map<uint64_t, Kind> kinds;
+    mutable std::pair<uint64_t, Kind> lastKind{0, Harmless};
+    mutable size_t seenObjects = 0, seenPlaces = 0;
     mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
     mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
