@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/level/TextureSheet_obstacles.h"
 #include "libs/GuiSystem2/GUISkin.h"
@@ -17,8 +18,8 @@
 namespace {
 
 // The pictures a player tells apart: the fish, and whatever the river carries.
-const char* const kFishAtlases[] = {"Atlas_tovik_HD.png", "Atlas_tovik.png", "Atlas_pingy_HD.png", "Atlas_pingy.png"};
-const char* const kRiverAtlases[] = {
+const std::string kFishAtlases[] = {"Atlas_tovik_HD.png", "Atlas_tovik.png", "Atlas_pingy_HD.png", "Atlas_pingy.png"};
+const std::string kRiverAtlases[] = {
     "Atlas_obstacles_summer_HD.png", "Atlas_obstacles_summer.png", "Atlas_obstacles_fall_HD.png",
     "Atlas_obstacles_fall.png",      "Atlas_obstacles_winter_HD.png", "Atlas_obstacles_winter.png",
 };
@@ -128,11 +129,11 @@ struct MenuTouch {
 const MenuTouch kMenuTouches[] = {{SwipeUp, 0.5f, 0.8f}, {TapPlay, 0.5f, 0.94f}, {SwipeUp, 0.5f, 0.8f},
                                   {TapPlay, 0.5f, 0.94f}, {PressBack, 0.f, 0.f}};
 
-const char* const kQuitCancel = "android_quit_btn_cancel.png";
-const char* const kPromptArrow = "tutorial/arrow";
+const std::string kQuitCancel = "android_quit_btn_cancel.png";
+const std::string kPromptArrow = "tutorial/arrow";
 // The buttons of the menus' atlases the player looks for, and how many game overs lie between two visits of
 // the start screen.
-const char* const kButtonPictures[Autoplay::Buttons] = {
+const std::string kButtonPictures[Autoplay::Buttons] = {
     "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
     "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
 const int kGameOversPerVisit = 3;
@@ -154,11 +155,11 @@ const ErrandStep kErrandSteps[] = {
 const int kToShop = 0, kToAdvent = 2;
 const long kErrandPatience = 400;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
-const char* const kContinueBox = "GameOverContinue/bg";
+const std::string kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
 
 // The first of the files in the cache, and which of them it is.
-const eng::Texture* firstLoaded(const char* const* files, size_t count, size_t* which = nullptr) {
+const eng::Texture* firstLoaded(const std::string* files, size_t count, size_t* which = nullptr) {
     for (size_t i = 0; i < count; ++i)
         if (const eng::Texture* t = eng::TextureCache::get()->find(files[i])) {
             if (which) *which = i;
@@ -187,39 +188,85 @@ Autoplay::Box boxOnScreen(float w, float h, ToScene toScene) {
 
 } // namespace
 
+// The prompt's arrow, and the buttons (bit b for `Button` b) that take taps, in the order the walk met them.
+struct Autoplay::Controls {
+    struct Found {
+        GUIControl* control;
+        bool arrow;
+        unsigned buttons;
+    };
+    const GUIControl* root;
+    bool offer;
+    std::vector<Found> found;
+};
+
+// The pictures looked for, as the menus' atlas `atlas` held them at `GUIAtlas::Changes` `atlasChanges` (the
+// buttons', then the offer's and the arrow's), and the trees' walks for those at `GUIControl::ShownVersion`
+// `version`.
+struct Autoplay::KeptControls {
+    const GUIAtlas* atlas = nullptr;
+    unsigned long atlasChanges = 0;
+    ::Box pictures[Buttons + 2] = {};
+    bool known[Buttons + 2] = {};
+    std::vector<Controls> trees;
+    unsigned long version = 0;
+};
+
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
-    : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n) {}
+    : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n),
+      kept(std::make_unique<KeptControls>()) {}
+
+Autoplay::~Autoplay() = default;
 
 Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
     const eng::Size s = node->getContentSize();
     return boxOnScreen(s.width, s.height, [&](const eng::Point& p) { return world.apply(p); });
 }
 
-// The GUI's points are the scene's.
-void Autoplay::collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const {
+void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const {
     if (!control->Visible.Get()) return;
     // Read once: a property's read is no plain load, and every control is matched against every picture.
     const ::Box picture = control->TextureBox.Get();
-    if (atlases.offer && picture == *atlases.offer) sight->continueOffered = true;
-    if (atlases.arrow && picture == *atlases.arrow) {
-        sight->arrowShown = true;
-        sight->arrowDown = control->Transform.Get().m11 < 0.f;
+    if (atlases.offer && picture == *atlases.offer) controls->offer = true;
+    Controls::Found found{control, atlases.arrow && picture == *atlases.arrow, 0};
+    if (control->Enabled.Get())
+        for (int b = 0; b < Buttons; ++b)
+            if (atlases.buttons[b] && picture == *atlases.buttons[b]) found.buttons |= 1u << b;
+    if (found.arrow || found.buttons) controls->found.push_back(found);
+    for (int i = 0; i < control->Children.Count(); ++i) findControls(control->Children.Get(i), atlases, controls);
+}
+
+// The GUI's points are the scene's.
+void Autoplay::collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const {
+    if (kept->version != GUIControl::ShownVersion()) kept->trees.clear();
+    kept->version = GUIControl::ShownVersion();
+    auto tree = std::find_if(kept->trees.begin(), kept->trees.end(), [&](const Controls& c) { return c.root == root; });
+    if (tree == kept->trees.end()) {
+        kept->trees.push_back({root, false, {}});
+        findControls(root, atlases, &kept->trees.back());
+        tree = kept->trees.end() - 1;
     }
-    const bool enabled = control->Enabled.Get();
-    for (int b = 0; b < Buttons; ++b) {
-        if (!atlases.buttons[b] || !enabled || !(picture == *atlases.buttons[b])) continue;
-        const Vector2 size = control->Size.Get();
-        const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
-            const Vector2 v = control->LocalToWorld(Vector2(p.x, p.y));
-            return eng::Point(v.x, v.y);
-        });
-        const bool inView = box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
-        if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
-            sight->shown[b] = true;
-            sight->button[b] = box;
+    if (tree->offer) sight->continueOffered = true;
+    for (const Controls::Found& c : tree->found) {
+        if (c.arrow) {
+            sight->arrowShown = true;
+            sight->arrowDown = c.control->Transform.Get().m11 < 0.f;
+        }
+        for (int b = 0; b < Buttons; ++b) {
+            if (!(c.buttons & 1u << b)) continue;
+            const Vector2 size = c.control->Size.Get();
+            const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
+                const Vector2 v = c.control->LocalToWorld(Vector2(p.x, p.y));
+                return eng::Point(v.x, v.y);
+            });
+            const bool inView =
+                box.centreX() > 0 && box.centreX() < width && box.centreY() > 0 && box.centreY() < height;
+            if (inView && (!sight->shown[b] || box.top < sight->button[b].top)) {
+                sight->shown[b] = true;
+                sight->button[b] = box;
+            }
         }
     }
-    for (int i = 0; i < control->Children.Count(); ++i) collectButtons(control->Children.Get(i), atlases, sight);
 }
 
 Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
@@ -227,8 +274,13 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
     // Places in the small atlas fall on half pixels.
     const auto half = [](float v) { return static_cast<uint64_t>(v * 2.f); };
     const uint64_t key = half(r.origin.x) << 42 ^ half(r.origin.y) << 21 ^ half(r.size.width) ^ (hd ? 1ull << 63 : 0);
+    // A row of stars shows one picture many times over.
+    if (key == lastKind.first && !kinds.empty()) return lastKind.second;
     const auto known = kinds.find(key);
-    if (known != kinds.end()) return known->second;
+    if (known != kinds.end()) {
+        lastKind = *known;
+        return known->second;
+    }
     Kind kind = Harmless;
     // The frame whose place in the large atlas holds the picture's middle; a frame of a pixel is none.
     const float toHd = hd ? 1.f : 2.f;
@@ -240,6 +292,7 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
         break;
     }
     kinds.emplace(key, kind);
+    lastKind = {key, kind};
     return kind;
 }
 
@@ -250,9 +303,12 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
     // The menus' controls compute their places lazily.
     const NodeClass cls = classOf(node);
     if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
-    const eng::Transform world = parent * node->nodeToParentTransform();
     const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
+    // Most of a scene's nodes are pictures of no interest with nothing under them: their places are not needed.
+    const bool seen = t && (t == atlases.quitCancel || t == atlases.fish || t == atlases.river);
+    if (!seen && !cls.tiles && node->getChildren().empty()) return;
+    const eng::Transform world = parent * node->nodeToParentTransform();
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
         sight->quitCancel = onScreen(node, world);
@@ -332,11 +388,17 @@ void Autoplay::seeBanks(Sight* sight) const {
 // A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
 Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
     const std::type_info* type = &typeid(*node);
-    for (const auto& known : nodeClasses)
-        if (known.first == type) return known.second;
+    // Nodes of one class mostly come in runs (a batch's pictures).
+    if (!nodeClasses.empty() && nodeClasses[lastClass].first == type) return nodeClasses[lastClass].second;
+    for (size_t i = 0; i < nodeClasses.size(); ++i)
+        if (nodeClasses[i].first == type) {
+            lastClass = i;
+            return nodeClasses[i].second;
+        }
     const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
                         dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
                         dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    lastClass = nodeClasses.size();
     nodeClasses.emplace_back(type, cls);
     return cls;
 }
@@ -348,27 +410,36 @@ Autoplay::Sight Autoplay::look() const {
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
-    ::Box pictures[Buttons];
-    const ::Box* known[Buttons];
-    for (int b = 0; b < Buttons; ++b) {
-        const bool has = menus->Has(kButtonPictures[b]);
-        pictures[b] = has ? menus->GetTextureCoords(kButtonPictures[b]) : ::Box();
-        known[b] = has ? &pictures[b] : nullptr;
+    if (kept->atlas != menus || kept->atlasChanges != GUIAtlas::Changes()) {
+        const std::string* names[Buttons + 2];
+        for (int b = 0; b < Buttons; ++b) names[b] = &kButtonPictures[b];
+        // Only the run's atlas holds the offer's box.
+        names[Buttons] = &kContinueBox;
+        names[Buttons + 1] = &kPromptArrow;
+        for (int i = 0; i < Buttons + 2; ++i) {
+            kept->known[i] = menus->Has(*names[i]);
+            kept->pictures[i] = kept->known[i] ? menus->GetTextureCoords(*names[i]) : ::Box();
+        }
+        kept->atlas = menus;
+        kept->atlasChanges = GUIAtlas::Changes();
+        kept->trees.clear();
     }
-    // Only the run's atlas holds the offer's box.
-    const bool offerKnown = menus->Has(kContinueBox), arrowKnown = menus->Has(kPromptArrow);
-    const ::Box offer = offerKnown ? menus->GetTextureCoords(kContinueBox) : ::Box();
-    const ::Box arrow = arrowKnown ? menus->GetTextureCoords(kPromptArrow) : ::Box();
+    const auto known = [&](int i) { return kept->known[i] ? &kept->pictures[i] : nullptr; };
     Atlases atlases{firstLoaded(kFishAtlases, std::size(kFishAtlases)),
                     firstLoaded(kRiverAtlases, std::size(kRiverAtlases), &river),
                     river % 2 == 0,
                     eng::TextureCache::get()->find(kQuitCancel),
                     {},
-                    offerKnown ? &offer : nullptr,
-                    arrowKnown ? &arrow : nullptr};
-    std::copy(std::begin(known), std::end(known), std::begin(atlases.buttons));
+                    known(Buttons),
+                    known(Buttons + 1)};
+    for (int b = 0; b < Buttons; ++b) atlases.buttons[b] = known(b);
+    // As many as the frame before, most likely.
+    sight.objects.reserve(seenObjects);
+    sight.places.reserve(seenPlaces);
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
+    seenObjects = sight.objects.size();
+    seenPlaces = sight.places.size();
     sight.fishAway = sight.fishAway && !sight.fishSeen;
     if (sight.fishSeen) seeBanks(&sight);
     return sight;

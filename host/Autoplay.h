@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,6 +31,7 @@ public:
     // `noise`: extra random events per thousand frames (taps, swipes, tilts) on top of
     // the play, for soaking the game in odd input.
     Autoplay(uint64_t seed, int width, int height, long noise);
+    ~Autoplay();
 
     // What the player does at this frame, from what the screen shows now.
     std::vector<InputScript::Event> decide(long frame);
@@ -125,7 +127,13 @@ private:
     Sight look() const;
     void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                  const Atlases& atlases, Sight* sight) const;
-    void collectButtons(GUIControl* control, const Atlases& atlases, Sight* sight) const;
+    // The controls of a GUI tree the player looks for, as a walk of the tree found them. What a tree shows
+    // changes far less often than a frame: the walk is kept while no control anywhere changes what it reads
+    // and the pictures looked for stay the same.
+    struct Controls;
+    struct KeptControls;
+    void collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const;
+    void findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
     // The banks' edges left and right of `x` on the screen row `y`, from the tiles drawn there.
     void seeBanks(Sight* sight) const;
@@ -210,7 +218,11 @@ private:
     std::vector<float> lastPlaces;
     // Pictures already told apart, by their place in the atlas.
     mutable std::unordered_map<uint64_t, Kind> kinds;
+    mutable std::pair<uint64_t, Kind> lastKind{0, Harmless};
+    mutable size_t seenObjects = 0, seenPlaces = 0;
     mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
+    mutable size_t lastClass = 0;
+    std::unique_ptr<KeptControls> kept;
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
     long lastGauged = -10;

@@ -16,6 +16,8 @@ bool insideTexture(int x, int y, int w, int h, const Vector2& nominal) {
 }
 } // namespace
 
+unsigned long GUIAtlas::changes = 0;
+
 void GUIAtlas::Load(const std::string& file, const Vector2& nominalSize) {
     const std::string text = XmlResource::read(file);
     LoadFromMemory(text.data(), text.size(), nominalSize, file);
@@ -59,6 +61,7 @@ void GUIAtlas::LoadFromMemory(const char* data, size_t size, const Vector2& nomi
 }
 
 void GUIAtlas::Free() {
+    ++changes;
     sprites.clear();
     warnedMissing.clear();
 }

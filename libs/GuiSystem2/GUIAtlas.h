@@ -10,6 +10,11 @@
 // The sprite table of a GUI atlas: sprite name to texture box, in fractions of the nominal atlas size.
 class GUIAtlas {
 public:
+    GUIAtlas() { ++changes; }
+    ~GUIAtlas() { ++changes; }
+    GUIAtlas(const GUIAtlas&) = delete;
+    GUIAtlas& operator=(const GUIAtlas&) = delete;
+
     // Replaces the table with the file's sprites; a missing or empty file leaves it empty.
     void Load(const std::string& file, const Vector2& nominalSize);
     // The same from text in memory, which need not end in a zero byte; source names it in warnings.
@@ -21,6 +26,9 @@ public:
     bool Has(const std::string& name) const { return sprites.count(name) > 0; }
     int Count() const { return static_cast<int>(sprites.size()); }
     void Free();
+    // Steps whenever any table is made, emptied (as every load first does) or deleted: what a reader looked up
+    // in a table holds while this stays.
+    static unsigned long Changes() { return changes; }
 
     // "12,34" gives (12, 34).
     static Vector2 String2Vector(const std::string& text);
@@ -28,4 +36,5 @@ public:
 private:
     std::map<std::string, Box> sprites;
     mutable std::set<std::string> warnedMissing;
+    static unsigned long changes;
 };

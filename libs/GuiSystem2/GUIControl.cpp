@@ -6,8 +6,10 @@
 #include "libs/GuiSystem2/GUISkin.h"
 
 int GUIControl::controlCounter = 0;
+unsigned long GUIControl::shownVersion = 0;
 
 GUIControl::GUIControl() {
+    ++shownVersion;
     Enabled = true;
     Skin = GUISkin::Skin();
     Update.SetOwner(this);
@@ -50,6 +52,7 @@ GUIControl::GUIControl() {
 }
 
 GUIControl::~GUIControl() {
+    ++shownVersion;
     Deleting(this);
     Parent = nullptr;
     delete cellGrid;
@@ -262,10 +265,12 @@ void GUIControl::CalculateBoundingSize(Box& box) {
 }
 
 void GUIControl::ChildAdded(GUIControl*) {
+    ++shownVersion;
     if (Children.Count() > kCellGridThreshold && !cellGrid) cellGrid = new CellGrid<GUIControl*>();
 }
 
 void GUIControl::ChildRemoved(GUIControl*) {
+    ++shownVersion;
     if (Children.Count() <= kCellGridThreshold && cellGrid) {
         delete cellGrid;
         cellGrid = nullptr;

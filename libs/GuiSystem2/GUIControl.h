@@ -4,6 +4,7 @@
 #include "libs/GuiSystem2/Box.h"
 #include "libs/GuiSystem2/CellGrid.h"
 #include "libs/GuiSystem2/Collection.h"
+#include "libs/GuiSystem2/CountedProperty.h"
 #include "libs/GuiSystem2/Delegate.h"
 #include "libs/GuiSystem2/DirtyProperty.h"
 #include "libs/GuiSystem2/EventUpdater.h"
@@ -55,10 +56,10 @@ public:
     DirtyProperty<Matrix3x3> WorldMatrixInverse;
     DirtyProperty<Box> BoundingLocal;
     DirtyProperty<Box> BoundingSize;
-    Property<GUIControl*, bool> Visible{this};
-    Property<GUIControl*, bool> Enabled{this};
+    CountedProperty<GUIControl*, bool> Visible{this, &shownVersion};
+    CountedProperty<GUIControl*, bool> Enabled{this, &shownVersion};
     Property<GUIControl*, eng::Texture*> Texture{this};
-    Property<GUIControl*, Box> TextureBox{this};
+    CountedProperty<GUIControl*, Box> TextureBox{this, &shownVersion};
     Property<GUIControl*, GUIColour> Colour{this};
     Property<GUIControl*, bool> PassThrough{this};
     Property<GUIControl*, bool> NoSelfDraw{this};
@@ -108,6 +109,10 @@ public:
     virtual Box CustomBoundingBox();
 
     static int ControlCount() { return controlCounter; }
+    // Steps whenever any control is made or deleted, gains or loses a child, is shown or hidden, enabled or
+    // disabled, or changes its picture: a walk of the trees that reads only those may keep what it found
+    // while this stays.
+    static unsigned long ShownVersion() { return shownVersion; }
 
 protected:
     std::vector<Vector2> vertices;
@@ -138,4 +143,5 @@ private:
     int id = 0;
 
     static int controlCounter;
+    static unsigned long shownVersion;
 };

@@ -1,6 +1,7 @@
 #include "runtime/engine/TileMapLayer.h"
 
 #include <GLES/gl.h>
+#include <iterator>
 #include <utility>
 
 #include "runtime/engine/RenderStats.h"
@@ -35,6 +36,18 @@ uint32_t TileMapLayer::getTileGid(int column, int row) const {
 void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
                               const Size& cell, float scale, std::vector<std::set<uint32_t>>* outside) {
     std::vector<Batch> byTileset(tilesets.size());
+    // Sized first: a map's layer holds thousands of tiles, and arrays grown tile by tile cost more than the quads.
+    std::vector<size_t> tiles(tilesets.size());
+    for (const uint32_t raw : gids) {
+        const uint32_t gid = raw & ~kFlipBits;
+        const size_t index = gid ? TileMapTileset::ownerOf(tilesets, gid) : TileMapTileset::npos;
+        if (index != TileMapTileset::npos) ++tiles[index];
+    }
+    for (size_t i = 0; i < byTileset.size(); ++i) {
+        if (!textures[i] || !tiles[i]) continue;
+        byTileset[i].vertices.reserve(tiles[i] * std::size(kCorners) * 2);
+        byTileset[i].coords.reserve(tiles[i] * std::size(kCorners) * 2);
+    }
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const uint32_t raw = gids[static_cast<size_t>(row) * width + column];

@@ -143,4 +143,26 @@ TEST_F(AutoplayWatchTest, APromptsArrowIsAnsweredBySwipesItsWayTimedForTheNet) {
     }
 }
 
+// The player keeps what it found in the GUI while nothing there changes: a control repainted in place, from the
+// continue offer's box to a prompt's arrow, is seen at the next frame.
+TEST_F(AutoplayWatchTest, AControlRepaintedBetweenTwoFramesIsSeenAtTheNext) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    GUIControl* control = addSprite(gui, "GameOverContinue/bg");
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    std::vector<long> swipes;
+    for (long frame = 0; frame < 172; ++frame) {
+        fish->setPosition(eng::Point(320.f + static_cast<float>(frame % 2), 300.f));
+        if (frame == 100) control->TextureBox = GUISkin::Skin()->Rect("tutorial/arrow");
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (frame < 100) {
+                EXPECT_NE(e.kind, InputScript::Tilt) << frame; // the offer is all it answers
+            }
+            if (e.kind == InputScript::Up && e.y < kHeight * 0.9f) swipes.push_back(frame);
+        }
+    }
+    EXPECT_EQ(swipes, (std::vector<long>{124, 148}));
+    delete control;
+}
+
 } // namespace

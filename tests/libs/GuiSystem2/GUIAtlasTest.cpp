@@ -1,6 +1,7 @@
 #include "libs/GuiSystem2/GUIAtlas.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -164,6 +165,28 @@ TEST_F(GUIAtlasTest, String2VectorReadsTwoIntegers) {
     EXPECT_EQ(GUIAtlas::String2Vector("12,34"), Vector2(12, 34));
     EXPECT_EQ(GUIAtlas::String2Vector(" -5,7px"), Vector2(-5, 7));
     EXPECT_EQ(GUIAtlas::String2Vector("9"), Vector2(9, 0));
+}
+
+// A reader keeps what it looked up while the count stays: every way a table's sprites change steps it.
+TEST_F(GUIAtlasTest, TheCountOfChangesStepsWheneverATableMayHoldOtherSprites) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"loaded", [&] { atlas.Load(kFixture, kNominal); }},
+        {"loaded from memory", [&] { atlas.LoadFromMemory("", 0, kNominal, "empty"); }},
+        {"freed", [&] { atlas.Free(); }},
+        {"another made and deleted", [] { std::make_unique<GUIAtlas>(); }},
+    };
+    for (const auto& c : cases) {
+        const unsigned long before = GUIAtlas::Changes();
+        c.change();
+        EXPECT_NE(GUIAtlas::Changes(), before) << c.what;
+    }
+    const unsigned long before = GUIAtlas::Changes();
+    atlas.GetTextureCoords("example");
+    atlas.Has("example");
+    EXPECT_EQ(GUIAtlas::Changes(), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "libs/GuiSystem2/GUIControl.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "libs/GuiSystem2/Delegate.h"
@@ -184,6 +185,36 @@ TEST_F(GUIControlTest, QuadFollowsGeometryButColourWaitsForMakeVisualizeDirty) {
     const int before = GUIControl::ControlCount();
     { GUIControl counted; }
     EXPECT_EQ(GUIControl::ControlCount(), before + 1);
+}
+
+// What a walk of the trees reads of a control (shown, enabled, picture, children) steps the count when it
+// changes, by any way of setting it; moving a control or setting a value it already has does not.
+TEST_F(GUIControlTest, TheShownCountStepsOnWhatAWalkReadsAndOnNothingElse) {
+    GUIControl parent, other, a, b;
+    a.Parent = &parent;
+    b.Parent = &parent;
+    const struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool steps;
+    } cases[] = {
+        {"hidden", [&] { a.Visible = false; }, true},
+        {"hidden again", [&] { a.Visible = false; }, false},
+        {"shown as another is", [&] { a.Visible = other.Visible; }, true},
+        {"disabled", [&] { a.Enabled.Set(false); }, true},
+        {"repainted", [&] { a.TextureBox = Box(0, 0, 0.5f, 0.5f); }, true},
+        {"repainted the same", [&] { a.TextureBox = Box(0, 0, 0.5f, 0.5f); }, false},
+        {"brought to the front", [&] { a.ToFront(); }, true},
+        {"moved off", [&] { b.Parent = nullptr; }, true},
+        {"made and deleted", [&] { delete new GUIControl(); }, true},
+        {"moved", [&] { a.Position = Vector2(30, 40); }, false},
+        {"turned and sized", [&] { a.Rotation = 1.f, a.Size = Vector2(5, 5); }, false},
+    };
+    for (const Case& c : cases) {
+        const unsigned long before = GUIControl::ShownVersion();
+        c.change();
+        EXPECT_EQ(GUIControl::ShownVersion() != before, c.steps) << c.what;
+    }
 }
 
 } // namespace
