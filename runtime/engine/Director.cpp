@@ -126,7 +126,8 @@ Point Director::convertToGL(const Point& p) const {
 }
 
 void Director::drawScene() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // With the depth test off nothing reads the depth buffer: clearing it would only cost the fill.
+    glClear(depthTest ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     if (running) {
         glPushMatrix();
         running->visit();

@@ -1,6 +1,7 @@
 #include "runtime/engine/TileMapLayer.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -18,6 +19,28 @@ const uint32_t kFlipBits = 0xF0000000u; // the fourth bit turns hexagonal tiles,
 
 // The six corners of a quad's two triangles, as (right, top) flags of the tile.
 const int kCorners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
+const size_t kTileFloats = 12; // six corners, two numbers each
+
+// The part of the layer's space that the GL matrices put into the frame (clip space from -1 to 1), as a box.
+// The matrices are those of a 2D scene: an affine model-view and an orthographic projection.
+bool seenArea(float* minX, float* minY, float* maxX, float* maxY) {
+    float mv[16], p[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    eng::Transform modelView{mv[0], mv[1], mv[4], mv[5], mv[12], mv[13]};
+    eng::Transform projection{p[0], p[1], p[4], p[5], p[12], p[13]};
+    const eng::Transform toClip = projection * modelView;
+    if (toClip.a * toClip.d - toClip.b * toClip.c == 0.f) return false;
+    const eng::Transform fromClip = toClip.inverse();
+    *minX = *minY = 3.4e38f;
+    *maxX = *maxY = -3.4e38f;
+    for (const eng::Point corner : {eng::Point(-1, -1), eng::Point(1, -1), eng::Point(-1, 1), eng::Point(1, 1)}) {
+        const eng::Point q = fromClip.apply(corner);
+        *minX = std::min(*minX, q.x), *minY = std::min(*minY, q.y);
+        *maxX = std::max(*maxX, q.x), *maxY = std::max(*maxY, q.y);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -87,6 +110,7 @@ void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t
     // The file's offset points down, the map's y up.
     x += tileset.offsetX * scale;
     y -= tileset.offsetY * scale;
+    batch->tiles.push_back({std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
     for (const auto& corner : kCorners) {
         batch->vertices.push_back(x + corner[0] * w);
         batch->vertices.push_back(y + corner[1] * h);
@@ -113,15 +137,35 @@ void TileMapLayer::draw() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Textures hold premultiplied colour, so the fade scales every channel.
     glColor4ub(opacity, opacity, opacity, opacity);
+    Bounds seen{};
+    // A matrix that folds the layer flat shows nothing; GL is then left to make of the whole layer what it makes.
+    const bool culled = seenArea(&seen.minX, &seen.minY, &seen.maxX, &seen.maxY);
     for (const Batch& batch : batches) {
         if (!batch.texture->glName()) continue;
+        if (culled && !gatherSeen(batch, seen)) continue;
+        const std::vector<float>& vertices = culled ? seenVertices : batch.vertices;
+        const std::vector<float>& coords = culled ? seenCoords : batch.coords;
         glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
-        glVertexPointer(2, GL_FLOAT, 0, batch.vertices.data());
-        glTexCoordPointer(2, GL_FLOAT, 0, batch.coords.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size() / 2));
+        glVertexPointer(2, GL_FLOAT, 0, vertices.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, coords.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 2));
         RenderStats::get()->countDrawCall();
     }
     glColor4ub(255, 255, 255, 255);
+}
+
+bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen) {
+    seenVertices.clear();
+    seenCoords.clear();
+    for (size_t i = 0; i < batch.tiles.size(); ++i) {
+        const Bounds& t = batch.tiles[i];
+        if (t.maxX < seen.minX || t.minX > seen.maxX || t.maxY < seen.minY || t.minY > seen.maxY) continue;
+        const float* vertices = batch.vertices.data() + i * kTileFloats;
+        const float* coords = batch.coords.data() + i * kTileFloats;
+        seenVertices.insert(seenVertices.end(), vertices, vertices + kTileFloats);
+        seenCoords.insert(seenCoords.end(), coords, coords + kTileFloats);
+    }
+    return !seenVertices.empty();
 }
 
 } // namespace eng

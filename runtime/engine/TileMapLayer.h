@@ -39,13 +39,21 @@ public:
     void draw() override;
 
 private:
+    // A tile's corners in the layer's space, to leave out those the frame does not reach.
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+    };
     struct Batch {
         Texture* texture = nullptr;
         std::vector<float> vertices;
         std::vector<float> coords;
+        std::vector<Bounds> tiles;
     };
 
     void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
+    // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
+    // there are none.
+    bool gatherSeen(const Batch& batch, const Bounds& seen);
 
     std::string name;
     int width;
@@ -53,6 +61,9 @@ private:
     std::vector<uint32_t> gids;
     unsigned char opacity = 255;
     std::vector<Batch> batches;
+    // A river layer is several screens long: each frame draws only the tiles it reaches.
+    std::vector<float> seenVertices;
+    std::vector<float> seenCoords;
 };
 
 } // namespace eng

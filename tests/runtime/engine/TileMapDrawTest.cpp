@@ -137,6 +137,24 @@ TEST_F(TileMapDrawTest, HiddenLayersAreSkippedAndFadedOnesBlend) {
     expectColour(40, 52, {0, 0, 0});
 }
 
+// A layer draws only the tiles the frame reaches: out of the frame it takes no draw call, and the tiles cut by the
+// frame's edges still show once the map has moved there.
+TEST_F(TileMapDrawTest, OnlyTheTilesInTheFrameAreDrawnWhereverTheMapMoves) {
+    eng::TileMapNode* map = show(false, "");
+    ASSERT_NE(map, nullptr);
+    map->setPosition(eng::Point(-200, 0));
+    runFrames(1);
+    EXPECT_EQ(eng::RenderStats::get()->drawCallsLastFrame(), 0u);
+    expectColour(32, 32, {0, 0, 0});
+    // Half a cell past the left edge and two rows above the top: the cells at the corner show a quarter each.
+    map->setPosition(eng::Point(-24, 40));
+    runFrames(1);
+    expectColour(4, 4, shaded(kOwn[2], kShade[1][1]));   // third row, second cell: its bottom right
+    expectColour(4, 12, shaded(kOwn[3], kShade[0][1]));  // last row, second cell: its top right
+    expectColour(12, 20, {0, 0, 0});                     // an empty cell
+    expectColour(28, 20, shaded(kOwn[3], 2 * kShade[1][0])); // the faded layer's one tile, at half
+}
+
 TEST_F(TileMapDrawTest, TheTilesetNameChoosesTheImageAndHdItsLargerVariant) {
     struct Case {
         bool hd;
