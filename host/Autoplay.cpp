@@ -60,7 +60,7 @@ const float kBeside = 0.05f;
 // Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
 // either end are left as a margin, and a move is begun once a danger is this many frames away.
 const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
-const float kActWithin = 11;
+const float kActWithin = 11, kActEarly = 32;
 // How far the fish steers aside in a frame, in view pixels, and the steps across in which other lanes are
 // looked at, in screen widths.
 const float kSideReach = 5.f, kRoamStep = 1.f / 12.f;
@@ -582,7 +582,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     if (move != Swim) jumpOrDive(frame, move == Jump);
 }
 
-std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict) const {
+std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span> spans;
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
@@ -596,22 +596,25 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
         // passed the body's back.
         // Pictures hold a margin of foam and shadow round what touches.
         const float margin = kPictureMargin * (o.box.bottom - o.box.top);
-        const Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
         // swells the pictures): no move made now would pass it anyway.
         if (span.from < 0.f && !passes(o.kind, Surface)) continue;
+        span.from -= later;
+        span.to -= later;
         spans.push_back(span);
         if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
     // Frames of river the screen shows ahead of the fish.
-    verdict->seen = body.top / v;
+    verdict->seen = body.top / v - later;
     return spans;
 }
 
-Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen) const {
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen,
+                                      float later) const {
     Verdict verdict;
-    std::vector<Span> spans = spansOf(sight, shift, &verdict);
+    std::vector<Span> spans = spansOf(sight, shift, &verdict, later);
     // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
     const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
@@ -629,7 +632,7 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
             if (best >= 0.f) break;
             if (ashore(sight, fishX + side)) continue;
             Verdict other;
-            best = std::max(best, landing(spansOf(sight, shift + side, &other), to, horizon));
+            best = std::max(best, landing(spansOf(sight, shift + side, &other, later), to, horizon));
         }
         if (roams) *roams = straightDies && best >= 0.f;
         return best;
@@ -656,10 +659,19 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     return verdict;
 }
 
+// Two rows close together may leave no move made at the first one's last moment that passes both: one made
+// early enough passes the first and ends in time for another to pass the second.
+bool Autoplay::earlyMoveLives(const Sight& sight, const Verdict& now) const {
+    const auto dies = [](const Verdict& v) { return std::max(v.jump, v.dive) < -kDeath / 2; };
+    if (now.firstDanger < kActWithin || now.firstDanger > kActEarly || dies(now)) return false;
+    return dies(judgeLane(sight, 0.f, true, nullptr, now.firstDanger - kJumpFrom - 1.f));
+}
+
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const Verdict v = judgeLane(sight, 0.f, true);
     // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
     // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
+    if (earlyMoveLives(sight, v)) return v.jump >= v.dive && !(diveAsked && v.dive >= 0.f) ? Jump : Dive;
     const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
     const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
     const Move free = (frame / kFreeMoveEvery) % 2 ? Jump : Dive;

@@ -158,10 +158,14 @@ private:
         float from, to;
         Kind kind;
     };
-    std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict) const;
+    // `later`: the frames are counted from so many frames on, as for a move made then.
+    std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;
     // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
     // `seen`: what the lane holds, for the caller.
-    Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr) const;
+    Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr,
+                      float later = 0.f) const;
+    // Whether a move made now passes what comes, where one made at the last moment would not.
+    bool earlyMoveLives(const Sight& sight, const Verdict& now) const;
     // Where across the screen the fish heads for: the first lane of the cheapest way through the rows ahead
     // that it can steer along, so that once past the first row it is in reach of the next one's gap.
     float aim(long frame, const Sight& sight) const;

@@ -136,6 +136,16 @@ TEST_F(AutoplayDecisionTest, WaitsForTheJumpThatClearsTwoRowsStraightOn) {
     }, false);
 }
 
+// Two rows of logs across the way, the second so close behind that a move made at the first row's last moment
+// comes down on it: the player dives early, under the first row, to be back up in time to dive under the
+// second.
+TEST_F(AutoplayDecisionTest, MovesEarlyWhereAMoveAtTheLastMomentComesDownOnTheNextRow) {
+    expectEach({
+        {"two rows of logs", {{66, 61, -256}, {66, 61, 0}, {66, 61, 256}, {66, 493, -256}, {66, 493, 0},
+                              {66, 493, 256}}, 1},
+    }, false);
+}
+
 // In the air over a rock, the player sees rocks where the jump comes down, with a line of stars leading into
 // them and a gap aside: no new move can begin before the landing, so it steers for the gap.
 TEST_F(AutoplayDecisionTest, InAJumpSteersForWhereItCanLand) {
