@@ -67,8 +67,8 @@ const float kSideReach = 5.f, kRoamStep = 1.f / 12.f;
 // What a death costs a move, and what one that lands wholly beyond the screen's top costs: less than a star,
 // so it only tells apart moves that are otherwise alike, and a move for a star is still made.
 const float kDeath = 100.f, kUnseenLanding = 0.5f;
-// How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
-const float kAfterMove = 16;
+// How far past its end a move is checked: the fish is at the surface then, and needs a few frames for the next.
+const float kAfterMove = 8;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
@@ -100,8 +100,9 @@ const float kStarPull = 2.f;
 // the second one for a fish that was still in the air at the first.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
-// Frames a jump and a dive hold the fish: a swipe before they end is lost.
-const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 8;
+// Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
+// after: the game takes it from the move's landing on, and two rows close together leave little time.
+const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 3;
 // Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
 const float kMaxTilt = 0.5f;

@@ -117,8 +117,8 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"plants, which may hide stones", {{68, 20}}, -1},
         // Only a dive passes the fire; the rock after it is steered round once the fish is back up. A dive that
         // lands clear only aside waits for its last moment.
-        {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 426}}, 1},
-        {"the same, before the dive's last moment", {{22, 20}, {9, 80}, {56, 450}}, 0},
+        {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 366}}, 1},
+        {"the same, before the dive's last moment", {{22, 20}, {9, 80}, {56, 390}}, 0},
     }, false);
 }
 
@@ -141,8 +141,8 @@ TEST_F(AutoplayDecisionTest, WaitsForTheJumpThatClearsTwoRowsStraightOn) {
 // second.
 TEST_F(AutoplayDecisionTest, MovesEarlyWhereAMoveAtTheLastMomentComesDownOnTheNextRow) {
     expectEach({
-        {"two rows of logs", {{66, 61, -256}, {66, 61, 0}, {66, 61, 256}, {66, 493, -256}, {66, 493, 0},
-                              {66, 493, 256}}, 1},
+        {"two rows of logs", {{66, 61, -256}, {66, 61, 0}, {66, 61, 256}, {66, 429, -256}, {66, 429, 0},
+                              {66, 429, 256}}, 1},
     }, false);
 }
 
