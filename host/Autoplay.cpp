@@ -61,15 +61,15 @@ const float kBeside = 0.05f;
 // Frames after a swipe during which a jump holds the fish above the water and a dive under it; a few at
 // either end are left as a margin, and a move is begun once a danger is this many frames away.
 const float kJumpFrom = 6, kJumpTo = 68, kDiveFrom = 5, kDiveTo = 48;
-const float kActWithin = 11;
+const float kActWithin = 11, kActEarly = 32;
 // How far the fish steers aside in a frame, in view pixels, and the steps across in which other lanes are
 // looked at, in screen widths.
 const float kSideReach = 5.f, kRoamStep = 1.f / 12.f;
 // What a death costs a move, and what one that lands wholly beyond the screen's top costs: less than a star,
 // so it only tells apart moves that are otherwise alike, and a move for a star is still made.
 const float kDeath = 100.f, kUnseenLanding = 0.5f;
-// How far past its end a move is checked: the fish is at the surface then, and needs a while for the next.
-const float kAfterMove = 16;
+// How far past its end a move is checked: the fish is at the surface then, and needs a few frames for the next.
+const float kAfterMove = 8;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
@@ -89,6 +89,8 @@ const int kAimLanes = 25, kAimSteps = 10;
 // The most lanes a lane is reached from in a step.
 const int kAimLinks = 8;
 const float kAimStep = 8.f, kBlockStep = 0.1f, kDryLane = 10.f;
+// What a lane costs where the fish, in a move it cannot end, is bound to meet what kills it: no star is worth it.
+const float kBoundLane = 300.f;
 // Till the river's pace is known, the pace assumed, in view pixels a frame.
 const float kPaceGuess = 8.f;
 // The most the pace is believed to grow or fall in a frame.
@@ -99,8 +101,9 @@ const float kStarPull = 2.f;
 // the second one for a fish that was still in the air at the first.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
-// Frames a jump and a dive hold the fish: a swipe before they end is lost.
-const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 8;
+// Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
+// after: the game takes it from the move's landing on, and two rows close together leave little time.
+const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 3;
 // Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
 const float kMaxTilt = 0.5f;
@@ -506,6 +509,42 @@ bool Autoplay::blocked(long frame, float riverX) const {
     return (frame < bankRightUntil && riverX > bankRight) || (frame < bankLeftUntil && riverX < bankLeft);
 }
 
+namespace {
+// Where the fish may meet a kind and live: at the surface, above it, under it.
+enum Height { Surface, Above, Under };
+bool passes(Autoplay::Kind k, Height h) {
+    switch (k) {
+    case Autoplay::Rock: return h == Above;
+    case Autoplay::Log: return h != Surface;
+    case Autoplay::Fire: return h == Under;
+    case Autoplay::Overhead: return h != Above;
+    case Autoplay::Wall: return false;
+    default: return true;
+    }
+}
+bool takes(Autoplay::Kind k, Height h) {
+    return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
+}
+} // namespace
+
+float Autoplay::backIn(long frame) const {
+    return static_cast<float>(lastSwipe - frame) + (lastMoveJump ? kJumpTo : kDiveTo);
+}
+
+// While a move lasts no other is begun: the fish meets at the surface whatever is there when it is back, and
+// what the move's height does not pass. The frames till the first of these, or a negative number for none.
+float Autoplay::metInMove(long frame, const std::vector<Span>& spans) const {
+    const float back = backIn(frame);
+    const Height height = lastMoveJump ? Above : Under;
+    float first = -1.f;
+    for (const Span& s : spans) {
+        const bool duringMove = s.from < back && s.to > 0.f && !passes(s.kind, height);
+        const bool onLanding = s.from <= back + kAfterMove && s.to > back && !passes(s.kind, Surface);
+        if ((duringMove || onLanding) && (first < 0.f || s.from < first)) first = std::max(0.f, s.from);
+    }
+    return first;
+}
+
 float Autoplay::aim(long frame, const Sight& sight) const {
     const float fishX = sight.fish.centreX(), v = pace > 0.5f ? pace : kPaceGuess;
     const float reach = kSideReach * kAimStep;
@@ -513,6 +552,10 @@ float Autoplay::aim(long frame, const Sight& sight) const {
     // danger comes, whether a move passes that. A lane with no water, or beyond a bank felt, costs at every
     // step its banks are seen at. The last lane is the fish's own, so that a clear way keeps it where it is.
     const int lanes = kAimLanes + 1;
+    const bool moving = backIn(frame) > 0.f;
+    const auto stepAt = [](float frames) {
+        return std::clamp(static_cast<int>(frames / kAimStep), 0, kAimSteps - 1);
+    };
     float cost[lanes][kAimSteps] = {};
     float xs[lanes];
     for (int i = 0; i < lanes; ++i) {
@@ -520,10 +563,14 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         std::vector<Span> spans;
         const Verdict lane = judgeLane(sight, x - fishX, false, &spans);
         float* row = cost[i];
-        if (lane.firstDanger < kJumpTo + kAfterMove) {
-            const bool deadly = std::max(lane.jump, lane.dive) < -kDeath / 2;
-            row[std::clamp(static_cast<int>(lane.firstDanger / kAimStep), 0, kAimSteps - 1)] +=
-                deadly ? kDeadlyLane : kMoveLane;
+        if (moving) {
+            const float met = metInMove(frame, spans);
+            if (met >= 0.f) row[stepAt(met)] += kBoundLane;
+        } else if (lane.firstDanger < kJumpTo + kAfterMove) {
+            // A prompt to dive may come before the chaser's net: a jump made then still holds the fish in the
+            // air when the net comes down, so a lane that needs one is steered round where there is a way.
+            const bool deadly = std::max(diveAsked ? -kDeath : lane.jump, lane.dive) < -kDeath / 2;
+            row[stepAt(lane.firstDanger)] += deadly ? kDeadlyLane : kMoveLane;
         }
         for (const Span& s : spans) {
             const float each = s.kind == Wall       ? kDeadlyLane
@@ -596,6 +643,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     lastSteered = frame;
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
+    diveAsked = noteArrow(frame, sight) && arrowDown;
     const float bestX = aim(frame, sight);
     // With its lane clear a player holds the phone flat: leaning on the banks slows the fish.
     tilt(frame, clampUnit((bestX - fishX) / (0.2f * width)) * kMaxTilt, out);
@@ -606,25 +654,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     if (move != Swim) jumpOrDive(frame, move == Jump);
 }
 
-namespace {
-// Where the fish may meet a kind and live: at the surface, above it, under it.
-enum Height { Surface, Above, Under };
-bool passes(Autoplay::Kind k, Height h) {
-    switch (k) {
-    case Autoplay::Rock: return h == Above;
-    case Autoplay::Log: return h != Surface;
-    case Autoplay::Fire: return h == Under;
-    case Autoplay::Overhead: return h != Above;
-    case Autoplay::Wall: return false;
-    default: return true;
-    }
-}
-bool takes(Autoplay::Kind k, Height h) {
-    return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
-}
-} // namespace
-
-std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict) const {
+std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span> spans;
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
@@ -638,22 +668,25 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
         // passed the body's back.
         // Pictures hold a margin of foam and shadow round what touches.
         const float margin = kPictureMargin * (o.box.bottom - o.box.top);
-        const Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
         // swells the pictures): no move made now would pass it anyway.
         if (span.from < 0.f && !passes(o.kind, Surface)) continue;
+        span.from -= later;
+        span.to -= later;
         spans.push_back(span);
         if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
     // Frames of river the screen shows ahead of the fish.
-    verdict->seen = body.top / v;
+    verdict->seen = body.top / v - later;
     return spans;
 }
 
-Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen) const {
+Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen,
+                                      float later) const {
     Verdict verdict;
-    std::vector<Span> spans = spansOf(sight, shift, &verdict);
+    std::vector<Span> spans = spansOf(sight, shift, &verdict, later);
     // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
     const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
@@ -663,22 +696,24 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     };
     // The lanes the fish reaches by steering while a move of `to` frames lasts, and the best landing among
     // them: a row after the one passed may have its gap elsewhere.
-    const auto bestLanding = [&](float to, float horizon) {
+    const auto bestLanding = [&](float to, float horizon, bool* roams) {
         float best = landing(spans, to, horizon);
+        const bool straightDies = best < 0.f;
         const float reach = kSideReach * to, fishX = sight.fish.centreX() + shift;
         for (float side = -reach; roam && side <= reach; side += width * kRoamStep) {
             if (best >= 0.f) break;
             if (ashore(sight, fishX + side)) continue;
             Verdict other;
-            best = std::max(best, landing(spansOf(sight, shift + side, &other), to, horizon));
+            best = std::max(best, landing(spansOf(sight, shift + side, &other, later), to, horizon));
         }
+        if (roams) *roams = straightDies && best >= 0.f;
         return best;
     };
     // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes. Where
     // it lands beyond what the screen shows, it may land on anything: of two moves otherwise alike, a careful
     // player makes the one whose landing it sees.
-    const auto judge = [&](float from, float to, Height height, float horizon) {
-        float worth = bestLanding(to, horizon);
+    const auto judge = [&](float from, float to, Height height, float horizon, bool* roams) {
+        float worth = bestLanding(to, horizon, roams);
         for (const Span& s : spans) {
             if (s.from > horizon) continue;
             const bool during = s.from < to && s.to > from;
@@ -689,17 +724,26 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    verdict.swim = judge(0.f, 0.f, Surface, kActWithin);
-    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove);
-    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove);
+    verdict.swim = judge(0.f, 0.f, Surface, kActWithin, nullptr);
+    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
+    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
     if (seen) *seen = std::move(spans);
     return verdict;
+}
+
+// Two rows close together may leave no move made at the first one's last moment that passes both: one made
+// early enough passes the first and ends in time for another to pass the second.
+bool Autoplay::earlyMoveLives(const Sight& sight, const Verdict& now) const {
+    const auto dies = [](const Verdict& v) { return std::max(v.jump, v.dive) < -kDeath / 2; };
+    if (now.firstDanger < kActWithin || now.firstDanger > kActEarly || dies(now)) return false;
+    return dies(judgeLane(sight, 0.f, true, nullptr, now.firstDanger - kJumpFrom - 1.f));
 }
 
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     const Verdict v = judgeLane(sight, 0.f, true);
     // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
     // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
+    if (earlyMoveLives(sight, v)) return v.jump >= v.dive && !(diveAsked && v.dive >= 0.f) ? Jump : Dive;
     const bool due = v.firstDanger < kActWithin || v.firstStar < kActWithin;
     const bool rested = frame - lastSwipe > kFreeMoveEvery && frame - steeredSince > kFreeMoveEvery;
     const Move free = (frame / kFreeMoveEvery) % 2 ? Jump : Dive;
@@ -712,8 +756,14 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
     if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
     // Where either would do, the move a prompt's arrow asks for: it knows what comes.
-    if (v.jump == v.dive && sight.arrowShown) return sight.arrowDown ? Dive : Jump;
-    return v.jump >= v.dive ? Jump : Dive;
+    Move best = v.jump >= v.dive ? Jump : Dive;
+    if (v.jump == v.dive && sight.arrowShown) best = sight.arrowDown ? Dive : Jump;
+    // A move that lands clear only aside, where the fish must steer to meanwhile, waits while the danger
+    // leaves time: a little later the same move may land clear straight on.
+    // So does a jump while a prompt asks for a dive: the steering may yet find a way round.
+    const bool roams = best == Jump ? v.jumpRoams || diveAsked : v.diveRoams;
+    if (roams && v.firstDanger > kJumpFrom + 1.f) return Swim;
+    return best;
 }
 
 void Autoplay::gauge(long frame, const Sight& sight) {
@@ -733,24 +783,32 @@ void Autoplay::jumpOrDive(long frame, bool jump) {
     // a lost one holds nothing back.
     if (frame < busyUntil) return;
     lastSwipe = frame;
+    lastMoveJump = jump;
     busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
 }
 
-bool Autoplay::answerArrow(long frame, const Sight& sight) {
+bool Autoplay::noteArrow(long frame, const Sight& sight) {
     if (sight.arrowShown && arrowSince < 0) {
         arrowSince = frame;
         arrowDown = sight.arrowDown;
     }
     if (arrowSince < 0) return false;
-    const long since = frame - arrowSince;
-    if (since > kArrowFrames) {
+    if (frame - arrowSince > kArrowFrames) {
         if (!sight.arrowShown) arrowSince = -1;
         return false;
     }
+    return true;
+}
+
+bool Autoplay::answerArrow(long frame, const Sight& sight) {
+    if (!noteArrow(frame, sight)) return false;
+    const long since = frame - arrowSince;
     // A prompt may show before what it teaches, with something else still to pass first: where the move it
     // asks for would end in a death, the player looks where it swims instead.
+    // The chaser's net takes a fish not under water by the last swipe: that one is made whatever comes after.
     const Verdict lane = judgeLane(sight, 0.f, true);
-    if ((arrowDown ? lane.dive : lane.jump) < -kDeath / 2) return false;
+    const bool lastChance = arrowDown && since == kArrowSwipes[std::size(kArrowSwipes) - 1];
+    if ((arrowDown ? lane.dive : lane.jump) < -kDeath / 2 && !lastChance) return false;
     for (long at : kArrowSwipes)
         if (since == at) jumpOrDive(frame, !arrowDown);
     return true;

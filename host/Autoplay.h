@@ -145,6 +145,8 @@ private:
     // Swipes the way a prompt's arrow shows, timed for the chaser's net, which falls some 64 frames after
     // her prompt shows; no other swipe meanwhile. True while the prompt rules the swipes.
     bool answerArrow(long frame, const Sight& sight);
+    // Whether a prompt's arrow is on, or was lately: its first sight is the time its swipes are made from.
+    bool noteArrow(long frame, const Sight& sight);
     void jumpOrDive(long frame, bool jump);
     // A jump, a dive or neither, from when what lies in the fish's lane reaches it and how long it takes to
     // pass: each move holds the fish above or under the water for a time, and at the surface otherwise.
@@ -154,6 +156,8 @@ private:
     struct Verdict {
         float swim = 0.f, jump = 0.f, dive = 0.f;
         float firstDanger = 1e9f, firstStar = 1e9f;
+        // Whether the move lands clear only in a lane aside.
+        bool jumpRoams = false, diveRoams = false;
         // Frames of river the screen shows ahead.
         float seen = 1e9f;
     };
@@ -162,14 +166,21 @@ private:
         float from, to;
         Kind kind;
     };
-    std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict) const;
+    // `later`: the frames are counted from so many frames on, as for a move made then.
+    std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;
     // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
     // `seen`: what the lane holds, for the caller.
-    Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr) const;
+    Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr,
+                      float later = 0.f) const;
+    // Whether a move made now passes what comes, where one made at the last moment would not.
+    bool earlyMoveLives(const Sight& sight, const Verdict& now) const;
     // Where across the screen the fish heads for: the first lane of the cheapest way through the rows ahead
     // that it can steer along, so that once past the first row it is in reach of the next one's gap.
     float aim(long frame, const Sight& sight) const;
     Move plan(long frame, const Sight& sight) const;
+    // Frames till the move under way ends, the fish back at the surface: none or fewer once it is.
+    float backIn(long frame) const;
+    float metInMove(long frame, const std::vector<Span>& spans) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);
     void answerDialog(long frame, float x, float y);
@@ -204,6 +215,7 @@ private:
     long awaySince = -1;
     long lastDecided = -1;
     long lastSwipe = -1000, busyUntil = 0;
+    bool lastMoveJump = false;
     long lastMenuAction = -1000;
     int menuStep = 0;
     int gameOvers = 0;
@@ -229,6 +241,8 @@ private:
     // The frame since which the fish has been steered without a break.
     long steeredSince = 0, lastSteered = -10;
     bool arrowDown = false;
+    // A prompt to dive is on: a lane that needs a jump is steered round.
+    bool diveAsked = false;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.
     // Lanes beyond them count as blocked for a while.
     float pushFrom = 0.f;

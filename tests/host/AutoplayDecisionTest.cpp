@@ -115,9 +115,51 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a star under the water, a rock after it", {{119, 20}, {56, 120}}, 0},
         {"a rock still far", {{56, 400}}, 0},
         {"plants, which may hide stones", {{68, 20}}, -1},
-        // Only a dive passes the fire; the rock after it is steered round once the fish is back up.
-        {"a burning log, then a rock where the dive ends", {{22, 20}, {9, 80}, {56, 450}}, 1},
+        // Only a dive passes the fire; the rock after it is steered round once the fish is back up. A dive that
+        // lands clear only aside waits for its last moment.
+        {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 366}}, 1},
+        {"the same, before the dive's last moment", {{22, 20}, {9, 80}, {56, 390}}, 0},
     }, false);
+}
+
+// A row of logs across the way, and close behind it rocks with a gap aside. A jump made now passes the logs but
+// comes down on the rocks unless the fish steers to the gap meanwhile; made a few frames later, the same jump
+// clears both rows straight on: the player waits for it, and jumps at its last moment.
+TEST_F(AutoplayDecisionTest, WaitsForTheJumpThatClearsTwoRowsStraightOn) {
+    const auto rows = [](float logsAhead) {
+        return std::vector<Ahead>{{66, logsAhead, -256}, {66, logsAhead, 0}, {66, logsAhead, 256},
+                                  {56, 290, 0},          {56, 290, 192},     {56, 290, 384}};
+    };
+    expectEach({
+        {"the logs a few frames before the last moment", rows(28), 0},
+        {"the logs at the last moment", rows(4), -1},
+    }, false);
+}
+
+// Two rows of logs across the way, the second so close behind that a move made at the first row's last moment
+// comes down on it: the player dives early, under the first row, to be back up in time to dive under the
+// second.
+TEST_F(AutoplayDecisionTest, MovesEarlyWhereAMoveAtTheLastMomentComesDownOnTheNextRow) {
+    expectEach({
+        {"two rows of logs", {{66, 61, -256}, {66, 61, 0}, {66, 61, 256}, {66, 429, -256}, {66, 429, 0},
+                              {66, 429, 256}}, 1},
+    }, false);
+}
+
+// In the air over a rock, the player sees rocks where the jump comes down, with a line of stars leading into
+// them and a gap aside: no new move can begin before the landing, so it steers for the gap.
+TEST_F(AutoplayDecisionTest, InAJumpSteersForWhereItCanLand) {
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    show({{56, -4}});
+    bool jumped = false;
+    for (long frame = 0; frame < 10; ++frame)
+        for (const InputScript::Event& e : player.decide(frame)) jumped = jumped || e.kind == InputScript::Up;
+    ASSERT_TRUE(jumped);
+    show({{105, 60}, {105, 124}, {105, 188}, {105, 252}, {56, 344, 0}, {56, 344, -192}});
+    float tilt = 0.f;
+    for (const InputScript::Event& e : player.decide(10))
+        if (e.kind == InputScript::Tilt) tilt = e.x;
+    EXPECT_GT(tilt, 0.01f);
 }
 
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
@@ -155,7 +197,10 @@ TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirs
         std::vector<Ahead> ahead;
         int swipe;
     } cases[] = {
-        {"a dive prompt, a rock", true, {{56, 20}}, -1},
+        {"a dive prompt, a rock at the last moment for a jump", true, {{56, -4}}, -1},
+        // The chaser's net comes down soon after her prompt, on a fish not under water: a jump waits for its
+        // last moment, while the steering may find a way round.
+        {"a dive prompt, a rock still a few frames from the last moment", true, {{56, 20}}, 0},
         {"a jump prompt, a burning log", false, {{22, 20}, {9, 80}}, 1},
     };
     for (const Case& c : cases) {

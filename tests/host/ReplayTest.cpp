@@ -74,7 +74,7 @@ TEST(ReplayTest, DrawingOffPlaysTheSameGameAsDrawingOn) {
     std::vector<std::string> arguments;
     for (const std::string run : {"drawn", "undrawn"}) {
         storeTutorialDone(dir.file(run));
-        arguments.push_back("--data " + dir.file(run) + " --size 320x480 --frames 2400 --seed 5 --autoplay" +
+        arguments.push_back("--data " + dir.file(run) + " --size 320x480 --frames 3600 --seed 5 --autoplay" +
                             (run == "undrawn" ? " --no-draw" : ""));
     }
     const std::vector<Launch> runs = launchTogether(arguments, kShippedRiver);
