@@ -173,6 +173,13 @@ Texture* TextureCache::load(const std::string& file, int colourKey) {
     return texture;
 }
 
+void TextureCache::add(Texture* texture) {
+    const std::string& file = texture->sourceFile();
+    if (find(file)) return;
+    texture->retain();
+    textures[file] = Entry{texture, file, -1};
+}
+
 void TextureCache::remove(Texture* texture) {
     for (auto it = textures.begin(); it != textures.end(); ++it) {
         if (it->second.texture == texture) {
