@@ -17,7 +17,7 @@ SeasonController::SeasonController() {
 void SeasonController::setSeason_next(SEASONS::SEASON s) {
     if (s == season_next) return;
     season_next = s;
-    UnloadLoadTextureSheetController::I()->request_unload();
+    UnloadLoadTextureSheetController::I()->request_unload_keeping_atlases();
     SoundDef::I()->ntf_toggle_season();
 }
 

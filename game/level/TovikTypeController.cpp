@@ -16,7 +16,7 @@ TovikTypeController::TovikTypeController() {
 void TovikTypeController::setType_next(TOVIKTYPE::TYPE t) {
     if (t == type_next) return;
     type_next = t;
-    UnloadLoadTextureSheetController::I()->request_unload();
+    UnloadLoadTextureSheetController::I()->request_unload_keeping_atlases();
 }
 
 void TovikTypeController::ntf_did_update() {

@@ -1,5 +1,7 @@
 #include "game/level/UnloadLoadTextureSheetController.h"
 
+#include <algorithm>
+
 #include "game/core/Globals.h"
 #include "game/level/AnimationController.h"
 #include "game/level/EnvironmentCtrl.h"
@@ -15,8 +17,46 @@
 #include "runtime/engine/Layer.h"
 #include "runtime/engine/TextureCache.h"
 
-// Whatever was drawn from the sheets goes before them; the animations hold their frames.
+namespace {
+// The atlas files of the current character and season.
+std::vector<std::string> atlasFiles() {
+    const bool hd = Globals::I()->isHd();
+    return {TextureSheet_tovik::atlasFile(hd), TextureSheet_obstacles::atlasFile(hd),
+            TextureSheet_pelinora::atlasFile(hd)};
+}
+} // namespace
+
 void UnloadLoadTextureSheetController::request_unload() {
+    letGoOfKeptAtlases({});
+    unloadSheets();
+}
+
+void UnloadLoadTextureSheetController::request_unload_keeping_atlases() {
+    if (unloaded) return;
+    eng::TextureCache* cache = eng::TextureCache::get();
+    std::vector<eng::Texture*> held;
+    for (const std::string& file : atlasFiles()) {
+        eng::Texture* texture = cache->find(file);
+        if (!texture) continue;
+        texture->retain();
+        held.push_back(texture);
+    }
+    unloadSheets();
+    for (eng::Texture* texture : held) {
+        cache->add(texture);
+        keptAtlases.push_back(texture->sourceFile());
+        texture->release();
+    }
+}
+
+void UnloadLoadTextureSheetController::letGoOfKeptAtlases(const std::vector<std::string>& needed) {
+    for (const std::string& file : keptAtlases)
+        if (std::find(needed.begin(), needed.end(), file) == needed.end()) eng::TextureCache::get()->remove(file);
+    keptAtlases.clear();
+}
+
+// Whatever was drawn from the sheets goes before them; the animations hold their frames.
+void UnloadLoadTextureSheetController::unloadSheets() {
     if (unloaded) return;
     unloaded = true;
     // Without a facade there is no fish to remove, and asking for one would build a fish.
@@ -33,15 +73,13 @@ void UnloadLoadTextureSheetController::request_unload() {
 }
 
 void UnloadLoadTextureSheetController::request_prefetch() {
-    const bool hd = Globals::I()->isHd();
-    for (const std::string& file :
-         {TextureSheet_tovik::atlasFile(hd), TextureSheet_obstacles::atlasFile(hd), TextureSheet_pelinora::atlasFile(hd)})
-        eng::TextureCache::get()->prefetch(file);
+    for (const std::string& file : atlasFiles()) eng::TextureCache::get()->prefetch(file);
 }
 
 void UnloadLoadTextureSheetController::request_load() {
     if (!unloaded) return;
     unloaded = false;
+    letGoOfKeptAtlases(atlasFiles());
     eng::Node* world = World::I()->getTranslationNode();
     TextureSheet_tovik::I()->createAndAttachSheet(world);
     TextureSheet_obstacles* obstacles = TextureSheet_obstacles::I();

@@ -358,6 +358,8 @@ void MenuLogicController::goToPauseMenuFromGame() {
 }
 
 void MenuLogicController::goToGameFromPauseMenu() {
+    // Before this frame's loads, which would otherwise hold their pixels beside it.
+    eng::TextureCache::get()->dropPrefetch(MenuController_startScreen::atlasFile());
     ntf_exit_menu();
     const bool gameover = mState == GAMEOVER;
     UtilityShopItemSelectedController2* utilities = UtilityShopItemSelectedController2::I();
@@ -383,7 +385,7 @@ void MenuLogicController::goToGameFromPauseMenu() {
     const bool resume = !gameover && !reload;
     if (resume) ModalViewMessageController::I()->request_create(ModalViewMessageController::COUNTDOWN);
     if (reload) {
-        sheets->request_unload();
+        sheets->request_unload_keeping_atlases();
         loader->ntf_loadNewCheckpoint();
     }
     SeasonAndTovikLoadUnloadController::I()->ntf_did_update();

@@ -45,6 +45,12 @@ bool beginRead(png_image* img, const std::vector<uint8_t>& data, int largestSide
 
 Image::Image(int width, int height) : w(width), h(height), pixels(static_cast<size_t>(width) * height * 4, 0) {}
 
+Image Image::withRoom(int width, int height) {
+    Image image;
+    image.pixels.reserve(static_cast<size_t>(width) * height * 4);
+    return image;
+}
+
 bool Image::loadPng(const std::vector<uint8_t>& data, std::string* error, int largestSide) {
     std::vector<uint8_t> buffer = std::move(pixels);
     *this = Image();

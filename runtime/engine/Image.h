@@ -10,6 +10,9 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height);
+    // An empty image holding pixel memory for that size, not yet touched: a decode into it fills the pages
+    // where it runs.
+    static Image withRoom(int width, int height);
 
     // The side GL ES contexts commonly take at most; the limit where no context tells its own.
     static constexpr int kLargestSide = 16384;

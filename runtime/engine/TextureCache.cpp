@@ -74,12 +74,13 @@ void TextureCache::prefetch(const std::string& file, int colourKey) {
     p.file = file;
     p.colourKey = colourKey;
     // Read and the pixels' memory taken here: the worker needs nothing of the engine, and memory taken on a
-    // worker thread stays with that thread's allocator arena after the upload frees it.
+    // worker thread stays with that thread's allocator arena after the upload frees it. The memory is first
+    // touched by the decode, so that the frame asking for several atlases does not fill their pages itself.
     std::vector<uint8_t> data = Files::get()->readAll(file);
     const int largest = largestSide();
     int width = 0, height = 0;
     const bool sane = Image::readPngSize(data, &width, &height, std::min(largest, kLargestSideAhead));
-    Image pixels = sane ? Image(width, height) : Image();
+    Image pixels = sane ? Image::withRoom(width, height) : Image();
     p.decoding = std::async(std::launch::async, decodeData, std::move(data), colourKey, largest, std::move(pixels));
 }
 
@@ -171,6 +172,13 @@ Texture* TextureCache::load(const std::string& file, int colourKey) {
     Texture* texture = View::shared()->canDraw() ? decoded(file, colourKey) : sized(file);
     if (texture) textures[key] = Entry{texture, file, colourKey};
     return texture;
+}
+
+void TextureCache::add(Texture* texture) {
+    const std::string& file = texture->sourceFile();
+    if (find(file)) return;
+    texture->retain();
+    textures[file] = Entry{texture, file, -1};
 }
 
 void TextureCache::remove(Texture* texture) {

@@ -30,6 +30,9 @@ public:
     // Whether the file's prefetch is decoded (or failed): its load then waits for nothing.
     bool prefetchSettled(const std::string& file, int colourKey = -1) const;
     Texture* find(const std::string& file) const;
+    // Caches again under its file a texture loaded without a colour key, removed and still held: a load of the
+    // file then gives it.
+    void add(Texture* texture);
     void remove(Texture* texture);
     void remove(const std::string& file);
     // Drops the textures nothing else holds.

@@ -237,6 +237,41 @@ TEST_F(ReloadTest, TheAdventModeCommitsAPendingWinterWithoutStoringItButStoresTh
     EXPECT_TRUE(shows(Sheets::I()->getSheet(Sheets::SHEET_SURFACE), "Atlas_obstacles_summer_HD.png"));
 }
 
+// A run started again keeps the atlases its art still needs, as the same textures, and lets go of the others
+// at its load; a plain unload lets go of them all.
+TEST_F(ReloadTest, AnUnloadKeepingTheAtlasesGivesTheSameOnesBackAndLetsGoOfTheRest) {
+    eng::TextureCache* cache = eng::TextureCache::get();
+    sheets()->request_load();
+    eng::Texture* fish = TextureSheet_tovik::I()->getSheet()->getTexture();
+    eng::Texture* chaser = TextureSheet_pelinora::I()->getSheet()->getTexture();
+    eng::Texture* obstacles = Sheets::I()->getSheet(Sheets::SHEET_SURFACE)->getTexture();
+    sheets()->request_unload_keeping_atlases();
+    EXPECT_FALSE(sheets()->isLoaded());
+    EXPECT_FALSE(TextureSheet_tovik::exists());
+    EXPECT_EQ(cache->find("Atlas_tovik_HD.png"), fish);
+    sheets()->request_load();
+    EXPECT_EQ(TextureSheet_tovik::I()->getSheet()->getTexture(), fish);
+    EXPECT_EQ(TextureSheet_pelinora::I()->getSheet()->getTexture(), chaser);
+    EXPECT_EQ(Sheets::I()->getSheet(Sheets::SHEET_SURFACE)->getTexture(), obstacles);
+
+    // The other character, chosen before the last load, becomes current only after this unload.
+    TovikTypeController::I()->setType_next(TOVIKTYPE::DAROR);
+    sheets()->request_load();
+    obstacles = Sheets::I()->getSheet(Sheets::SHEET_SURFACE)->getTexture();
+    sheets()->request_unload_keeping_atlases();
+    SeasonAndTovikLoadUnloadController::I()->ntf_did_update();
+    sheets()->request_load();
+    EXPECT_EQ(cache->find("Atlas_tovik_HD.png"), nullptr);
+    EXPECT_EQ(cache->find("Atlas_pelinora_tovik_summer_HD.png"), nullptr);
+    EXPECT_TRUE(shows(TextureSheet_tovik::I()->getSheet(), "Atlas_pingy_HD.png"));
+    EXPECT_EQ(Sheets::I()->getSheet(Sheets::SHEET_SURFACE)->getTexture(), obstacles);
+
+    sheets()->request_unload_keeping_atlases();
+    sheets()->request_unload();
+    EXPECT_EQ(cache->find("Atlas_pingy_HD.png"), nullptr);
+    EXPECT_EQ(cache->find("Atlas_obstacles_summer_HD.png"), nullptr);
+}
+
 TEST_F(ReloadTest, EachRequestActsOnlyFromTheOtherState) {
     sheets()->request_unload();
     EXPECT_EQ(fishRemoved(), 0);

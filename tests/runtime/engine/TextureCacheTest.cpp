@@ -221,6 +221,30 @@ TEST_F(TextureCacheTest, ADroppedPrefetchIsDecodedAgainByItsLoad) {
     }
 }
 
+// A texture removed while still held and added back is what a load gives, with its pixels, and without a
+// second decode; a file cached again meanwhile keeps its own texture.
+TEST_F(TextureCacheTest, ARemovedTextureAddedBackIsWhatALoadGives) {
+    const std::string file = writePattern(data);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    eng::Texture* texture = cache->load(file);
+    ASSERT_NE(texture, nullptr);
+    const eng::Image want = drawn(texture);
+    texture->retain();
+    cache->remove(texture);
+    EXPECT_EQ(cache->find(file), nullptr);
+    cache->add(texture);
+    texture->release();
+    EXPECT_EQ(cache->load(file), texture);
+    EXPECT_TRUE(samePixels(drawn(texture), want));
+
+    texture->retain();
+    cache->remove(texture);
+    eng::Texture* anew = cache->load(file);
+    cache->add(texture);
+    EXPECT_EQ(cache->load(file), anew);
+    texture->release();
+}
+
 // The decodes are still running when the cache lets go of them, and when the process ends.
 TEST_F(TextureCacheTest, TeardownWithPrefetchesInFlight) {
     eng::TextureCache* cache = eng::TextureCache::get();
