@@ -37,9 +37,9 @@ const Picture kPictures[] = {
     {22, 23, Autoplay::Log},        // long logs
     {24, 54, Autoplay::Rock},       // piranhas
     {56, 57, Autoplay::Rock},       // rocks
-    {58, 62, Autoplay::Rock},       // plants: a reed bed may hide stones, so they are jumped or passed
+    {58, 62, Autoplay::Reed},       // plants: a reed bed may hide stones, so they are jumped or passed
     {66, 67, Autoplay::Log},        // short logs
-    {68, 70, Autoplay::Rock},       // more plants
+    {68, 70, Autoplay::Reed},       // more plants
     {83, 89, Autoplay::StarAir},    // orange stars, above, on and under the water
     {90, 96, Autoplay::Pickup},
     {97, 104, Autoplay::StarUnder},
@@ -50,7 +50,8 @@ const Picture kPictures[] = {
 const int kAtlasFrames = 128;
 
 bool blocks(Autoplay::Kind k) {
-    return k == Autoplay::Rock || k == Autoplay::Log || k == Autoplay::Fire || k == Autoplay::Wall;
+    return k == Autoplay::Rock || k == Autoplay::Reed || k == Autoplay::Log || k == Autoplay::Fire ||
+           k == Autoplay::Wall;
 }
 bool isStar(Autoplay::Kind k) { return k == Autoplay::Pickup || k == Autoplay::StarAir || k == Autoplay::StarUnder; }
 
@@ -73,8 +74,9 @@ const float kAfterMove = 8;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
-// The part of a river picture's height at its top and at its bottom that does not touch.
-const float kPictureMargin = 0.15f;
+// The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
+// reed bed reaches this part of a plant's size beyond its picture, every way.
+const float kPictureMargin = 0.15f, kReedReach = 0.3f;
 // The rows on which the banks are looked at, in screen heights above the fish's middle, and how much of the
 // fish's width it keeps off them.
 const float kBankRows[] = {0.f, 0.12f, 0.25f};
@@ -514,7 +516,8 @@ namespace {
 enum Height { Surface, Above, Under };
 bool passes(Autoplay::Kind k, Height h) {
     switch (k) {
-    case Autoplay::Rock: return h == Above;
+    case Autoplay::Rock:
+    case Autoplay::Reed: return h == Above;
     case Autoplay::Log: return h != Surface;
     case Autoplay::Fire: return h == Under;
     case Autoplay::Overhead: return h != Above;
@@ -662,12 +665,14 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     for (const Object& o : sight.objects) {
-        const bool inLane = o.box.right > body.left && o.box.left < body.right;
-        if (!inLane || o.box.top > body.bottom) continue;
+        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
+        if (!inLane || o.box.top - spread > body.bottom) continue;
         // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
         // passed the body's back.
         // Pictures hold a margin of foam and shadow round what touches.
-        const float margin = kPictureMargin * (o.box.bottom - o.box.top);
+        const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
+                                            : kPictureMargin * (o.box.bottom - o.box.top);
         Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
         // swells the pictures): no move made now would pass it anyway.

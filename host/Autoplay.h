@@ -57,6 +57,7 @@ public:
         StarAir,   // stars above the water: worth a jump
         StarUnder, // stars under the water: worth a dive
         Rock,      // rocks, piranhas: only a jump passes over
+        Reed,      // plants, with what may hide under them reaching beyond them: only a jump passes over
         Log,       // logs: jump over or dive under
         Fire,      // flames: dive under or pass beside
         Overhead,  // bridges: swim under, never jump into

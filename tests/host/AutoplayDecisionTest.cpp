@@ -115,6 +115,9 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a star under the water, a rock after it", {{119, 20}, {56, 120}}, 0},
         {"a rock still far", {{56, 400}}, 0},
         {"plants, which may hide stones", {{68, 20}}, -1},
+        // What hides under a reed bed reaches beyond the plants' pictures; a rock touches only within its own.
+        {"plants just aside of the fish's way", {{68, 20, 130}}, -1},
+        {"a rock as far aside", {{56, 20, 162}}, 0},
         // Only a dive passes the fire; the rock after it is steered round once the fish is back up. A dive that
         // lands clear only aside waits for its last moment.
         {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 366}}, 1},
