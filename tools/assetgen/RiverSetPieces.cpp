@@ -4,7 +4,7 @@ namespace {
 
 using S = RiverSetPieces;
 // Spawn ids, as the spawner reads them.
-const int kRock = 1, kCliff = 2, kLog = 5, kBurningLog = 6, kBigLog = 7, kBigBurningLog = 8, kBlocker = 9,
+const int kRock = 1, kCliff = 2, kLog = 5, kBurningLog = 6, kBigLog = 7, kBigBurningLog = 8,
           kBoost = 10, kPiranha = 24, kShortBridge = 25, kMediumBridge = 26, kLongBridge = 27, kSign = 39,
           kPlant = 53, kWave = 36, kMagnet = 80, kPowerupPoint = 45;
 
@@ -20,9 +20,10 @@ const std::vector<RiverSetPieces::SetPiece>& RiverSetPieces::all() {
         {"magnet gate", 0.f, 3, Anywhere, {{0, kRock, Gap, 3}, {2, kMagnet, InGap, 0}}},
         {"slalom", 0.3f, 6, Anywhere, {{0, kCliff, GapLeft, 2}, {5, kCliff, GapRight, 2}}},
         {"reverse slalom", 0.3f, 6, Anywhere, {{0, kCliff, GapRight, 2}, {5, kCliff, GapLeft, 2}}},
-        // Reeds: no swimming through, but a jump clears them.
+        // Reeds over stones: no swimming through, but a jump clears them. The stones are what shows: the game
+        // draws no plants on the devices it counts as slow, which is every one, and a blocker has no picture.
         {"reed bed", 0.1f, 2, Anywhere,
-         {{0, kBlocker, Gap, 2}, {0, kPlant, Gap, 2}, {1, kBlocker, Gap, 2}, {1, kPlant + 2, Gap, 2}}},
+         {{0, kRock, Gap, 2}, {0, kPlant, Gap, 2}, {1, kRock, Gap, 2}, {1, kPlant + 2, Gap, 2}}},
         // Over or under.
         {"log row", 0.f, 1, Anywhere, {{0, kBigLog, Across, 5}}},
         {"small logs", 0.f, 1, Anywhere, {{0, kLog, Across, 3}}},

@@ -181,10 +181,11 @@ TEST_F(GeneratedRiverMapsTest, EveryLayerParsesWithoutAnUnknownIdAndUsesTheWhole
             }
         }
     // Every kind of the spawner's table that the river knows: stars and orange stars at three heights, rocks,
-    // cliffs, logs, bridges, the blocker, piranhas, boosts, signs, plants, waves, the fixed magnet, power-up
-    // points and the advent's power-ups; zooms in and out, speed and sound triggers.
+    // cliffs, logs, bridges, piranhas, boosts, signs, plants, waves, the fixed magnet, power-up points and the
+    // advent's power-ups; zooms in and out, speed and sound triggers.
     for (int type = OT::OBSTACLES_ROCK; type <= OT::OBSTACLES_VEGETATION_7; ++type) {
         if (type >= 28 && type <= 30) continue;               // reserved: the factory makes nothing
+        if (type == OT::OBSTACLES_INVISIBLE_SPHERE) continue; // shown by nothing (below)
         if (type >= 34 && type <= 37) continue;               // no spawn id yields these
         if (type >= 39 && type <= 41) continue;
         EXPECT_EQ(obstacleTypes.count(type), 1u) << "type " << type;
@@ -257,19 +258,13 @@ TEST_F(GeneratedRiverMapsTest, StagesNamedForPiranhasHoldThem) {
     EXPECT_GT(stages, 5);
 }
 
-// An invisible blocker stands under something the player sees (a plant), never alone in open water.
-TEST_F(GeneratedRiverMapsTest, InvisibleBlockersHideUnderPlants) {
+// The game makes no plants on the devices it counts as slow, and it counts every one so: a blocker under reeds
+// would be a wall nobody sees. The reeds grow over stones instead.
+TEST_F(GeneratedRiverMapsTest, NoLayerHoldsABlockerThatNothingShows) {
     for (const auto& [file, layers] : layersByFile())
-        for (int layer : layers) {
-            const std::vector<Record> rs = records(file, layer);
-            for (const Record& r : rs) {
-                if (!isObstacle(r, OT::OBSTACLES_INVISIBLE_SPHERE)) continue;
-                EXPECT_TRUE(std::any_of(rs.begin(), rs.end(), [&r](const Record& p) {
-                    return p.kind == SpawnObstacle::ST_OBSTACLE && p.type >= OT::OBSTACLES_VEGETATION_1 &&
-                           p.type <= OT::OBSTACLES_VEGETATION_7 && p.x == r.x && p.y == r.y;
-                })) << file << "/" << layer << " " << r.x << "," << r.y;
-            }
-        }
+        for (int layer : layers)
+            for (const Record& r : records(file, layer))
+                EXPECT_FALSE(isObstacle(r, OT::OBSTACLES_INVISIBLE_SPHERE)) << file << "/" << layer << " " << r.x << "," << r.y;
 }
 
 } // namespace
