@@ -2,7 +2,6 @@
 
 #include <GLES/gl.h>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "runtime/engine/RenderStats.h"
@@ -68,8 +67,9 @@ void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const
     }
     for (size_t i = 0; i < byTileset.size(); ++i) {
         if (!textures[i] || !tiles[i]) continue;
-        byTileset[i].vertices.reserve(tiles[i] * std::size(kCorners) * 2);
-        byTileset[i].coords.reserve(tiles[i] * std::size(kCorners) * 2);
+        byTileset[i].vertices.reserve(tiles[i] * kTileFloats);
+        byTileset[i].coords.reserve(tiles[i] * kTileFloats);
+        byTileset[i].tiles.reserve(tiles[i]);
     }
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
