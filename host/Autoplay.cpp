@@ -851,12 +851,16 @@ void Autoplay::turnPage(long frame, bool back) {
 }
 
 bool Autoplay::runErrand(long frame, const Sight& sight) {
-    // The advent day's page after its run: back to the calendar, whose way out the menu moves find.
-    if (errand < 0 && adventPlayed && sight.shown[AdventBack]) {
+    // The advent day's page after its run: back to the calendar, whose way out the menu moves find; until then
+    // every run plays the day again. A message over the page (its present) takes the taps, and the back key
+    // closes it, so a back button still there after a tap gets the key before the next tap.
+    if (!sight.shown[AdventBack]) adventBackTapped = false;
+    if (errand < 0 && sight.shown[AdventBack]) {
         if (frame - lastMenuAction < kMenuPause) return true;
         lastMenuAction = frame;
-        tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
-        adventPlayed = false;
+        if (adventBackTapped) planned.push_back({frame, InputScript::Back, 0, 0.f, 0.f});
+        else tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
+        adventBackTapped = !adventBackTapped;
         return true;
     }
     // The calendar, left by the pages before it: the score page's play button is there.
@@ -881,7 +885,6 @@ bool Autoplay::runErrand(long frame, const Sight& sight) {
         return true;
     }
     lastMenuAction = errandSince = frame;
-    if (step.button == AdventStart) adventPlayed = true;
     if (step.last) errand = -1;
     else ++errandStep;
     return true;

@@ -224,7 +224,7 @@ private:
     int errand = -1;      // the first step of the errand under way in kErrandSteps, -1 for none
     int errandStep = 0;
     long errandSince = 0; // frame of its last step
-    bool adventPlayed = false;
+    bool adventBackTapped = false; // the advent day page's back button, at the last try
     bool toStartScreen = false;
     int optionTaps = 0;
     float lastTilt = 0.f;

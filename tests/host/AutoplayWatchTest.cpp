@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/Globals.h"
@@ -110,6 +111,37 @@ TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
         for (const InputScript::Event& e : player.decide(frame)) tilted = tilted || e.kind == InputScript::Tilt;
     EXPECT_TRUE(tilted);
     delete box;
+}
+
+// The advent day's page after its run, left by its back button (else every later run plays the day again and
+// none counts in the statistics). A message over the page, the day's present, takes the first tap: the button
+// still there, the player presses the back key, which closes the message, and taps again; once the button has
+// gone, it neither taps nor presses anything more for it.
+TEST_F(AutoplayWatchTest, TheAdventDaysPageIsLeftByItsBackButtonWithTheBackKeyForAMessageInFront) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    fish->setVisible(false);
+    GUIControl* back = addSprite(gui, "xmas/menu2/btn_back");
+    back->Size = Vector2(100, 100);
+    back->Position = Vector2(100, 100);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    // What the player does for the button: 't' a tap on it, 'k' the back key.
+    std::string moves;
+    for (long frame = 400; frame < 700; ++frame) {
+        if (frame == 600) back->Visible = false; // the calendar
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (e.kind == InputScript::Back) moves += 'k';
+            if (e.kind != InputScript::Up) continue;
+            // GUI points are the scene's, y up; the player's, y down from the top.
+            const bool onButton = e.x > 100 && e.x < 200 && e.y > kHeight - 200 && e.y < kHeight - 100;
+            if (frame < 600) {
+                EXPECT_TRUE(onButton) << frame << ": " << e.x << ", " << e.y;
+            }
+            if (onButton) moves += 't';
+        }
+    }
+    EXPECT_EQ(moves, "tkt");
+    delete back;
 }
 
 // A prompt's arrow: drawn upside down, the chaser's dive prompt, upright the tutorial's jump prompt. The player
