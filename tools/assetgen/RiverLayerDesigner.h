@@ -14,8 +14,10 @@ class RiverCourse;
 // Lays out one object layer of a river piece as a level designer would: a calm stretch where a run may
 // start, then set pieces across the water at a spacing and with gaps that the layer's difficulty sets,
 // each proven passable by the path search at the speed the river has there (a set piece that leaves no
-// way through is taken out); stars along the way the search found, at its heights; and the triggers,
-// encounters and pickups that the scripts' use of the layer asks for.
+// way through is taken out), and placed so that a row a jump or dive would come down in is on the screen
+// before that move must be chosen (a set piece seen too late is moved, or another laid there); stars along
+// the way the search found, at its heights; and the triggers, encounters and pickups that the scripts' use
+// of the layer asks for.
 class RiverLayerDesigner {
 public:
     RiverLayerDesigner(const std::string& file, int layer, const RiverCourse& course);
