@@ -30,6 +30,12 @@ void walk(int number, std::map<RiverDraws::Key, RiverDraws::Draw>* draws) {
     EnvironmentCheckpointDef::I()->createCheckpoint(static_cast<CP::CHECKPOINT>(number), true);
     float fewest = 0, most = 0;
     const int loop = static_cast<int>(book->getLoopBeginContainerIdx());
+    const auto filesOf = [book](int stage) {
+        std::set<std::string> files;
+        const TileMapDefContainer* c = book->getTileMapContainer(stage);
+        for (int j = 0; j < c->getNumTileMapDefs(); ++j) files.insert(c->getTileMapDef(j)->getSplitup()->getPiece(0));
+        return files;
+    };
     for (int i = 0; i < book->getNumTileMaps(); ++i) {
         const TileMapDefContainer* stage = book->getTileMapContainer(i);
         int shortest = kFewestRows + kRowRange, longest = 0;
@@ -48,6 +54,12 @@ void walk(int number, std::map<RiverDraws::Key, RiverDraws::Draw>* draws) {
             d.startsARun = d.startsARun || i <= 1;
             d.piranhas = d.piranhas || namesPiranhas(stage->getName());
             d.advent = d.advent || number >= CP::XMAS_DAY_1;
+            // The loop's first stage comes again after the last.
+            for (int before : {i - 1, i == loop && loop > 0 ? book->getNumTileMaps() - 1 : -1})
+                if (before >= 0) {
+                    const std::set<std::string> files = filesOf(before);
+                    d.after.insert(files.begin(), files.end());
+                }
         }
         fewest += shortest * kMetresPerRow;
         most += longest * kMetresPerRow;
@@ -72,7 +84,7 @@ const std::map<RiverDraws::Key, RiverDraws::Draw>& RiverDraws::all() {
 
 const RiverDraws::Draw& RiverDraws::of(const std::string& file, int layer) {
     // A piece no script draws: as hard and as fast as the hardest, never first.
-    static const Draw spare = {9, 0, LoopMetres, false, false, false};
+    static const Draw spare = {9, 0, LoopMetres, false, false, false, {}};
     const auto it = all().find({file, layer});
     return it == all().end() ? spare : it->second;
 }

@@ -15,6 +15,7 @@ public:
         bool startsARun = false;   // a script's first stage, or the bridge start
         bool piranhas = false;     // a stage that names piranhas draws it
         bool advent = false;       // an advent day's script draws it
+        std::set<std::string> after; // the pieces of the stages a run meets just before it
     };
     using Key = std::pair<std::string, int>; // file and object layer
 

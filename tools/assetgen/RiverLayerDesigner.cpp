@@ -39,6 +39,8 @@ const float kNetFrom = 6.f;
 // Rows at the foot of a later part of her chase the proof leaves out: it starts a fish swimming there, but
 // one may come in diving.
 const float kNetSeam = 2.f;
+// How often set pieces are moved or swapped for the view before the proof's other mends take over.
+const int kSightMends = 200;
 // How far a set piece moves up at a time when a fish entering by a bank cannot reach it.
 const int kMoveRows = 2;
 // A head start flies a thousand metres at most and halves the zoom: a zoom below 1 would then show past
@@ -100,6 +102,14 @@ bool blocksEveryDive(const SP::Stroke& s) {
     return (s.fill == SP::Across || s.fill == SP::Staggered) &&
            std::any_of(circles.begin(), circles.end(),
                        [](const RiverBodies::Circle& c) { return (c.heights & RiverBodies::Under) != 0; });
+}
+
+// The canoe's pieces, and the later parts of a chase she begins.
+bool chasesWithHerNet(const std::string& file) {
+    return std::any_of(std::begin(kChases), std::end(kChases), [&file](const Chase& c) {
+        const std::string stem = std::string(c.file).substr(0, std::string(c.file).size() - 4);
+        return c.id == kCanoe && startsWith(file, stem.c_str());
+    });
 }
 
 bool isAcross(const SP::SetPiece& p) {
@@ -185,12 +195,11 @@ float RiverLayerDesigner::difficulty() const {
     return std::clamp(d, 0.f, 1.f);
 }
 
-bool RiverLayerDesigner::netted() const {
-    // The canoe's pieces, and the later parts of a chase she begins.
-    return std::any_of(std::begin(kChases), std::end(kChases), [this](const Chase& c) {
-        const std::string stem = std::string(c.file).substr(0, std::string(c.file).size() - 4);
-        return c.id == kCanoe && startsWith(file, stem.c_str());
-    });
+bool RiverLayerDesigner::netted() const { return chasesWithHerNet(file); }
+
+bool RiverLayerDesigner::chasedView() const {
+    // She may still be there at the foot of a piece after hers, and the view eases back only slowly.
+    return netted() || std::any_of(draw.after.begin(), draw.after.end(), chasesWithHerNet);
 }
 
 int RiverLayerDesigner::lastSetPieceRow() const {
@@ -315,6 +324,19 @@ void RiverLayerDesigner::lay(const Placed& p, std::vector<RiverSpawn>* out) cons
     }
 }
 
+bool RiverLayerDesigner::moveUp(std::ptrdiff_t index, bool withThoseAbove) {
+    const auto from = placed.begin() + index;
+    // Those above it go with it up to one placed where it is seen in time.
+    const auto to = withThoseAbove ? std::find_if(from + 1, placed.end(), [](const Placed& p) { return p.pinned; })
+                                   : from + 1;
+    int top = lastSetPieceRow() + 1;
+    if (to != placed.end()) top = to->row;
+    else if (!withThoseAbove) top = std::min(top, rows - kSeamRows);
+    if (to[-1].row + to[-1].piece->rows + kMoveRows >= top) return false;
+    for (auto it = from; it != to; ++it) it->row += kMoveRows;
+    return true;
+}
+
 bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     Placed& p = placed[static_cast<size_t>(index)];
     const int room =
@@ -323,15 +345,7 @@ bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
         p.row - 1;
     // A fish that comes in by a bank needs more river to steer to the gap: the set piece moves up the river,
     // those above it too where it has no room of its own, before another takes its place.
-    if (enteredByABank && room >= p.piece->rows + kMoveRows &&
-        p.row + p.piece->rows + kMoveRows <= lastSetPieceRow()) {
-        p.row += kMoveRows;
-        return true;
-    }
-    if (enteredByABank && placed.back().row + placed.back().piece->rows + kMoveRows <= lastSetPieceRow()) {
-        for (auto it = placed.begin() + index; it != placed.end(); ++it) it->row += kMoveRows;
-        return true;
-    }
+    if (enteredByABank && (moveUp(index, false) || moveUp(index, true))) return true;
     if (++p.tries > kTries) return false;
     const SP::SetPiece* other = choose(false, false);
     if (!other || other->rows > room) return true; // the same again, its gap moved
@@ -344,19 +358,100 @@ bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     return true;
 }
 
+std::vector<std::vector<RiverLayerDesigner::Placed>> RiverLayerDesigner::layoutsMoving(size_t index) {
+    // Further up the river (those above it with it where it has no room), then at each row between its
+    // neighbours, then another set piece there.
+    const std::vector<Placed> before = placed;
+    std::vector<std::vector<Placed>> layouts;
+    for (bool withThoseAbove : {false, true})
+        for (placed = before; moveUp(static_cast<std::ptrdiff_t>(index), withThoseAbove);) layouts.push_back(placed);
+    const int above = std::min(index + 1 < before.size() ? before[index + 1].row : rows, lastSetPieceRow() + 1);
+    const int below = index > 0 ? before[index - 1].row + before[index - 1].piece->rows + 1 : kSeamRows;
+    for (int tries = 0; tries <= kTries; ++tries) {
+        const SP::SetPiece* piece = tries == 0 ? before[index].piece : choose(false, false);
+        for (int row = above - 1 - (piece ? piece->rows : above); row >= below; --row) {
+            placed = before;
+            placed[index].piece = piece;
+            placed[index].row = row;
+            layouts.push_back(placed);
+        }
+    }
+    placed = before;
+    return layouts;
+}
+
+void RiverLayerDesigner::showInTime(const std::vector<RiverSpawn>& triggers) {
+    // The set piece that holds the row seen too late moves, or the one that holds the row before it. The
+    // first layout where it is seen in time and the proof finds no other fault than rows seen late elsewhere
+    // is taken, or else the first where it is seen in time: it stays in the layer.
+    const auto holding = [this](float y) {
+        const auto it = std::find_if(placed.begin(), placed.end(),
+                                     [y](const Placed& p) { return static_cast<float>(p.row + p.piece->rows) > y; });
+        return static_cast<size_t>(it - placed.begin());
+    };
+    const size_t second = holding(seenLate), first = holding(seenLateAfter);
+    const std::vector<Placed> before = placed;
+    std::vector<Placed> seen;
+    for (const size_t index : {second, first}) {
+        if (index >= before.size()) continue;
+        for (const std::vector<Placed>& layout : layoutsMoving(index)) {
+            placed = layout;
+            placed[index].pinned = true;
+            const Placed& p = placed[index];
+            if (!seenInTime(triggers, static_cast<float>(p.row), static_cast<float>(p.row + p.piece->rows))) continue;
+            if (seen.empty()) seen = placed;
+            if (prove(laidOut(triggers)).passed || seenLate >= 0) return;
+        }
+    }
+    placed = seen.empty() ? before : seen;
+    if (!seen.empty() || second >= placed.size()) return;
+    std::fprintf(stderr, "assetgen: %s layer %d shows a row too late to choose the move before it\n", file.c_str(),
+                 layer);
+    placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+std::vector<RiverSpawn> RiverLayerDesigner::laidOut(const std::vector<RiverSpawn>& triggers) const {
+    std::vector<RiverSpawn> all = triggers;
+    const std::vector<RiverSpawn> laid = obstacleSpawns();
+    all.insert(all.end(), laid.begin(), laid.end());
+    return all;
+}
+
 std::vector<RiverSpawn> RiverLayerDesigner::obstacleSpawns() const {
     std::vector<RiverSpawn> out;
     for (const Placed& p : placed) lay(p, &out);
     return out;
 }
 
-RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) {
-    // At each speed a run meets the layer at: the first character's farthest and nearest, and the faster
-    // second character's farthest, up to the loop's.
+std::vector<float> RiverLayerDesigner::metresToProve() const {
+    // The first character's farthest and nearest, and the faster second character's farthest, up to the
+    // loop's.
     const float second = std::min(RiverDraws::LoopMetres, RiverSwim::asFastAsTheSecondCharacter(draw.mostMetres));
-    const float metres[] = {draw.mostMetres, std::max(draw.mostMetres, second),
-                            std::min(draw.fewestMetres, draw.mostMetres)};
-    for (float m : metres) {
+    return {draw.mostMetres, std::max(draw.mostMetres, second), std::min(draw.fewestMetres, draw.mostMetres)};
+}
+
+void RiverLayerDesigner::lookAhead(const std::vector<RiverSpawn>& triggers) {
+    // The layer's zoom; the canoe's chase keeps the fish higher up the screen.
+    float zoom = 1;
+    for (const RiverSpawn& s : triggers)
+        if (s.id >= kZoomFirst && s.id < kZoomFirst + 7) zoom = kZoomOf[s.id - kZoomFirst];
+    tilesAhead =
+        RiverSwim::tilesAheadOnScreen(zoom, chasedView() ? RiverSwim::LookAtChased : RiverSwim::LookAtPlaying);
+}
+
+bool RiverLayerDesigner::seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const {
+    const std::vector<RiverSpawn> all = laidOut(triggers);
+    for (float m : metresToProve()) {
+        const RiverPathSearch search(wet, obstacles(all, rows), m, speedChanges(all, rows));
+        for (const RiverPathSearch::LateSight& l : search.seenTooLate(tilesAhead))
+            if ((l.first >= from && l.first < to) || (l.second >= from && l.second < to)) return false;
+    }
+    return true;
+}
+
+RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) {
+    // At each speed a run meets the layer at.
+    for (float m : metresToProve()) {
         const RiverPathSearch search(wet, obstacles(spawns, rows), m, speedChanges(spawns, rows));
         RiverPathSearch::Result failed;
         if (!proveAt(search, &failed)) return failed;
@@ -370,6 +465,7 @@ bool RiverLayerDesigner::proveAt(const RiverPathSearch& search, RiverPathSearch:
     // The piece before may leave the fish anywhere across the water: from every place at the foot a way
     // leads through.
     const RiverPathSearch::Result foot = search.run(RiverPathSearch::across(), 0);
+    seenLate = -1;
     enteredByABank = true;
     for (float x : foot.entered)
         if (!std::binary_search(foot.ways.begin(), foot.ways.end(), x)) {
@@ -389,6 +485,17 @@ bool RiverLayerDesigner::proveAt(const RiverPathSearch& search, RiverPathSearch:
                 failed->blockedAt = y;
                 return false;
             }
+    // Where only a move passes a row, a row after it that the move made at the last moment would come down in
+    // shows on the screen before the move that passes both must be begun.
+    const std::vector<RiverPathSearch::LateSight> late = search.seenTooLate(tilesAhead);
+    if (!late.empty()) {
+        seenLate = late.front().second;
+        seenLateAfter = late.front().first;
+        *failed = foot;
+        failed->passed = false;
+        failed->blockedAt = seenLate;
+        return false;
+    }
     // Pieces meet in the middle of the water: from each place there a way leads through and back to it at
     // the top. A run's first piece is also entered where the fish starts.
     std::vector<std::pair<float, float>> ways;
@@ -466,16 +573,23 @@ std::vector<RiverSpawn> RiverLayerDesigner::spawns() {
     placeSetPieces();
     std::vector<RiverSpawn> out;
     addTriggers(&out);
+    lookAhead(out);
     RiverPathSearch::Result way;
-    while (true) {
-        std::vector<RiverSpawn> all = out;
-        const std::vector<RiverSpawn> obstacles = obstacleSpawns();
-        all.insert(all.end(), obstacles.begin(), obstacles.end());
+    for (int sightMends = 0;;) {
+        const std::vector<RiverSpawn> all = laidOut(out);
         way = prove(all);
         if (way.passed) {
             out = all;
             break;
         }
+        // Where moving set pieces for the view and for a fish entering by a bank undo each other, the
+        // proof's other mends take over.
+        if (seenLate >= 0 && ++sightMends <= kSightMends) {
+            showInTime(out);
+            continue;
+        }
+        if (seenLate >= 0 && sightMends == kSightMends + 1)
+            std::fprintf(stderr, "assetgen: %s layer %d: no place shows a row in time\n", file.c_str(), layer);
         // The set piece where the way ended makes room for another, and after a few tries for open water.
         auto blocking = std::find_if(placed.begin(), placed.end(),
                                      [&way](const Placed& p) { return p.row + p.piece->rows + 2 >= way.blockedAt; });

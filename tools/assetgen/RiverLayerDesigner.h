@@ -14,8 +14,10 @@ class RiverCourse;
 // Lays out one object layer of a river piece as a level designer would: a calm stretch where a run may
 // start, then set pieces across the water at a spacing and with gaps that the layer's difficulty sets,
 // each proven passable by the path search at the speed the river has there (a set piece that leaves no
-// way through is taken out); stars along the way the search found, at its heights; and the triggers,
-// encounters and pickups that the scripts' use of the layer asks for.
+// way through is taken out), and placed so that a row a jump or dive would come down in is on the screen
+// before that move must be chosen (a set piece seen too late is moved, or another laid there); stars along
+// the way the search found, at its heights; and the triggers, encounters and pickups that the scripts' use
+// of the layer asks for.
 class RiverLayerDesigner {
 public:
     RiverLayerDesigner(const std::string& file, int layer, const RiverCourse& course);
@@ -41,6 +43,7 @@ private:
         const RiverSetPieces::SetPiece* piece;
         float gap; // the gap's middle
         int tries;
+        bool pinned = false; // placed where the screen shows it in time
     };
 
     uint32_t next();
@@ -52,8 +55,22 @@ private:
     void layStroke(const RiverSetPieces::Stroke& s, int row, float gap, float gapWidth,
                    std::vector<RiverSpawn>* out) const;
     std::vector<RiverSpawn> obstacleSpawns() const;
+    // The triggers and the set pieces' obstacles.
+    std::vector<RiverSpawn> laidOut(const std::vector<RiverSpawn>& triggers) const;
     // Moves the placed set piece up, or swaps it for another; false once it has been tried often enough.
     bool retry(std::ptrdiff_t index);
+    // Moves the placed set piece two rows up, alone or with those above it; false where they have no room.
+    bool moveUp(std::ptrdiff_t index, bool withThoseAbove);
+    // Gives the row that the last proof found seen too late room, or another set piece.
+    void showInTime(const std::vector<RiverSpawn>& triggers);
+    // Where the placed set piece may go instead, or what may take its place.
+    std::vector<std::vector<Placed>> layoutsMoving(size_t index);
+    // Whether no row between these heights is seen too late, at any speed the layer is proved at.
+    bool seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const;
+    // The distances whose speeds the layer is proved at.
+    std::vector<float> metresToProve() const;
+    // What the screen shows ahead of the fish in this layer, from its view trigger.
+    void lookAhead(const std::vector<RiverSpawn>& triggers);
     // The search from each way into the layer; the first that fails, or a passed one.
     RiverPathSearch::Result prove(const std::vector<RiverSpawn>& spawns);
     // The proof at one speed: false, with the way that failed, if a way in leads nowhere.
@@ -66,6 +83,8 @@ private:
     float gapWidth() const;
     // Whether the canoe chases the fish with her net through this piece.
     bool netted() const;
+    // Whether she may be there, holding the fish higher up the screen.
+    bool chasedView() const;
     // The highest row a set piece may reach: below the seam, or below the next lesson's prompt.
     int lastSetPieceRow() const;
     RiverPathSearch::Span widest(int rowFromBottom) const;
@@ -79,5 +98,10 @@ private:
     std::vector<Placed> placed;
     // Whether the last proof failed for a fish that came in away from the middle.
     bool enteredByABank = false;
+    // Or the height of a row across that shows on the screen too late to choose the move before it; -1.
+    float seenLate = -1;
+    float seenLateAfter = -1; // and of the row before it
+    // The river the screen shows ahead of the fish in this layer.
+    float tilesAhead = 0;
     uint32_t state;
 };

@@ -277,3 +277,86 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
     }
     return result;
 }
+
+struct RiverPathSearch::Row {
+    float y;
+    std::vector<Obstacle> parts;
+    // Where the fish's centre meets the row at these heights, from below and above; empty when it never does.
+    std::pair<float, float> band(int heights) const {
+        std::pair<float, float> out{1e9f, -1e9f};
+        for (const Obstacle& o : parts)
+            if (o.circle.heights & heights) {
+                const float reach = o.circle.radius + RiverSwim::FishRadius;
+                out = {std::min(out.first, o.y + o.circle.dy - reach), std::max(out.second, o.y + o.circle.dy + reach)};
+            }
+        return out;
+    }
+};
+
+std::vector<RiverPathSearch::Row> RiverPathSearch::rowsAcross() const {
+    std::vector<Row> rows;
+    for (const Obstacle& o : obstacles) {
+        if (rows.empty() || rows.back().y != o.y) rows.push_back({o.y, {}});
+        rows.back().parts.push_back(o);
+    }
+    // Those that leave no way at the surface anywhere across the water.
+    const auto across = [this](const Row& r) {
+        const int row = std::clamp(static_cast<int>(r.y), 0, static_cast<int>(water.size()) - 1);
+        std::vector<std::pair<float, float>> reach;
+        for (const Obstacle& o : r.parts)
+            if (o.circle.heights & RiverBodies::Surface) {
+                const float d = o.circle.radius + RiverSwim::FishRadius;
+                reach.push_back({o.x + o.circle.dx - d, o.x + o.circle.dx + d});
+            }
+        std::sort(reach.begin(), reach.end());
+        return std::all_of(water[static_cast<size_t>(row)].begin(), water[static_cast<size_t>(row)].end(),
+                           [&reach](const Span& s) {
+                               float covered = s.left;
+                               for (const auto& [from, to] : reach)
+                                   if (from <= covered) covered = std::max(covered, to);
+                               return covered >= s.right;
+                           });
+    };
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&across](const Row& r) { return !across(r); }), rows.end());
+    return rows;
+}
+
+std::vector<RiverPathSearch::LateSight> RiverPathSearch::seenTooLate(float tilesAhead) const {
+    struct Move {
+        int frames, height;
+    };
+    const Move moves[] = {{RiverSwim::JumpFrames, RiverBodies::Above}, {RiverSwim::DiveFrames, RiverBodies::Under}};
+    const std::vector<Row> rows = rowsAcross();
+    std::vector<LateSight> out;
+    for (size_t a = 0; a < rows.size(); ++a) {
+        const auto [firstFrom, firstTo] = rows[a].band(RiverBodies::Surface);
+        const float speed = speedAt(firstFrom);
+        const auto passes = [&rows, a](const Move& m) {
+            const auto [from, to] = rows[a].band(m.height);
+            return from > to;
+        };
+        // A move begun `early` frames before the fish would touch the first row: whether it passes that row
+        // and comes down clear of the second, not in it nor meeting it at its height on the way.
+        const auto clear = [&](const Move& m, int early, const Row& second) {
+            const float from = firstFrom - static_cast<float>(early) * speed;
+            const float to = from + static_cast<float>(m.frames) * speed;
+            const auto [landFrom, landTo] = second.band(RiverBodies::Surface);
+            const auto [meetFrom, meetTo] = second.band(m.height);
+            return to > firstTo && !(to > landFrom && to < landTo) && !(from < meetTo && to > meetFrom);
+        };
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            const Row& second = rows[b];
+            bool late = false;
+            for (const Move& m : moves) late = late || (passes(m) && !clear(m, 0, second));
+            if (!late) continue;
+            // The latest move of either kind that passes both.
+            float chosenAt = -1;
+            for (int early = 0; early <= RiverSwim::JumpFrames && chosenAt < 0; ++early)
+                for (const Move& m : moves)
+                    if (passes(m) && clear(m, early, second)) chosenAt = firstFrom - static_cast<float>(early) * speed;
+            const float seenFrom = second.band(RiverBodies::Surface).first + RiverSwim::FishRadius - tilesAhead;
+            if (chosenAt < 0 || chosenAt < seenFrom) out.push_back({rows[a].y, second.y, chosenAt, seenFrom});
+        }
+    }
+    return out;
+}

@@ -48,12 +48,25 @@ public:
     // Every place across the water, as entries.
     static std::vector<float> across();
 
+    // A row that only a move passes, from bank to bank, followed by another that the move made at the first
+    // row's last moment comes down in (or meets at its height), where the screen, showing this many tiles
+    // ahead of the fish, does not yet show the second row when the latest move that passes both (or that
+    // lands before it, for the next move to pass it) must be begun (`chosenAt`, -1 if none does).
+    struct LateSight {
+        float first, second; // the rows' heights
+        float chosenAt;
+        float seenFrom; // where the fish is when the second row comes into view
+    };
+    std::vector<LateSight> seenTooLate(float tilesAhead) const;
+
     static constexpr float Cell = 0.25f;
     static constexpr int CellCount = 160; // 40 tiles
 
 private:
     Result search(const std::vector<float>& entries, float y, bool withWay) const;
     float speedAt(float y) const;
+    struct Row;
+    std::vector<Row> rowsAcross() const;
 
     std::vector<std::vector<Span>> water;
     std::vector<Obstacle> obstacles;

@@ -19,6 +19,19 @@ struct RiverSwim {
     // Tiles the release line of the spawner lies ahead of the fish: drifting obstacles start drifting there.
     static constexpr float ReleaseAhead = 23.f;
 
+    // The river a screen shows ahead of the fish's middle: the host's 640 x 960 surface (the 320 x 480 design
+    // screen, doubled) at the world's base scale of 0.9 shows 960 / (0.9 x 64) tiles at zoom 1; the camera
+    // looks at a share of that height from the bottom (7.5 %, a quarter while the canoe chases), and the zoom
+    // scales about it; the fish runs ahead of the camera by ten frames of the run's start speed (the camera
+    // eases after the steering node at 0.05 of the speed force a frame, the fish at 0.1, the force being 1 at
+    // the start speed, so both lags are the same at every speed).
+    static constexpr float ScreenTiles = 960.f / (0.9f * 64.f);
+    static constexpr float LookAtPlaying = 0.075f;
+    static constexpr float LookAtChased = 0.25f;
+    static float tilesAheadOnScreen(float zoom, float lookAt) {
+        return ScreenTiles * (1.f - lookAt) / zoom - 10.f * forward(0, 0);
+    }
+
     // A speed boost multiplies the river's speed for this many frames.
     static constexpr int BoostFrames = 121;
     static constexpr float BoostFactor = 1.4f;

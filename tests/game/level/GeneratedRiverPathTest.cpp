@@ -25,6 +25,13 @@ const float kCanoeComesIn = 2.5f;
 // may come in diving.
 const float kChaseGoesOnFrom = 2.f;
 
+// What the host's 640 x 960 screen shows of the river: 960 pixels at the world's base scale of 0.9, in HD
+// tiles of 64 pixels, from where the camera looks at (7.5 % of the height from the bottom, a quarter while
+// the canoe chases); the fish runs ten frames of the run's start speed ahead of the camera.
+const float kScreenTiles = 960.f / (0.9f * 64.f);
+const float kLookAtPlaying = 0.075f, kLookAtChased = 0.25f;
+const float kFishAheadOfTheCamera = 10.f * 0.134f; // a run's start speed: 0.134 tiles a frame
+
 // The path search over the generated maps as the game reads them: the banks from the bank grid, the
 // obstacles from the spawner's records.
 class GeneratedRiverPathTest : public GeneratedRiverTest {
@@ -66,6 +73,30 @@ protected:
         for (const Record& r : records(k.first, k.second))
             if (r.kind == SpawnObstacle::ST_OBSTACLE && r.type == type && r.y > above && (y < 0 || r.y < y)) y = r.y;
         return y;
+    }
+    // The stretch of each piece the canoe chases through: from her arrival, or from the foot of a piece that
+    // follows one she did not leave, to where she is sent away.
+    std::map<Key, std::pair<float, float>> chasedStretches() {
+        std::map<Key, std::pair<float, float>> chased;
+        for (const Script& s : scripts()) {
+            bool on = false;
+            for (const std::vector<Key>& stage : s.stages) {
+                bool goesOn = false;
+                for (const Key& k : stage) {
+                    float from = on ? kChaseGoesOnFrom : -1.f, to = static_cast<float>(rowsOf(k.first));
+                    const float comes = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, -1);
+                    if (comes >= 0) from = comes + kCanoeComesIn;
+                    // A leave point below her spawn sends away the chaser before her.
+                    const float leaves = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_LEAVE, comes);
+                    if (leaves >= 0) to = leaves;
+                    if (from < 0) continue;
+                    chased[k] = {from, to};
+                    goesOn = goesOn || to >= static_cast<float>(rowsOf(k.first));
+                }
+                on = goesOn;
+            }
+        }
+        return chased;
     }
     static std::string speedName(int speed) {
         return speed == Nearest ? "nearest" : speed == Farthest ? "farthest" : "second character's farthest";
@@ -176,27 +207,7 @@ TEST_F(GeneratedRiverPathTest, EveryPieceLetsTheFishThroughFromWhereverThePieceB
 // water, at each speed a run meets the piece at.
 TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWater) {
     const std::map<Key, std::pair<float, float>> m = metres(kLoopMetres);
-    // The stretch of each piece she chases through: from her arrival, or from the foot of a piece that
-    // follows one she did not leave, to where she is sent away.
-    std::map<Key, std::pair<float, float>> chased;
-    for (const Script& s : scripts()) {
-        bool on = false;
-        for (const std::vector<Key>& stage : s.stages) {
-            bool goesOn = false;
-            for (const Key& k : stage) {
-                float from = on ? kChaseGoesOnFrom : -1.f, to = static_cast<float>(rowsOf(k.first));
-                const float comes = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_CANOO, -1);
-                if (comes >= 0) from = comes + kCanoeComesIn;
-                // A leave point below her spawn sends away the chaser before her.
-                const float leaves = lowest(k, OBSTACLES_TYPES::OBSTACLES_PELINORA_LEAVE, comes);
-                if (leaves >= 0) to = leaves;
-                if (from < 0) continue;
-                chased[k] = {from, to};
-                goesOn = goesOn || to >= static_cast<float>(rowsOf(k.first));
-            }
-            on = goesOn;
-        }
-    }
+    const std::map<Key, std::pair<float, float>> chased = chasedStretches();
     for (const auto& [key, stretch] : chased)
         for (int speed = Nearest; speed <= SecondCharacter; ++speed) {
             const RiverPathSearch::Result r =
@@ -209,6 +220,30 @@ TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWate
                 }
         }
     EXPECT_GT(chased.size(), 20u);
+}
+
+// Where only a jump or a dive passes a row across the water and that move made at the row's last moment
+// would come down in a row after it (or meet it in the air or under water), that row is on the screen by
+// the time the fish must begin the move that passes both (or lands short of it, for the next move), at each
+// speed a run meets the layer at: the view is the layer's zoom, and the canoe, while she chases, keeps the
+// fish higher up the screen.
+TEST_F(GeneratedRiverPathTest, ARowThatAMoveWouldComeDownInIsOnTheScreenBeforeTheMoveMustBegin) {
+    const float zoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f}; // the view's presets, 1 to 7
+    const std::map<Key, std::pair<float, float>> chased = chasedStretches();
+    for (const auto& [key, m] : metres(kLoopMetres)) {
+        float zoom = 1;
+        for (const Record& r : records(key.first, key.second))
+            if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 1 && r.zoom <= 7) zoom = zoomOf[r.zoom - 1];
+        const float lookAt = chased.count(key) ? kLookAtChased : kLookAtPlaying;
+        const float ahead = kScreenTiles * (1 - lookAt) / zoom - kFishAheadOfTheCamera;
+        const std::vector<float> speeds = speedsOf(m);
+        for (int speed = Nearest; speed <= SecondCharacter; ++speed)
+            for (const RiverPathSearch::LateSight& l :
+                 search(key, speeds[static_cast<size_t>(speed)]).seenTooLate(ahead))
+                ADD_FAILURE() << name(key) << " at the " << speedName(speed) << " speed: the row at " << l.second
+                              << " after the row at " << l.first << " shows from " << l.seenFrom
+                              << ", the move must be begun at " << l.chosenAt;
+    }
 }
 
 // A fish that is never steered swims straight on from its start: on every piece a run begins with, a

@@ -112,6 +112,48 @@ TEST(RiverPathSearchTest, ABridgeTooSoonAfterRocksLeavesNoWay) {
     EXPECT_TRUE(Search(straight(), far, 0, {}).run({17}, 0).passed);
 }
 
+// Rocks across, then a row across where a jump at the rocks' last moment comes down: a fish must jump early,
+// and that is fair only where the screen shows the second row by then. At a run's start a jump covers 9.6
+// tiles, and the rocks at 10 are last jumped with the fish at 8.35.
+TEST(RiverPathSearchTest, ARowAJumpWouldComeDownInMustBeOnTheScreenBeforeTheJumpMustBegin) {
+    const struct {
+        OT::OBSTACLES_TYPE second;
+        float at, tilesAhead;
+        bool late;
+        float chosenFrom, chosenTo; // where the latest jump that passes both begins; -1 for none
+    } cases[] = {
+        {OT::OBSTACLES_LOG_BIG, 18, 14, false, 0, 0}, // on the screen well before
+        {OT::OBSTACLES_LOG_BIG, 18, 8, true, 6.5f, 6.8f}, // not yet
+        {OT::OBSTACLES_LOG_BIG, 30, 8, false, 0, 0}, // the jump lands short of it, and the next passes it
+        {OT::OBSTACLES_LOG_BIG, 14, 8, false, 0, 0}, // the jump flies over it and lands beyond
+        // A jump at the last moment meets the burning logs in the air: one earlier lands short of them, for a dive.
+        {OT::OBSTACLES_LOG_BIG_BURNING, 14, 8, true, 2.4f, 2.8f},
+        {OT::OBSTACLES_LOG_BIG_BURNING, 14, 30, false, 0, 0},
+        // Burning logs just past the rocks: no jump passes the one and lands short of the other.
+        {OT::OBSTACLES_LOG_BIG_BURNING, 12, 30, true, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.second) + " at " + std::to_string(c.at) + ", " + std::to_string(c.tilesAhead) +
+                     " tiles ahead");
+        std::vector<Search::Obstacle> rows = row(OT::OBSTACLES_ROCK, 10, 2);
+        const std::vector<Search::Obstacle> second = row(c.second, c.at, 5);
+        rows.insert(rows.end(), second.begin(), second.end());
+        const std::vector<Search::LateSight> late = Search(straight(), rows, 0, {}).seenTooLate(c.tilesAhead);
+        ASSERT_EQ(late.size(), c.late ? 1u : 0u);
+        if (!c.late) continue;
+        EXPECT_EQ(late[0].first, 10.f);
+        EXPECT_EQ(late[0].second, c.at);
+        EXPECT_GE(late[0].chosenAt, c.chosenFrom);
+        EXPECT_LE(late[0].chosenAt, c.chosenTo);
+        EXPECT_NEAR(late[0].seenFrom, c.at - 1.65f + 0.65f - c.tilesAhead, 0.05f);
+    }
+    // A row with a gap is steered through, not jumped: no pair.
+    std::vector<Search::Obstacle> gapped = row(OT::OBSTACLES_ROCK, 10, 2);
+    const std::vector<Search::Obstacle> gate = row(OT::OBSTACLES_ROCK, 18, 2, 16, 19);
+    gapped.insert(gapped.end(), gate.begin(), gate.end());
+    EXPECT_TRUE(Search(straight(), gapped, 0, {}).seenTooLate(8).empty());
+}
+
 // A fish that steers into the bank slides along it: a bank that narrows the river does not stop it.
 TEST(RiverPathSearchTest, TheBanksSlideTheFishOnInsteadOfStoppingIt) {
     std::vector<std::vector<Search::Span>> water = straight();
