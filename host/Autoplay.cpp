@@ -140,7 +140,8 @@ const std::string kPromptArrow = "tutorial/arrow";
 // the start screen.
 const std::string kButtonPictures[Autoplay::Buttons] = {
     "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
-    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
+    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back",
+    "inCommon/btn_close",       "inCommon/present_01"};
 const int kGameOversPerVisit = 3;
 // Every so many game overs, the advent day the calendar offers is played.
 const int kGameOversPerAdvent = 4;
@@ -158,7 +159,7 @@ const ErrandStep kErrandSteps[] = {
     {false, Autoplay::AdventStart, true},
 };
 const int kToShop = 0, kToAdvent = 2;
-const long kErrandPatience = 400;
+const long kErrandPatience = 400, kAdventWayBack = 2000;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
 const std::string kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
@@ -644,6 +645,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     const float fishX = sight.fish.centreX();
     if (frame != lastSteered + 1) steeredSince = frame;
     lastSteered = frame;
+    adventRan = adventPlayed;
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
     diveAsked = noteArrow(frame, sight) && arrowDown;
@@ -851,13 +853,18 @@ void Autoplay::turnPage(long frame, bool back) {
 }
 
 bool Autoplay::runErrand(long frame, const Sight& sight) {
-    // The advent day's page after its run: back to the calendar, whose way out the menu moves find.
-    if (errand < 0 && adventPlayed && sight.shown[AdventBack]) {
-        if (frame - lastMenuAction < kMenuPause) return true;
-        lastMenuAction = frame;
-        tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
-        adventPlayed = false;
-        return true;
+    // After the advent day's run: back to the calendar, whose way out the menu moves find. Till the calendar or
+    // the score page shows, the day's back button is tapped while it shows (for a while at most); the menu moves'
+    // tap at the bottom would start the day again.
+    if (errand < 0 && adventRan) {
+        if (sight.shown[AdventPlay] || sight.shown[MainMenu] || frame - lastFishFrame > kAdventWayBack) {
+            adventPlayed = adventRan = false;
+        } else {
+            if (frame - lastMenuAction < kMenuPause) return true;
+            lastMenuAction = frame;
+            if (sight.shown[AdventBack]) tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
+            return true;
+        }
     }
     // The calendar, left by the pages before it: the score page's play button is there.
     if (errand < 0 && sight.shown[AdventPlay]) {
@@ -888,6 +895,12 @@ bool Autoplay::runErrand(long frame, const Sight& sight) {
 }
 
 void Autoplay::leaveMenus(long frame, const Sight& sight) {
+    // A message is closed first, a present in it opened before: taps on what it covers go nowhere.
+    if (sight.shown[Close] || sight.shown[Present]) {
+        const Box& b = sight.button[sight.shown[Close] ? Close : Present];
+        if (frame >= kSplashFrames) answerDialog(frame, b.centreX(), b.centreY());
+        return;
+    }
     if (frame < kSplashFrames || visitStartScreen(frame, sight) || runErrand(frame, sight) ||
         frame - lastMenuAction < kMenuPause)
         return;

@@ -66,8 +66,9 @@ public:
 
     // What a player looks for in the menus, by its picture: the score page's way to the start screen, the
     // start screen's options, the badge that tells that the shop has something the stars pay for, the shop's
-    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons.
-    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Buttons };
+    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons, a message's close
+    // button and the present it may hold.
+    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Close, Present, Buttons };
 
 private:
     struct Object {
@@ -224,7 +225,8 @@ private:
     int errand = -1;      // the first step of the errand under way in kErrandSteps, -1 for none
     int errandStep = 0;
     long errandSince = 0; // frame of its last step
-    bool adventPlayed = false;
+    // The advent day's start tapped, and its run played since.
+    bool adventPlayed = false, adventRan = false;
     bool toStartScreen = false;
     int optionTaps = 0;
     float lastTilt = 0.f;

@@ -165,4 +165,39 @@ TEST_F(AutoplayWatchTest, AControlRepaintedBetweenTwoFramesIsSeenAtTheNext) {
     delete control;
 }
 
+// A message over the menus, one with a present in it (the advent day's, once its goals are met): the player taps
+// the present open, then the message's close button once that takes taps; the page under it is left alone.
+TEST_F(AutoplayWatchTest, AMessagesPresentIsOpenedThenTheMessageClosed) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    fish->setVisible(false);
+    const auto place = [&](const char* name, float x, float y) {
+        GUIControl* c = addSprite(gui, name);
+        c->Size = Vector2(100, 100);
+        c->Position = Vector2(x, y);
+        return c;
+    };
+    // The scene's points are the view's, y up.
+    GUIControl* start = place("xmas/menu2/xmas_start_btn", 270, 50);
+    GUIControl* present = place("inCommon/present_01", 270, 430);
+    GUIControl* close = place("inCommon/btn_close", 540, 50);
+    close->Enabled = false;
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    std::vector<std::pair<float, float>> taps;
+    for (long frame = 0; frame < 800; ++frame) {
+        if (taps.size() == 1) {
+            present->Visible = false; // it springs open, off the screen
+            close->Enabled = true;
+        }
+        for (const InputScript::Event& e : player.decide(frame))
+            if (e.kind == InputScript::Up) taps.emplace_back(e.x, e.y);
+    }
+    ASSERT_GE(taps.size(), 2u);
+    EXPECT_EQ(taps[0], std::make_pair(320.f, 480.f));
+    for (size_t i = 1; i < taps.size(); ++i) EXPECT_EQ(taps[i], std::make_pair(590.f, 860.f)) << i;
+    delete start;
+    delete present;
+    delete close;
+}
+
 } // namespace
