@@ -719,21 +719,24 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes. Where
     // it lands beyond what the screen shows, it may land on anything: of two moves otherwise alike, a careful
     // player makes the one whose landing it sees.
-    const auto judge = [&](float from, float to, Height height, float horizon, bool* roams) {
+    // What lets the fish by at the surface but not at the move's height (a bridge over a jump) is met over the
+    // move's whole time, `whole` frames, not only over its sure middle.
+    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
         float worth = bestLanding(to, horizon, roams);
         for (const Span& s : spans) {
             if (s.from > horizon) continue;
             const bool during = s.from < to && s.to > from;
-            if ((during && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
+            const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
+            if ((meets && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
         if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    verdict.swim = judge(0.f, 0.f, Surface, kActWithin, nullptr);
-    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
-    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
+    verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
+    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
+    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
     if (seen) *seen = std::move(spans);
     return verdict;
 }

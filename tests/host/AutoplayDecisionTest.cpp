@@ -109,6 +109,9 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a burning log", {{22, 20}, {9, 80}}, 1},
         {"a log before a bridge", {{66, 20}, {17, 150}}, 1},
         {"a rock before a bridge", {{56, 20}, {17, 150}}, 0},
+        // The jump's last frames still hold the fish in the air, where a bridge's edge catches it.
+        {"a star above the water, a bridge where the jump comes down", {{105, 20}, {17, 494}}, 0},
+        {"a star above the water, a bridge past the jump", {{105, 20}, {17, 600}}, -1},
         {"a star on the water", {{112, 20}}, 0},
         {"a star above the water", {{105, 20}}, -1},
         {"a star under the water", {{119, 20}}, 1},
