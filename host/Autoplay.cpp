@@ -99,8 +99,8 @@ const float kPaceGuess = 8.f;
 const float kPaceRise = 1.3f;
 // How much a star or pickup ahead draws the fish, against what a jumpable obstacle costs.
 const float kStarPull = 2.f;
-// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
-// the second one for a fish that was still in the air at the first.
+// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down;
+// the first is made later where a move still holds the fish, the second is a last chance.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
 // Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
@@ -801,6 +801,7 @@ bool Autoplay::noteArrow(long frame, const Sight& sight) {
     if (sight.arrowShown && arrowSince < 0) {
         arrowSince = frame;
         arrowDown = sight.arrowDown;
+        arrowAnswered = false;
     }
     if (arrowSince < 0) return false;
     if (frame - arrowSince > kArrowFrames) {
@@ -819,8 +820,10 @@ bool Autoplay::answerArrow(long frame, const Sight& sight) {
     const Verdict lane = judgeLane(sight, 0.f, true);
     const bool lastChance = arrowDown && since == kArrowSwipes[std::size(kArrowSwipes) - 1];
     if ((arrowDown ? lane.dive : lane.jump) < -kDeath / 2 && !lastChance) return false;
-    for (long at : kArrowSwipes)
-        if (since == at) jumpOrDive(frame, !arrowDown);
+    // The first swipe, due while a move still holds the fish, would be lost: it is made once the fish is back.
+    const bool first = !arrowAnswered && since >= kArrowSwipes[0] && frame >= busyUntil;
+    if (first || since == kArrowSwipes[std::size(kArrowSwipes) - 1]) jumpOrDive(frame, !arrowDown);
+    arrowAnswered = arrowAnswered || first;
     return true;
 }
 

@@ -83,7 +83,7 @@ private:
         bool continueOffered = false;
         // An arrow that asks for a swipe: up for a jump, down (the picture upside down) for a dive.
         bool arrowShown = false;
-        bool arrowDown = false;
+        bool arrowDown = false, arrowAnswered = false;
         Box fish{};
         float fishArea = 0.f;
         // The fish's place across the river and the river's units per view pixel: the view follows
@@ -243,7 +243,7 @@ private:
     long lastGauged = -10;
     // The frame since which the fish has been steered without a break.
     long steeredSince = 0, lastSteered = -10;
-    bool arrowDown = false;
+    bool arrowDown = false, arrowAnswered = false;
     // A prompt to dive is on: a lane that needs a jump is steered round.
     bool diveAsked = false;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.

@@ -218,4 +218,32 @@ TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirs
     delete arrow;
 }
 
+// The chaser's dive prompt shows while the fish is in the air over a rock: the dive swiped then would be lost, so
+// the player makes it as soon as the jump is over (its second, last-chance swipe comes at its time anyway).
+TEST_F(AutoplayDecisionTest, APromptsDiveDueInTheAirIsMadeOnceTheFishIsBack) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    GUIControl* arrow = nullptr;
+    std::vector<long> jumps, dives;
+    float downY = 0;
+    for (long frame = 0; frame < 100; ++frame) {
+        // A star on the water far aside drifts a little: a still screen would be a paused one.
+        if (frame == 0) show({{56, -4}});
+        else show({{112, 600.f + static_cast<float>(frame % 2), 250}});
+        if (frame == 10) {
+            arrow = addSprite(gui, "tutorial/arrow");
+            arrow->Transform = Matrix3x3::CreateScale(1.f, -1.f);
+        }
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (e.kind == InputScript::Down) downY = e.y;
+            if (e.kind == InputScript::Up) (e.y < downY ? jumps : dives).push_back(frame);
+        }
+    }
+    EXPECT_EQ(jumps, (std::vector<long>{4}));
+    // The jump swiped at frame 0 holds the fish till 72 frames on, and a few more; the prompt showed at 10.
+    EXPECT_EQ(dives, (std::vector<long>{58, 79}));
+    delete arrow;
+}
+
 } // namespace
