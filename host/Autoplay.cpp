@@ -662,6 +662,8 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
 std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span> spans;
+    // One allocation, not one for each doubling: a lane is judged many times a frame.
+    spans.reserve(sight.objects.size());
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
     const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
