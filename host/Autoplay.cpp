@@ -74,6 +74,9 @@ const float kAfterMove = 8;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
+// How far beside the fish's body what kills at the surface is still feared where a move comes down, in fish
+// widths: the fish drifts while in the air or under water.
+const float kLandingSide = 0.05f;
 // The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
 // reed bed reaches this part of a plant's size beyond its picture, every way.
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
@@ -542,7 +545,7 @@ float Autoplay::metInMove(long frame, const std::vector<Span>& spans) const {
     const Height height = lastMoveJump ? Above : Under;
     float first = -1.f;
     for (const Span& s : spans) {
-        const bool duringMove = s.from < back && s.to > 0.f && !passes(s.kind, height);
+        const bool duringMove = s.from < back && s.to > 0.f && !passes(s.kind, height) && !s.edge;
         const bool onLanding = s.from <= back + kAfterMove && s.to > back && !passes(s.kind, Surface);
         if ((duringMove || onLanding) && (first < 0.f || s.from < first)) first = std::max(0.f, s.from);
     }
@@ -577,6 +580,7 @@ float Autoplay::aim(long frame, const Sight& sight) const {
             row[stepAt(lane.firstDanger)] += deadly ? kDeadlyLane : kMoveLane;
         }
         for (const Span& s : spans) {
+            if (s.edge) continue;
             const float each = s.kind == Wall       ? kDeadlyLane
                                : blocks(s.kind)     ? kBlockStep
                                : isStar(s.kind)     ? -kStarPull
@@ -668,22 +672,25 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
+    const float edge = kLandingSide * w;
     for (const Object& o : sight.objects) {
         const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
         const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
-        if (!inLane || o.box.top - spread > body.bottom) continue;
+        const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
+        if (!near || o.box.top - spread > body.bottom) continue;
         // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
         // passed the body's back.
         // Pictures hold a margin of foam and shadow round what touches.
         const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
                                             : kPictureMargin * (o.box.bottom - o.box.top);
-        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
         // swells the pictures): no move made now would pass it anyway.
         if (span.from < 0.f && !passes(o.kind, Surface)) continue;
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
+        if (span.edge) continue;
         if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
@@ -726,7 +733,7 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
         float worth = bestLanding(to, horizon, roams);
         for (const Span& s : spans) {
-            if (s.from > horizon) continue;
+            if (s.from > horizon || s.edge) continue;
             const bool during = s.from < to && s.to > from;
             const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
             if ((meets && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;

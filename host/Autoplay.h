@@ -163,10 +163,12 @@ private:
         // Frames of river the screen shows ahead.
         float seen = 1e9f;
     };
-    // The frames from and to which the fish meets a picture in its lane.
+    // The frames from and to which the fish meets a picture in its lane; `edge`: one just beside the lane, feared
+    // only where a move comes down.
     struct Span {
         float from, to;
         Kind kind;
+        bool edge;
     };
     // `later`: the frames are counted from so many frames on, as for a move made then.
     std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;

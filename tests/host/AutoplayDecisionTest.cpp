@@ -121,6 +121,11 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         // What hides under a reed bed reaches beyond the plants' pictures; a rock touches only within its own.
         {"plants just aside of the fish's way", {{68, 20, 130}}, -1},
         {"a rock as far aside", {{56, 20, 162}}, 0},
+        // Under water the fish drifts: a dive for stars that would come up just beside a rock is as one that
+        // comes up clear only aside, and waits for its last moment.
+        {"stars under the water, a rock just aside of where a dive comes up", {{66, 20}, {119, 100}, {119, 164},
+                                                                              {56, 272, 148}}, 0},
+        {"the same, the rock further aside", {{66, 20}, {119, 100}, {119, 164}, {56, 272, 170}}, 1},
         // Only a dive passes the fire; the rock after it is steered round once the fish is back up. A dive that
         // lands clear only aside waits for its last moment.
         {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 366}}, 1},
