@@ -74,6 +74,9 @@ const float kAfterMove = 8;
 // The fish's body within its picture: a margin on either side, and its front and back in fractions of the
 // picture's height from its top.
 const float kBodySide = 0.15f, kBodyFront = 0.1f, kBodyBack = 0.42f;
+// How far beside the fish's body what kills at the surface is still feared where a move comes down, in fish
+// widths: the fish drifts while in the air or under water.
+const float kLandingSide = 0.05f;
 // The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
 // reed bed reaches this part of a plant's size beyond its picture, every way.
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
@@ -99,8 +102,8 @@ const float kPaceGuess = 8.f;
 const float kPaceRise = 1.3f;
 // How much a star or pickup ahead draws the fish, against what a jumpable obstacle costs.
 const float kStarPull = 2.f;
-// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down,
-// the second one for a fish that was still in the air at the first.
+// Frames from a prompt's first sight to its swipes: a dive then still holds when the chaser's net comes down;
+// the first is made later where a move still holds the fish, the second is a last chance.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
 // Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
@@ -140,7 +143,8 @@ const std::string kPromptArrow = "tutorial/arrow";
 // the start screen.
 const std::string kButtonPictures[Autoplay::Buttons] = {
     "score menu/btn_main_menu", "Start menu/btn_options", "score menu/counter_container", "shop menu/btn_upgrade",
-    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back"};
+    "xmas/menu1/btn_play",      "xmas/menu2/xmas_start_btn", "xmas/menu2/btn_back",
+    "inCommon/btn_close",       "inCommon/present_01"};
 const int kGameOversPerVisit = 3;
 // Every so many game overs, the advent day the calendar offers is played.
 const int kGameOversPerAdvent = 4;
@@ -158,7 +162,7 @@ const ErrandStep kErrandSteps[] = {
     {false, Autoplay::AdventStart, true},
 };
 const int kToShop = 0, kToAdvent = 2;
-const long kErrandPatience = 400;
+const long kErrandPatience = 400, kAdventWayBack = 2000;
 // The continue offer's box; a tap beside it, on the dimmed river, hurries the offer's end.
 const std::string kContinueBox = "GameOverContinue/bg";
 const float kBesideOfferX = 0.5f, kBesideOfferY = 0.94f;
@@ -541,7 +545,7 @@ float Autoplay::metInMove(long frame, const std::vector<Span>& spans) const {
     const Height height = lastMoveJump ? Above : Under;
     float first = -1.f;
     for (const Span& s : spans) {
-        const bool duringMove = s.from < back && s.to > 0.f && !passes(s.kind, height);
+        const bool duringMove = s.from < back && s.to > 0.f && !passes(s.kind, height) && !s.edge;
         const bool onLanding = s.from <= back + kAfterMove && s.to > back && !passes(s.kind, Surface);
         if ((duringMove || onLanding) && (first < 0.f || s.from < first)) first = std::max(0.f, s.from);
     }
@@ -576,6 +580,7 @@ float Autoplay::aim(long frame, const Sight& sight) const {
             row[stepAt(lane.firstDanger)] += deadly ? kDeadlyLane : kMoveLane;
         }
         for (const Span& s : spans) {
+            if (s.edge) continue;
             const float each = s.kind == Wall       ? kDeadlyLane
                                : blocks(s.kind)     ? kBlockStep
                                : isStar(s.kind)     ? -kStarPull
@@ -644,6 +649,7 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
     const float fishX = sight.fish.centreX();
     if (frame != lastSteered + 1) steeredSince = frame;
     lastSteered = frame;
+    adventRan = adventPlayed;
     learnBanks(frame, sight.riverX);
     gauge(frame, sight);
     diveAsked = noteArrow(frame, sight) && arrowDown;
@@ -660,26 +666,31 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
 std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span> spans;
+    // One allocation, not one for each doubling: a lane is judged many times a frame.
+    spans.reserve(sight.objects.size());
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
     const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
+    const float edge = kLandingSide * w;
     for (const Object& o : sight.objects) {
         const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
         const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
-        if (!inLane || o.box.top - spread > body.bottom) continue;
+        const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
+        if (!near || o.box.top - spread > body.bottom) continue;
         // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
         // passed the body's back.
         // Pictures hold a margin of foam and shadow round what touches.
         const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
                                             : kPictureMargin * (o.box.bottom - o.box.top);
-        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind};
+        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
         // swells the pictures): no move made now would pass it anyway.
         if (span.from < 0.f && !passes(o.kind, Surface)) continue;
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
+        if (span.edge) continue;
         if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
         if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
@@ -717,21 +728,24 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
     // A move is judged by what it meets at each height: the deaths weigh most, then the stars it takes. Where
     // it lands beyond what the screen shows, it may land on anything: of two moves otherwise alike, a careful
     // player makes the one whose landing it sees.
-    const auto judge = [&](float from, float to, Height height, float horizon, bool* roams) {
+    // What lets the fish by at the surface but not at the move's height (a bridge over a jump) is met over the
+    // move's whole time, `whole` frames, not only over its sure middle.
+    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
         float worth = bestLanding(to, horizon, roams);
         for (const Span& s : spans) {
-            if (s.from > horizon) continue;
+            if (s.from > horizon || s.edge) continue;
             const bool during = s.from < to && s.to > from;
-            if ((during && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
+            const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
+            if ((meets && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
         if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    verdict.swim = judge(0.f, 0.f, Surface, kActWithin, nullptr);
-    verdict.jump = judge(kJumpFrom, kJumpTo, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
-    verdict.dive = judge(kDiveFrom, kDiveTo, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
+    verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
+    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
+    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
     if (seen) *seen = std::move(spans);
     return verdict;
 }
@@ -796,6 +810,7 @@ bool Autoplay::noteArrow(long frame, const Sight& sight) {
     if (sight.arrowShown && arrowSince < 0) {
         arrowSince = frame;
         arrowDown = sight.arrowDown;
+        arrowAnswered = false;
     }
     if (arrowSince < 0) return false;
     if (frame - arrowSince > kArrowFrames) {
@@ -814,8 +829,10 @@ bool Autoplay::answerArrow(long frame, const Sight& sight) {
     const Verdict lane = judgeLane(sight, 0.f, true);
     const bool lastChance = arrowDown && since == kArrowSwipes[std::size(kArrowSwipes) - 1];
     if ((arrowDown ? lane.dive : lane.jump) < -kDeath / 2 && !lastChance) return false;
-    for (long at : kArrowSwipes)
-        if (since == at) jumpOrDive(frame, !arrowDown);
+    // The first swipe, due while a move still holds the fish, would be lost: it is made once the fish is back.
+    const bool first = !arrowAnswered && since >= kArrowSwipes[0] && frame >= busyUntil;
+    if (first || since == kArrowSwipes[std::size(kArrowSwipes) - 1]) jumpOrDive(frame, !arrowDown);
+    arrowAnswered = arrowAnswered || first;
     return true;
 }
 
@@ -851,17 +868,18 @@ void Autoplay::turnPage(long frame, bool back) {
 }
 
 bool Autoplay::runErrand(long frame, const Sight& sight) {
-    // The advent day's page after its run: back to the calendar, whose way out the menu moves find; until then
-    // every run plays the day again. A message over the page (its present) takes the taps, and the back key
-    // closes it, so a back button still there after a tap gets the key before the next tap.
-    if (!sight.shown[AdventBack]) adventBackTapped = false;
-    if (errand < 0 && sight.shown[AdventBack]) {
-        if (frame - lastMenuAction < kMenuPause) return true;
-        lastMenuAction = frame;
-        if (adventBackTapped) planned.push_back({frame, InputScript::Back, 0, 0.f, 0.f});
-        else tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
-        adventBackTapped = !adventBackTapped;
-        return true;
+    // After the advent day's run: back to the calendar, whose way out the menu moves find. Till the calendar or
+    // the score page shows, the day's back button is tapped while it shows (for a while at most); the menu moves'
+    // tap at the bottom would start the day again.
+    if (errand < 0 && adventRan) {
+        if (sight.shown[AdventPlay] || sight.shown[MainMenu] || frame - lastFishFrame > kAdventWayBack) {
+            adventPlayed = adventRan = false;
+        } else {
+            if (frame - lastMenuAction < kMenuPause) return true;
+            lastMenuAction = frame;
+            if (sight.shown[AdventBack]) tap(frame, sight.button[AdventBack].centreX(), sight.button[AdventBack].centreY());
+            return true;
+        }
     }
     // The calendar, left by the pages before it: the score page's play button is there.
     if (errand < 0 && sight.shown[AdventPlay]) {
@@ -885,12 +903,19 @@ bool Autoplay::runErrand(long frame, const Sight& sight) {
         return true;
     }
     lastMenuAction = errandSince = frame;
+    if (step.button == AdventStart) adventPlayed = true;
     if (step.last) errand = -1;
     else ++errandStep;
     return true;
 }
 
 void Autoplay::leaveMenus(long frame, const Sight& sight) {
+    // A message is closed first, a present in it opened before: taps on what it covers go nowhere.
+    if (sight.shown[Close] || sight.shown[Present]) {
+        const Box& b = sight.button[sight.shown[Close] ? Close : Present];
+        if (frame >= kSplashFrames) answerDialog(frame, b.centreX(), b.centreY());
+        return;
+    }
     if (frame < kSplashFrames || visitStartScreen(frame, sight) || runErrand(frame, sight) ||
         frame - lastMenuAction < kMenuPause)
         return;

@@ -66,8 +66,9 @@ public:
 
     // What a player looks for in the menus, by its picture: the score page's way to the start screen, the
     // start screen's options, the badge that tells that the shop has something the stars pay for, the shop's
-    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons.
-    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Buttons };
+    // buy buttons, the advent calendar's play buttons, the advent day's start and back buttons, a message's close
+    // button and the present it may hold.
+    enum Button { MainMenu, Options, Affordable, ShopBuy, AdventPlay, AdventStart, AdventBack, Close, Present, Buttons };
 
 private:
     struct Object {
@@ -82,7 +83,7 @@ private:
         bool continueOffered = false;
         // An arrow that asks for a swipe: up for a jump, down (the picture upside down) for a dive.
         bool arrowShown = false;
-        bool arrowDown = false;
+        bool arrowDown = false, arrowAnswered = false;
         Box fish{};
         float fishArea = 0.f;
         // The fish's place across the river and the river's units per view pixel: the view follows
@@ -162,10 +163,12 @@ private:
         // Frames of river the screen shows ahead.
         float seen = 1e9f;
     };
-    // The frames from and to which the fish meets a picture in its lane.
+    // The frames from and to which the fish meets a picture in its lane; `edge`: one just beside the lane, feared
+    // only where a move comes down.
     struct Span {
         float from, to;
         Kind kind;
+        bool edge;
     };
     // `later`: the frames are counted from so many frames on, as for a move made then.
     std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;
@@ -224,7 +227,8 @@ private:
     int errand = -1;      // the first step of the errand under way in kErrandSteps, -1 for none
     int errandStep = 0;
     long errandSince = 0; // frame of its last step
-    bool adventBackTapped = false; // the advent day page's back button, at the last try
+    // The advent day's start tapped, and its run played since.
+    bool adventPlayed = false, adventRan = false;
     bool toStartScreen = false;
     int optionTaps = 0;
     float lastTilt = 0.f;
@@ -241,7 +245,7 @@ private:
     long lastGauged = -10;
     // The frame since which the fish has been steered without a break.
     long steeredSince = 0, lastSteered = -10;
-    bool arrowDown = false;
+    bool arrowDown = false, arrowAnswered = false;
     // A prompt to dive is on: a lane that needs a jump is steered round.
     bool diveAsked = false;
     // The banks a player learns by pressing against them: the fish tilted one way and did not move.

@@ -109,6 +109,9 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a burning log", {{22, 20}, {9, 80}}, 1},
         {"a log before a bridge", {{66, 20}, {17, 150}}, 1},
         {"a rock before a bridge", {{56, 20}, {17, 150}}, 0},
+        // The jump's last frames still hold the fish in the air, where a bridge's edge catches it.
+        {"a star above the water, a bridge where the jump comes down", {{105, 20}, {17, 494}}, 0},
+        {"a star above the water, a bridge past the jump", {{105, 20}, {17, 600}}, -1},
         {"a star on the water", {{112, 20}}, 0},
         {"a star above the water", {{105, 20}}, -1},
         {"a star under the water", {{119, 20}}, 1},
@@ -118,6 +121,11 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         // What hides under a reed bed reaches beyond the plants' pictures; a rock touches only within its own.
         {"plants just aside of the fish's way", {{68, 20, 130}}, -1},
         {"a rock as far aside", {{56, 20, 162}}, 0},
+        // Under water the fish drifts: a dive for stars that would come up just beside a rock is as one that
+        // comes up clear only aside, and waits for its last moment.
+        {"stars under the water, a rock just aside of where a dive comes up", {{66, 20}, {119, 100}, {119, 164},
+                                                                              {56, 272, 148}}, 0},
+        {"the same, the rock further aside", {{66, 20}, {119, 100}, {119, 164}, {56, 272, 170}}, 1},
         // Only a dive passes the fire; the rock after it is steered round once the fish is back up. A dive that
         // lands clear only aside waits for its last moment.
         {"a burning log, then a rock where the dive ends", {{22, -4}, {9, 56}, {56, 366}}, 1},
@@ -212,6 +220,34 @@ TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirs
         show(c.ahead);
         EXPECT_EQ(swipe(), c.swipe);
     }
+    delete arrow;
+}
+
+// The chaser's dive prompt shows while the fish is in the air over a rock: the dive swiped then would be lost, so
+// the player makes it as soon as the jump is over (its second, last-chance swipe comes at its time anyway).
+TEST_F(AutoplayDecisionTest, APromptsDiveDueInTheAirIsMadeOnceTheFishIsBack) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    GUIControl* arrow = nullptr;
+    std::vector<long> jumps, dives;
+    float downY = 0;
+    for (long frame = 0; frame < 100; ++frame) {
+        // A star on the water far aside drifts a little: a still screen would be a paused one.
+        if (frame == 0) show({{56, -4}});
+        else show({{112, 600.f + static_cast<float>(frame % 2), 250}});
+        if (frame == 10) {
+            arrow = addSprite(gui, "tutorial/arrow");
+            arrow->Transform = Matrix3x3::CreateScale(1.f, -1.f);
+        }
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (e.kind == InputScript::Down) downY = e.y;
+            if (e.kind == InputScript::Up) (e.y < downY ? jumps : dives).push_back(frame);
+        }
+    }
+    EXPECT_EQ(jumps, (std::vector<long>{4}));
+    // The jump swiped at frame 0 holds the fish till 72 frames on, and a few more; the prompt showed at 10.
+    EXPECT_EQ(dives, (std::vector<long>{58, 79}));
     delete arrow;
 }
 

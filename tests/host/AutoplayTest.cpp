@@ -50,9 +50,10 @@ TEST(AutoplayTest, GoesBackToTheStartScreenEveryThirdGameOver) {
     TempDir dir;
     const std::string data = dir.file("data");
     storeTutorialDone(data);
-    // A self-played game with its pages and menus takes some 3,000 to 8,000 frames: three visits take nine game overs.
+    // A self-played game with its pages and menus takes some 3,000 to 12,000 frames: three visits take nine game
+    // overs.
     // On the test river the player may swim on for a whole play without a death; the shipped one's pace kills.
-    const Launch run = launch("--data " + data + " --frames 50000 --no-draw --autoplay", kShippedRiver);
+    const Launch run = launch("--data " + data + " --frames 90000 --no-draw --autoplay", kShippedRiver);
     ASSERT_EQ(run.code, 0) << run.err;
     const std::string played = run.out.substr(0, run.out.find("tovik-desktop: frames="));
     long leftForTheStartScreen = 0;

@@ -113,37 +113,6 @@ TEST_F(AutoplayWatchTest, TheContinueOfferIsDeclinedByTapsBesideItsBox) {
     delete box;
 }
 
-// The advent day's page after its run, left by its back button (else every later run plays the day again and
-// none counts in the statistics). A message over the page, the day's present, takes the first tap: the button
-// still there, the player presses the back key, which closes the message, and taps again; once the button has
-// gone, it neither taps nor presses anything more for it.
-TEST_F(AutoplayWatchTest, TheAdventDaysPageIsLeftByItsBackButtonWithTheBackKeyForAMessageInFront) {
-    GUISystem* gui = addInGameGui(scene);
-    ASSERT_NE(gui, nullptr);
-    fish->setVisible(false);
-    GUIControl* back = addSprite(gui, "xmas/menu2/btn_back");
-    back->Size = Vector2(100, 100);
-    back->Position = Vector2(100, 100);
-    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
-    // What the player does for the button: 't' a tap on it, 'k' the back key.
-    std::string moves;
-    for (long frame = 400; frame < 700; ++frame) {
-        if (frame == 600) back->Visible = false; // the calendar
-        for (const InputScript::Event& e : player.decide(frame)) {
-            if (e.kind == InputScript::Back) moves += 'k';
-            if (e.kind != InputScript::Up) continue;
-            // GUI points are the scene's, y up; the player's, y down from the top.
-            const bool onButton = e.x > 100 && e.x < 200 && e.y > kHeight - 200 && e.y < kHeight - 100;
-            if (frame < 600) {
-                EXPECT_TRUE(onButton) << frame << ": " << e.x << ", " << e.y;
-            }
-            if (onButton) moves += 't';
-        }
-    }
-    EXPECT_EQ(moves, "tkt");
-    delete back;
-}
-
 // A prompt's arrow: drawn upside down, the chaser's dive prompt, upright the tutorial's jump prompt. The player
 // swipes its way twice, at 20 and 44 frames after it first shows, so that a fish still in the air at the first
 // dives at the second and is under water when her net comes down, some 64 frames after the prompt; it swipes
@@ -195,6 +164,41 @@ TEST_F(AutoplayWatchTest, AControlRepaintedBetweenTwoFramesIsSeenAtTheNext) {
     }
     EXPECT_EQ(swipes, (std::vector<long>{124, 148}));
     delete control;
+}
+
+// A message over the menus, one with a present in it (the advent day's, once its goals are met): the player taps
+// the present open, then the message's close button once that takes taps; the page under it is left alone.
+TEST_F(AutoplayWatchTest, AMessagesPresentIsOpenedThenTheMessageClosed) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    fish->setVisible(false);
+    const auto place = [&](const char* name, float x, float y) {
+        GUIControl* c = addSprite(gui, name);
+        c->Size = Vector2(100, 100);
+        c->Position = Vector2(x, y);
+        return c;
+    };
+    // The scene's points are the view's, y up.
+    GUIControl* start = place("xmas/menu2/xmas_start_btn", 270, 50);
+    GUIControl* present = place("inCommon/present_01", 270, 430);
+    GUIControl* close = place("inCommon/btn_close", 540, 50);
+    close->Enabled = false;
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    std::vector<std::pair<float, float>> taps;
+    for (long frame = 0; frame < 800; ++frame) {
+        if (taps.size() == 1) {
+            present->Visible = false; // it springs open, off the screen
+            close->Enabled = true;
+        }
+        for (const InputScript::Event& e : player.decide(frame))
+            if (e.kind == InputScript::Up) taps.emplace_back(e.x, e.y);
+    }
+    ASSERT_GE(taps.size(), 2u);
+    EXPECT_EQ(taps[0], std::make_pair(320.f, 480.f));
+    for (size_t i = 1; i < taps.size(); ++i) EXPECT_EQ(taps[i], std::make_pair(590.f, 860.f)) << i;
+    delete start;
+    delete present;
+    delete close;
 }
 
 } // namespace
