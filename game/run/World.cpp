@@ -34,6 +34,7 @@ void World::releaseNodes() {
     translationNode->release();
     scaleNode->release();
     translationNode = scaleNode = nullptr;
+    camera.watch(nullptr);
 }
 
 void World::initialize() {
@@ -48,6 +49,7 @@ void World::initialize() {
     if (layer) layer->addChild(scaleNode, 1);
     else UtilityController::I()->writeWarning("World::", "initialize", " there is no active layer to show the world in");
     scaleNode->addChild(translationNode);
+    camera.watch(translationNode);
     translationNode->setPosition(0, 0);
     lookAt = lookAtTarget = 0.f;
     setCameraLookAtTarget(kPlayLookAt);
@@ -127,9 +129,9 @@ void World::setScaleZero(float z) {
 eng::Point World::getCurPos() const { return translationNode->getPosition(); }
 
 eng::Point World::convertWorldposToScreenPos(const eng::Point& p) const {
-    return translationNode->convertToWorldSpace(p);
+    return camera.toWorld().apply(p);
 }
 
 eng::Point World::convertScreenPosToWorldpos(const eng::Point& p) const {
-    return translationNode->convertToNodeSpace(p);
+    return camera.fromWorld().apply(p);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/core/Singleton.h"
 #include "runtime/engine/Geometry.h"
+#include "runtime/engine/KeptWorldTransform.h"
 
 namespace eng {
 class Node;
@@ -50,6 +51,8 @@ private:
     eng::Point cameraTarget;
     eng::Node* translationNode = nullptr;
     eng::Node* scaleNode = nullptr;
+    // Everything on the river asks for the camera's place every frame.
+    mutable eng::KeptWorldTransform camera;
     eng::Point lookAtPoint;
     float scaleZero = 1.f;
     float lookAtTarget = 0.f;

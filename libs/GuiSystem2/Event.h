@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "libs/GuiSystem2/IDelegate.h"
@@ -17,7 +18,7 @@ public:
     }
 
     Event& operator+=(IDelegate<T>* d) {
-        if (d) delegates.push_back(d);
+        if (d) delegates.push(d);
         return *this;
     }
 
@@ -26,9 +27,9 @@ public:
         if (probe) {
             const size_t n = delegates.size();
             for (size_t i = 0; i < n; ++i) {
-                if (probe->Match(delegates[i])) {
-                    IDelegate<T>* found = delegates[i];
-                    delegates.erase(delegates.begin() + static_cast<long>(i));
+                if (probe->Match(delegates.at(i))) {
+                    IDelegate<T>* found = delegates.at(i);
+                    delegates.erase(i);
                     // A firing in progress keeps its place, so no handler after the removed one is skipped.
                     for (Firing* f = firing; f; f = f->outer)
                         if (i < f->next) --f->next;
@@ -49,7 +50,7 @@ public:
         Firing self{0, false, firing};
         firing = &self;
         while (self.next < delegates.size()) {
-            delegates[self.next++]->Invoke(arg);
+            delegates.at(self.next++)->Invoke(arg);
             if (self.destroyed) return false;
         }
         firing = self.outer;
@@ -60,9 +61,9 @@ public:
 
     void Clear() {
         for (Firing* f = firing; f; f = f->outer) f->next = 0;
-        std::vector<IDelegate<T>*> doomed;
-        doomed.swap(delegates);
-        for (IDelegate<T>* d : doomed) delete d;
+        List doomed;
+        std::swap(doomed, delegates);
+        for (size_t i = 0; i < doomed.size(); ++i) delete doomed.at(i);
     }
 
 private:
@@ -73,6 +74,30 @@ private:
         Firing* outer;
     };
 
-    std::vector<IDelegate<T>*> delegates;
+    // In order of subscription. Most events have one subscriber or none (a GUI control has dozens of events,
+    // and menus make and delete thousands of controls): the first is kept in place, the others in a vector.
+    struct List {
+        IDelegate<T>* first = nullptr; // null only while `rest` is empty
+        std::vector<IDelegate<T>*> rest;
+
+        size_t size() const { return first ? rest.size() + 1 : 0; }
+        IDelegate<T>* at(size_t i) const { return i ? rest[i - 1] : first; }
+        void push(IDelegate<T>* d) {
+            if (first)
+                rest.push_back(d);
+            else
+                first = d;
+        }
+        void erase(size_t i) {
+            if (i == 0 && rest.empty()) {
+                first = nullptr;
+                return;
+            }
+            if (i == 0) first = rest.front();
+            rest.erase(rest.begin() + static_cast<long>(i ? i - 1 : 0));
+        }
+    };
+
+    List delegates;
     Firing* firing = nullptr; // the innermost firing in progress
 };

@@ -15,7 +15,23 @@ namespace {
 const char* const kClass = "GUIFont::";
 const char32_t kSpace = 32;
 
-void warn(const std::string& message) { UtilityController::I()->writeWarning(kClass, "Load", message); }
+int warningsGiven = 0;
+
+void warn(const std::string& message) {
+    ++warningsGiven;
+    UtilityController::I()->writeWarning(kClass, "Load", message);
+}
+
+// What a font file held when it was last read without a fault: every menu made loads its fonts again.
+struct ReadFont {
+    std::string text;
+    std::map<int, GUIFont::Character> glyphs;
+    float lineHeight, base;
+};
+std::map<std::string, ReadFont>& readFonts() {
+    static std::map<std::string, ReadFont> fonts;
+    return fonts;
+}
 
 // Reads every named attribute; false when one is missing.
 bool readInts(const TiXmlElement& e, std::initializer_list<std::pair<const char*, int*>> fields) {
@@ -52,7 +68,16 @@ void alignVertically(std::vector<GUIFont::Letter>& out, size_t begin, float area
 void GUIFont::Load(const std::string& file) {
     name = file.substr(file.find_last_of('/') + 1);
     const std::string text = XmlResource::read(file);
+    const auto known = readFonts().find(file);
+    if (known != readFonts().end() && known->second.text == text) {
+        glyphs = known->second.glyphs;
+        lineHeight = known->second.lineHeight;
+        base = known->second.base;
+        return;
+    }
+    const int warningsBefore = warningsGiven;
     LoadFromMemory(text.data(), text.size(), file);
+    if (warningsGiven == warningsBefore && !glyphs.empty()) readFonts()[file] = ReadFont{text, glyphs, lineHeight, base};
 }
 
 void GUIFont::LoadFromMemory(const char* data, size_t size, const std::string& source) {

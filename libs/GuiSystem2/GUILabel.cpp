@@ -67,12 +67,15 @@ void GUILabel::CreateText() {
     Created(true);
 }
 
+void GUILabel::LayOut() {
+    if (!textDirty) return;
+    textDirty = false;
+    CreateText();
+}
+
 void GUILabel::Draw() {
     if (!drawLetters) return;
-    if (textDirty) {
-        textDirty = false;
-        CreateText();
-    }
+    LayOut();
     Matrix3x3& world = WorldMatrix.GetValue();
     indices.clear();
     vertices.clear();
@@ -93,9 +96,6 @@ void GUILabel::Draw() {
 }
 
 Box GUILabel::CustomBoundingBox() {
-    if (textDirty) {
-        textDirty = false;
-        CreateText();
-    }
+    LayOut();
     return textBounds;
 }

@@ -21,6 +21,8 @@ public:
     Event<bool> Created;
 
     void CreateText();
+    // Lays the text out now if it changed since its last layout (drawing does so first).
+    void LayOut();
     void Draw() override;
     Box CustomBoundingBox() override;
 

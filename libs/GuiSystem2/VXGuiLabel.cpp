@@ -63,7 +63,7 @@ VXGuiLabel::VXGuiLabel(const std::string& text, const std::string& fontKey, int 
     mLabel->Position = kStartScalerSize * Vector2(0.5f);
     mLabel->Parent = scaler;
     mLabel->Created += event_handler(this, &VXGuiLabel::TextCreated);
-    mLabel->Draw(); // a text fits before the constructor returns
+    mLabel->LayOut(); // a text fits before the constructor returns
 
     // Copied: the caller's colour need not outlive the label.
     if (colour) setColor(*colour);
@@ -82,7 +82,7 @@ VXGuiLabel::~VXGuiLabel() {
 
 void VXGuiLabel::setText(const std::string& text) {
     mLabel->Text = text;
-    mLabel->Draw();
+    mLabel->LayOut();
 }
 
 // Letters carry no colours of their own: the label's colour reaches them at every frame.

@@ -92,8 +92,13 @@ bool Mixer::isLoaded(const std::string& name) const {
 }
 
 int Mixer::startEffect(const std::string& name, bool loop, float pitch, float gain) {
-    const std::string path = resolve(name, "effect");
-    if (path.empty() || !ensureLoaded(path, &loadedEffects, false)) return -1;
+    // An effect loaded before plays from memory: a star's chime is started many times a second, and looking for
+    // its file each time cost more than starting it.
+    std::string path = eng::Files::get()->fullPath(name);
+    if (!loadedEffects.count(path)) {
+        path = resolve(name, "effect");
+        if (path.empty() || !ensureLoaded(path, &loadedEffects, false)) return -1;
+    }
     const int handle = nextHandle;
     const EffectParams params{loop, numberOrDefault(pitch, kDefaultPitch, "the pitch"), clampLevel(gain, "effect")};
     if (!output->startEffect(handle, path, params)) {

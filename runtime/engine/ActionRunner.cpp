@@ -36,6 +36,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
 void ActionRunner::drop(Entry& entry, size_t index) {
     Action* a = entry.actions[index];
     entry.actions[index] = nullptr;
+    dropped = true;
     a->stop();
     a->release();
 }
@@ -89,6 +90,9 @@ void ActionRunner::tick(float dt) {
 }
 
 void ActionRunner::sweep() {
+    // Every node deleted asks to drop its actions, and most have none.
+    if (!dropped) return;
+    dropped = false;
     for (Entry& e : entries) e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.actions.empty(); }),
                   entries.end());

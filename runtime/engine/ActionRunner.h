@@ -35,6 +35,7 @@ private:
 
     std::vector<Entry> entries;
     bool ticking = false;
+    bool dropped = false; // since the last sweep
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/engine/Geometry.h"
@@ -31,22 +32,22 @@ public:
     const std::vector<Node*>& getChildren() const { return children; }
     int getZOrder() const { return z; }
 
-    void setPosition(const Point& p) { position = p; }
-    void setPosition(float x, float y) { position = Point(x, y); }
+    void setPosition(const Point& p) { position = p, placed(); }
+    void setPosition(float x, float y) { position = Point(x, y), placed(); }
     const Point& getPosition() const { return position; }
-    void setAnchorPoint(const Point& p) { anchor = p; }
+    void setAnchorPoint(const Point& p) { anchor = p, placed(); }
     const Point& getAnchorPoint() const { return anchor; }
-    void setContentSize(const Size& s) { contentSize = s; }
+    void setContentSize(const Size& s) { contentSize = s, placed(); }
     const Size& getContentSize() const { return contentSize; }
-    void setScale(float s) { scaleX = scaleY = s; }
-    void setScaleX(float s) { scaleX = s; }
-    void setScaleY(float s) { scaleY = s; }
+    void setScale(float s) { scaleX = scaleY = s, placed(); }
+    void setScaleX(float s) { scaleX = s, placed(); }
+    void setScaleY(float s) { scaleY = s, placed(); }
     // The uniform scale; meaningful when x and y agree.
     float getScale() const { return scaleX; }
     float getScaleX() const { return scaleX; }
     float getScaleY() const { return scaleY; }
     // Degrees, clockwise.
-    void setRotation(float degrees) { rotation = degrees; }
+    void setRotation(float degrees) { rotation = degrees, placed(); }
     float getRotation() const { return rotation; }
     void setVisible(bool v) { visible = v; }
     bool isVisible() const { return visible; }
@@ -55,6 +56,10 @@ public:
     bool isRunning() const { return running; }
 
     Transform nodeToParentTransform() const;
+    // Changes whenever the node's place in its parent may have changed (position, anchor, size, scale, turn), and
+    // no two nodes ever show the same one: a transform made from a chain of nodes holds while each of them still
+    // shows the stamp it had.
+    uint64_t getPlacementStamp() const { return stamp; }
     Transform nodeToWorldTransform() const;
     Point convertToWorldSpace(const Point& nodePoint) const;
     Point convertToNodeSpace(const Point& worldPoint) const;
@@ -87,6 +92,9 @@ protected:
 private:
     // Among its siblings by z, after those of the same z.
     void place(Node* child);
+    void placed() { stamp = ++lastStamp; }
+
+    static inline uint64_t lastStamp = 0;
 
     Node* parent = nullptr;
     std::vector<Node*> children;
@@ -99,6 +107,7 @@ private:
     bool visible = true;
     bool running = false;
     int tag = -1;
+    uint64_t stamp = ++lastStamp;
 };
 
 } // namespace eng

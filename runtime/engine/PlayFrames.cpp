@@ -24,6 +24,7 @@ PlayFrames::~PlayFrames() { animation->release(); }
 
 void PlayFrames::begin(Node* t) {
     Action::begin(t);
+    spriteOf = nullptr;
     show(0);
 }
 
@@ -36,7 +37,11 @@ void PlayFrames::update(float t) {
 }
 
 void PlayFrames::show(size_t index) {
-    auto* sprite = dynamic_cast<Sprite*>(target);
+    // Every animated sprite is shown its frame every tick: its kind is told once per target.
+    if (target != spriteOf) {
+        spriteOf = target;
+        sprite = dynamic_cast<Sprite*>(target);
+    }
     if (sprite) sprite->showFrame(animation->frameAt(index));
 }
 

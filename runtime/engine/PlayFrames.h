@@ -5,6 +5,7 @@
 namespace eng {
 
 class Animation;
+class Sprite;
 
 // Shows an animation's frames once on a sprite, each for the animation's delay; the last
 // frame stays shown.
@@ -22,6 +23,9 @@ private:
     void show(size_t index);
 
     Animation* animation;
+    // The target as a sprite (null when it is none), for the target it was told for.
+    const Node* spriteOf = nullptr;
+    Sprite* sprite = nullptr;
 };
 
 } // namespace eng

@@ -49,7 +49,8 @@ void Sprite::setTextureRect(const Rect& r) {
 TextureFrame* Sprite::getShownFrame() const { return TextureFrame::create(texture, rect); }
 
 void Sprite::showFrame(const TextureFrame* frame) {
-    if (!frame) return;
+    // An animation shows each of its frames for several ticks.
+    if (!frame || (frame->getTexture() == texture && frame->getRect() == rect)) return;
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect());
 }

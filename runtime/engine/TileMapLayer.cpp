@@ -55,21 +55,42 @@ uint32_t TileMapLayer::getTileGid(int column, int row) const {
     return gids[static_cast<size_t>(row) * width + column] & ~kFlipBits;
 }
 
-void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
-                              const Size& cell, float scale, std::vector<std::set<uint32_t>>* outside) {
-    std::vector<Batch> byTileset(tilesets.size());
-    // Sized first: a map's layer holds thousands of tiles, and arrays grown tile by tile cost more than the quads.
-    std::vector<size_t> tiles(tilesets.size());
+void TileMapLayer::setTiles(std::shared_ptr<const Grid> tiles, const std::vector<Texture*>& textures,
+                            std::vector<std::set<uint32_t>>* outside) {
+    const std::vector<TileMapTileset>& tilesets = tiles->tilesets;
+    std::vector<size_t> drawn(tilesets.size());
     for (const uint32_t raw : gids) {
         const uint32_t gid = raw & ~kFlipBits;
         const size_t index = gid ? TileMapTileset::ownerOf(tilesets, gid) : TileMapTileset::npos;
-        if (index != TileMapTileset::npos) ++tiles[index];
+        if (index == TileMapTileset::npos || !textures[index]) continue;
+        const uint32_t localId = gid - tilesets[index].firstGid;
+        if (tilesets[index].isInImage(localId))
+            ++drawn[index];
+        else
+            (*outside)[index].insert(localId);
     }
-    for (size_t i = 0; i < byTileset.size(); ++i) {
-        if (!textures[i] || !tiles[i]) continue;
-        byTileset[i].vertices.reserve(tiles[i] * kTileFloats);
-        byTileset[i].coords.reserve(tiles[i] * kTileFloats);
-        byTileset[i].tiles.reserve(tiles[i]);
+    for (size_t i = 0; i < tilesets.size(); ++i) {
+        if (!drawn[i]) continue;
+        Batch batch;
+        batch.texture = textures[i];
+        batch.texture->retain();
+        batch.tileset = i;
+        batch.tileCount = drawn[i];
+        batches.push_back(std::move(batch));
+    }
+    if (!batches.empty()) grid = std::move(tiles);
+}
+
+void TileMapLayer::layOut() {
+    const std::vector<TileMapTileset>& tilesets = grid->tilesets;
+    std::vector<Batch*> byTileset(tilesets.size(), nullptr);
+    for (Batch& batch : batches) {
+        byTileset[batch.tileset] = &batch;
+        // Sized first: a map's layer holds thousands of tiles, and arrays grown tile by tile cost more than the
+        // quads.
+        batch.vertices.reserve(batch.tileCount * kTileFloats);
+        batch.coords.reserve(batch.tileCount * kTileFloats);
+        batch.tiles.reserve(batch.tileCount);
     }
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
@@ -77,23 +98,14 @@ void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const
             const uint32_t gid = raw & ~kFlipBits;
             if (gid == 0) continue;
             const size_t index = TileMapTileset::ownerOf(tilesets, gid);
-            if (index == TileMapTileset::npos || !textures[index]) continue;
-            const uint32_t localId = gid - tilesets[index].firstGid;
-            if (!tilesets[index].isInImage(localId)) {
-                (*outside)[index].insert(localId);
-                continue;
-            }
-            byTileset[index].texture = textures[index];
+            if (index == TileMapTileset::npos || !byTileset[index]) continue;
+            if (!tilesets[index].isInImage(gid - tilesets[index].firstGid)) continue;
             // Tiles sit on the bottom-left corner of their cell; taller tiles reach into the rows above.
-            addQuad(&byTileset[index], tilesets[index], raw, column * cell.width, (height - 1 - row) * cell.height,
-                    scale);
+            addQuad(byTileset[index], tilesets[index], raw, column * grid->cell.width,
+                    (height - 1 - row) * grid->cell.height, grid->scale);
         }
     }
-    for (Batch& batch : byTileset) {
-        if (!batch.texture) continue;
-        batch.texture->retain();
-        batches.push_back(std::move(batch));
-    }
+    grid.reset();
 }
 
 void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t raw, float x, float y, float scale) {
@@ -129,6 +141,7 @@ void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t
 
 void TileMapLayer::draw() {
     if (batches.empty()) return;
+    if (grid) layOut();
     glEnable(GL_TEXTURE_2D);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);

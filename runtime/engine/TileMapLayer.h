@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,12 +30,20 @@ public:
     void setOpacity(unsigned char o) { opacity = o; }
     unsigned char getOpacity() const { return opacity; }
 
-    // Lays out the quads of every tile. `textures` runs parallel to `tilesets` (sorted by first id) and may
-    // hold nulls; `cell` is a tile of the map in points and `scale` turns pixels of the file into points.
-    // Tiles whose rectangle reaches past their image are not drawn: their ids inside the tileset are added to
-    // `outside`, which also runs parallel to `tilesets`.
-    void buildQuads(const std::vector<TileMapTileset>& tilesets, const std::vector<Texture*>& textures,
-                    const Size& cell, float scale, std::vector<std::set<uint32_t>>* outside);
+    // What a map's layers lay their quads out from: the tilesets sorted by first id, completed with the size of
+    // the image each one draws from; `cell` is a tile of the map in points and `scale` turns pixels of the file
+    // into points.
+    struct Grid {
+        std::vector<TileMapTileset> tilesets;
+        Size cell;
+        float scale = 1;
+    };
+    // Takes the textures the tiles are drawn from (`textures` runs parallel to the grid's tilesets and may hold
+    // nulls); their quads are laid out when the layer is first drawn, as a river's maps are loaded well before
+    // they show, and never when nothing draws. Tiles whose rectangle reaches past their image are not drawn:
+    // their ids inside the tileset are added to `outside`, which also runs parallel to the tilesets.
+    void setTiles(std::shared_ptr<const Grid> grid, const std::vector<Texture*>& textures,
+                  std::vector<std::set<uint32_t>>* outside);
 
     void draw() override;
 
@@ -45,11 +54,14 @@ private:
     };
     struct Batch {
         Texture* texture = nullptr;
+        size_t tileset = 0;
+        size_t tileCount = 0;
         std::vector<float> vertices;
         std::vector<float> coords;
         std::vector<Bounds> tiles;
     };
 
+    void layOut();
     void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
     // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
     // there are none.
@@ -61,6 +73,8 @@ private:
     std::vector<uint32_t> gids;
     unsigned char opacity = 255;
     std::vector<Batch> batches;
+    // Until the quads are laid out.
+    std::shared_ptr<const Grid> grid;
     // A river layer is several screens long: each frame draws only the tiles it reaches.
     std::vector<float> seenVertices;
     std::vector<float> seenCoords;

@@ -79,8 +79,11 @@ TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::stri
 
     const std::string seasonImage = tilesetName.empty() ? std::string() : data.folder + tilesetName + ".png";
     std::vector<Texture*> textures;
-    // Completed with the size of the image each one draws from.
-    std::vector<TileMapTileset> tilesets = data.tilesets;
+    auto grid = std::make_shared<TileMapLayer::Grid>();
+    grid->tilesets = data.tilesets;
+    grid->cell = map->tileSize;
+    grid->scale = scale;
+    std::vector<TileMapTileset>& tilesets = grid->tilesets;
     for (size_t i = 0; i < tilesets.size(); ++i) {
         TileMapTileset& tileset = tilesets[i];
         textures.push_back(loadTilesetImage(&tileset, hd, seasonImage, file));
@@ -90,12 +93,14 @@ TileMapNode* TileMapNode::load(const std::string& file, bool hd, const std::stri
             if (entry.first >= end - tileset.firstGid) break;
             map->propertiesByGid[tileset.firstGid + entry.first] = entry.second;
         }
+        // The layers keep the tilesets until they are drawn; the map keeps the properties.
+        tileset.tileProperties.clear();
     }
     int z = 0;
     std::vector<std::set<uint32_t>> outside(tilesets.size());
     for (const TmxMapData::Layer& tiles : data.layers) {
         TileMapLayer* layer = new TileMapLayer(tiles.name, tiles.width, tiles.height, tiles.gids);
-        layer->buildQuads(tilesets, textures, map->tileSize, scale, &outside);
+        layer->setTiles(grid, textures, &outside);
         layer->setVisible(tiles.visible);
         layer->setOpacity(static_cast<unsigned char>(tiles.opacity * 255.f + 0.5f));
         map->addChild(layer, z++);

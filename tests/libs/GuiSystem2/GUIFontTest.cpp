@@ -1,5 +1,6 @@
 #include "libs/GuiSystem2/GUIFont.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/core/UtilityController.h"
 #include "game/platform/AndroidUtility.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -49,6 +51,32 @@ TEST_F(GUIFontTest, TheFirstOfDuplicateGlyphsStaysAndIncompleteOnesAreSkipped) {
     EXPECT_EQ(font.getGlyph('E'), nullptr);
     EXPECT_TRUE(log.contains("GUIFont::Load char with missing attributes skipped in " + kFixture));
     EXPECT_EQ(font.getGlyphCount(), 5);
+}
+
+// Menus load their fonts again each time they are made: a file read again gives what it holds now.
+TEST_F(GUIFontTest, AFontFileLoadedAgainGivesWhatItHoldsThen) {
+    TempDir dir;
+    const std::string file = dir.file("again.fnt");
+    const auto write = [&](int base, int width) {
+        std::ofstream(file) << "<font><common lineHeight=\"40\" base=\"" << base
+                            << "\" scaleW=\"256\" scaleH=\"128\"/><chars><char id=\"65\" x=\"0\" y=\"0\" width=\""
+                            << width << "\" height=\"32\" xoffset=\"0\" yoffset=\"0\" xadvance=\"20\"/></chars></font>";
+    };
+    write(32, 16);
+    for (int pass = 0; pass < 2; ++pass) {
+        GUIFont loaded;
+        loaded.Load(file);
+        EXPECT_EQ(loaded.getBase(), 32.f);
+        ASSERT_NE(loaded.getGlyph('A'), nullptr);
+        EXPECT_EQ(loaded.getGlyph('A')->width, 0.5f);
+    }
+    write(20, 10);
+    GUIFont changed;
+    changed.Load(file);
+    EXPECT_EQ(changed.getBase(), 20.f);
+    EXPECT_EQ(changed.getGlyph('A')->width, 0.5f);
+    EXPECT_EQ(changed.getLineHeight(), 2.f);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(GUIFontTest, AnEmptyOrMissingFileOnlyLogsItsLine) {

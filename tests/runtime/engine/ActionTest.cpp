@@ -85,6 +85,16 @@ TEST_F(ActionTest, EachFrameShowsForItsDelay) {
     }
 }
 
+// A frame shown for several ticks is shown again at each of them: a sprite repainted in between gets it back.
+TEST_F(ActionTest, AFrameStillDueIsShownAgainOverWhatWasPaintedMeanwhile) {
+    sprite->startAction(eng::PlayFrames::create(numbered(7, 1.f / 20)));
+    runFrames(4);
+    ASSERT_EQ(shownIndex(), 1);
+    sprite->setTextureRect(eng::Rect(0, 0, 6, 1));
+    runFrames(1);
+    EXPECT_EQ(shownIndex(), 1);
+}
+
 TEST_F(ActionTest, ALoopStartsEachPassOnTime) {
     sprite->startAction(eng::Loop::create(eng::PlayFrames::create(numbered(16, 1.f / 60))));
     runFrames(15);

@@ -9,6 +9,7 @@
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapLayer.h"
 #include "runtime/engine/View.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -135,6 +136,22 @@ TEST_F(TileMapDrawTest, HiddenLayersAreSkippedAndFadedOnesBlend) {
     EXPECT_EQ(eng::RenderStats::get()->drawCallsLastFrame(), 2u);
     expectColour(52, 52, {128, 128, 128}); // half of white over the empty cell's black
     expectColour(40, 52, {0, 0, 0});
+}
+
+// A map is loaded well before it shows; its layers draw the image they were loaded with even when the image's file
+// changed and left the cache meanwhile, and a layer hidden at first shows its tiles once made visible.
+TEST_F(TileMapDrawTest, ALayerFirstDrawnLongAfterItsLoadDrawsWhatItWasLoadedWith) {
+    eng::TileMapNode* map = eng::TileMapNode::load(data.file("river.tmx"), false, "");
+    ASSERT_NE(map, nullptr);
+    eng::TextureCache::get()->removeAll();
+    writeTiles(data.file("own.png"), kWinter, 16);
+    scene->addChild(map);
+    runFrames(1);
+    expectColour(4, 4, shaded(kOwn[0], kShade[0][0]));
+    expectColour(44, 52, {0, 0, 0});
+    map->getLayer("Hidden")->setVisible(true);
+    runFrames(1);
+    expectColour(44, 52, shaded(kOwn[3], kShade[0][1]));
 }
 
 // A layer draws only the tiles the frame reaches: out of the frame it takes no draw call, and the tiles cut by the
