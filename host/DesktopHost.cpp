@@ -13,6 +13,7 @@
 #include "game/platform/AndroidCommunication.h"
 #include "game/platform/AndroidUtility.h"
 #include "game/platform/RendererNatives.h"
+#include "host/DriverCode.h"
 #include "host/FrameClock.h"
 #include "host/JavaActivity.h"
 #include "host/MemoryReport.h"
@@ -129,6 +130,7 @@ bool DesktopHost::startSurface() {
     }
     eng::View* view = eng::View::shared();
     view->setCanDraw(gl && gl->isCurrent());
+    if (view->canDraw()) DriverCode::letGo();
     // The game's start-up entry takes the surface size, as the activity's renderer gives it.
     if (java)
         java->surfaceCreated(options.width, options.height);
@@ -268,6 +270,9 @@ namespace {
 // The warm-up: the art loads and the caches fill.
 const long kMinute = 3600;
 
+// Frames after a scene begins by which the driver has compiled what it draws.
+const long kCompilingFrames = 60;
+
 // A settled frame this long is a hitch the player sees.
 const float kHitchSeconds = 0.05f;
 // The longest hitches named in the report.
@@ -298,6 +303,9 @@ std::string hitchList(const std::vector<float>& took, long from) {
 
 void DesktopHost::noteScene() {
     const int scene = SceneController::I()->getActiveScene();
+    if (scene != lastScene) sceneBegan = frame;
+    // A scene's shaders are compiled over its first frames; from then on the driver's compiler rests.
+    if (frame == sceneBegan + kCompilingFrames && eng::View::shared()->canDraw()) DriverCode::letGo();
     if (scene == lastScene) return;
     lastScene = scene;
     if (scene == SCENES::SCENE_START_SCREEN) startVisits.push_back(frame);

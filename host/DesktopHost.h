@@ -61,6 +61,7 @@ private:
     // The frames that first ran each visit of the start screen, and each start of the game scene.
     std::vector<long> startVisits, gameStarts;
     int lastScene = -1;
+    long sceneBegan = 0;
     // With timing: the frame loop's time over its first minute, its warm-up.
     double minuteSeconds = -1;
 };

@@ -38,8 +38,15 @@ bool JavaActivity::start(const std::string& callLog, std::string* error) {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // The process keeps its own signals, so a stopped or killed host ends as any other.
         {const_cast<char*>("-Xrs"), nullptr},
+        // The activity is small and called seldom: one GC and one compiler thread, the quick compiler only, a
+        // small heap. The shared class archive is left out: mapped away from its own address it is relocated
+        // page by page, about 10 MB of private memory for the few hundred classes the activity loads in
+        // milliseconds without it.
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        {const_cast<char*>("-XX:CICompilerCount=1"), nullptr},
+        {const_cast<char*>("-Xmx64m"), nullptr},
+        {const_cast<char*>("-Xshare:off"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;

@@ -14,6 +14,35 @@ namespace {
 
 bool haveGL() { return View::shared()->canDraw(); }
 
+// The driver keeps a deleted texture's storage while it is still the one its last draw sampled, until a draw
+// samples another: a scene's first upload would otherwise hold the old scene's atlas beside its own.
+bool deletedSinceUpload = false;
+
+// A triangle with no area changes no pixel, but its draw lets the driver drop the deleted textures. The state it
+// touches is put back: a caller may have set its arrays up before asking for a texture's name.
+void letGoOfDeletedTextures() {
+    if (!deletedSinceUpload) return;
+    deletedSinceUpload = false;
+    static const GLfloat corners[6] = {};
+    GLint size = 0, type = 0, stride = 0;
+    GLvoid* pointer = nullptr;
+    glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &size);
+    glGetIntegerv(GL_VERTEX_ARRAY_TYPE, &type);
+    glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &stride);
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    const GLenum arrays[] = {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY};
+    GLboolean enabled[3];
+    for (int i = 0; i < 3; ++i) enabled[i] = glIsEnabled(arrays[i]);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glVertexPointer(2, GL_FLOAT, 0, corners);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glVertexPointer(size, static_cast<GLenum>(type), stride, pointer);
+    for (int i = 0; i < 3; ++i) (enabled[i] ? glEnableClientState : glDisableClientState)(arrays[i]);
+}
+
 std::vector<uint16_t> toRgba4444(const Image& image) {
     std::vector<uint16_t> out(static_cast<size_t>(image.width()) * image.height());
     const uint8_t* p = image.data();
@@ -41,7 +70,9 @@ Texture::Texture(int w, int h, PixelFormat f, const std::string& sourceFile)
     : width(w), height(h), format(f), source(sourceFile) {}
 
 Texture::~Texture() {
-    if (name && haveGL()) glDeleteTextures(1, &name);
+    if (!name || !haveGL()) return;
+    glDeleteTextures(1, &name);
+    deletedSinceUpload = true;
 }
 
 Size Texture::contentSize() const {
@@ -59,6 +90,7 @@ bool Texture::uploadPending() const {
 void Texture::upload(const Image& image) const {
     name = 0;
     if (!haveGL()) return;
+    letGoOfDeletedTextures();
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,5 +1,6 @@
 #include "runtime/engine/Sprite.h"
 
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include "runtime/engine/Director.h"
@@ -97,6 +98,41 @@ TEST_F(SpriteDrawTest, TranslucentImagesBlendAsPremultiplied) {
     translucent->setPosition(32, 32);
     sprite->getParent()->addChild(translucent);
     expectColour(48, 48, {255, 127, 127}); // half red over the white quadrant
+}
+
+// A texture made after another was deleted first has the driver let go of the deleted one's storage, by a draw of
+// its own: the frame and the arrays a caller had set up for its next draw stay as they were.
+TEST_F(SpriteDrawTest, ATextureMadeAfterADeletionLeavesTheFrameAndTheArraysAsTheyWere) {
+    runFrames(1);
+    const eng::Image before = gl.readFrame();
+    (new eng::Texture(eng::Image(4, 4), eng::PixelFormat::RGBA8888, "deleted"))->release();
+    static const GLfloat vertices[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    static const GLubyte colours[16] = {};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 4 * sizeof(GLfloat), vertices);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+    eng::Texture* made = new eng::Texture(eng::Image(4, 4), eng::PixelFormat::RGBA8888, "made");
+    EXPECT_NE(made->glName(), 0u);
+    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    GLint size = 0, type = 0, stride = 0;
+    GLvoid* pointer = nullptr;
+    glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &size);
+    glGetIntegerv(GL_VERTEX_ARRAY_TYPE, &type);
+    glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &stride);
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(size, 3);
+    EXPECT_EQ(type, GL_FLOAT);
+    EXPECT_EQ(stride, static_cast<GLint>(4 * sizeof(GLfloat)));
+    EXPECT_EQ(pointer, vertices);
+    const eng::Image after = gl.readFrame();
+    EXPECT_TRUE(std::equal(before.data(), before.data() + 64 * 64 * 4, after.data()));
+    made->release();
+    expectColour(16, 16, {255, 0, 0});
+    expectColour(48, 48, {255, 255, 255});
 }
 
 class TextureLoadTest : public EngineFixture {};
