@@ -61,7 +61,8 @@ void walk(int number, std::map<RiverDraws::Key, RiverDraws::Draw>* draws) {
                     d.after.insert(files.begin(), files.end());
                 }
         }
-        fewest += shortest * kMetresPerRow;
+        // A run without a head start skips the bridge start: it meets stage 1 at its first metre.
+        if (i > 0) fewest += shortest * kMetresPerRow;
         most += longest * kMetresPerRow;
     }
     book->clear();

@@ -423,11 +423,15 @@ std::vector<RiverSpawn> RiverLayerDesigner::obstacleSpawns() const {
     return out;
 }
 
-std::vector<float> RiverLayerDesigner::metresToProve() const {
+std::vector<RiverLayerDesigner::Pace> RiverLayerDesigner::pacesToProve() const {
     // The first character's farthest and nearest, and the faster second character's farthest, up to the
-    // loop's.
+    // loop's; and the nearest on the shortest view, where a move covers the least river.
     const float second = std::min(RiverDraws::LoopMetres, RiverSwim::asFastAsTheSecondCharacter(draw.mostMetres));
-    return {draw.mostMetres, std::max(draw.mostMetres, second), std::min(draw.fewestMetres, draw.mostMetres)};
+    const float nearest = std::min(draw.fewestMetres, draw.mostMetres);
+    return {{draw.mostMetres, 1.f},
+            {std::max(draw.mostMetres, second), 1.f},
+            {nearest, 1.f},
+            {nearest, RiverSwim::ShortestViewPace}};
 }
 
 void RiverLayerDesigner::lookAhead(const std::vector<RiverSpawn>& triggers) {
@@ -441,8 +445,8 @@ void RiverLayerDesigner::lookAhead(const std::vector<RiverSpawn>& triggers) {
 
 bool RiverLayerDesigner::seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const {
     const std::vector<RiverSpawn> all = laidOut(triggers);
-    for (float m : metresToProve()) {
-        const RiverPathSearch search(wet, obstacles(all, rows), m, speedChanges(all, rows));
+    for (const Pace& p : pacesToProve()) {
+        const RiverPathSearch search(wet, obstacles(all, rows), p.metres, speedChanges(all, rows), p.share);
         for (const RiverPathSearch::LateSight& l : search.seenTooLate(tilesAhead))
             if ((l.first >= from && l.first < to) || (l.second >= from && l.second < to)) return false;
     }
@@ -451,8 +455,8 @@ bool RiverLayerDesigner::seenInTime(const std::vector<RiverSpawn>& triggers, flo
 
 RiverPathSearch::Result RiverLayerDesigner::prove(const std::vector<RiverSpawn>& spawns) {
     // At each speed a run meets the layer at.
-    for (float m : metresToProve()) {
-        const RiverPathSearch search(wet, obstacles(spawns, rows), m, speedChanges(spawns, rows));
+    for (const Pace& p : pacesToProve()) {
+        const RiverPathSearch search(wet, obstacles(spawns, rows), p.metres, speedChanges(spawns, rows), p.share);
         RiverPathSearch::Result failed;
         if (!proveAt(search, &failed)) return failed;
     }

@@ -67,8 +67,11 @@ private:
     std::vector<std::vector<Placed>> layoutsMoving(size_t index);
     // Whether no row between these heights is seen too late, at any speed the layer is proved at.
     bool seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const;
-    // The distances whose speeds the layer is proved at.
-    std::vector<float> metresToProve() const;
+    // The distances whose speeds the layer is proved at, and the view's share of the tallest's pace.
+    struct Pace {
+        float metres, share;
+    };
+    std::vector<Pace> pacesToProve() const;
     // What the screen shows ahead of the fish in this layer, from its view trigger.
     void lookAhead(const std::vector<RiverSpawn>& triggers);
     // The search from each way into the layer; the first that fails, or a passed one.

@@ -86,9 +86,9 @@ int slid(const Shore& shore, int cell) {
 } // namespace
 
 RiverPathSearch::RiverPathSearch(std::vector<std::vector<Span>> water_, std::vector<Obstacle> obstacles_, float metres_,
-                                 std::vector<SpeedChange> speedChanges_)
+                                 std::vector<SpeedChange> speedChanges_, float pace_)
     : water(std::move(water_)), obstacles(std::move(obstacles_)), metres(metres_),
-      speedChanges(std::move(speedChanges_)) {
+      speedChanges(std::move(speedChanges_)), pace(pace_) {
     std::sort(speedChanges.begin(), speedChanges.end(),
               [](const SpeedChange& a, const SpeedChange& b) { return a.y < b.y; });
     std::sort(obstacles.begin(), obstacles.end(), [](const Obstacle& a, const Obstacle& b) { return a.y < b.y; });
@@ -105,14 +105,14 @@ float RiverPathSearch::speedAt(float y) const {
     float extra = 0, boost = 1;
     for (const SpeedChange& c : speedChanges) {
         if (c.timed) {
-            const float lasts = RiverSwim::BoostFrames * RiverSwim::forward(here, 0, RiverSwim::BoostFactor);
+            const float lasts = RiverSwim::BoostFrames * RiverSwim::forward(here, 0, RiverSwim::BoostFactor) * pace;
             if (c.y <= y && y < c.y + lasts) boost = RiverSwim::BoostFactor;
         } else if (c.y - (c.extra > 0 ? RiverSwim::ReleaseAhead : 0) <= y) {
             // A slower stretch is counted from where the fish meets it: on a small screen it comes no sooner.
             extra += c.extra;
         }
     }
-    return RiverSwim::forward(here, std::max(0.f, extra), boost);
+    return RiverSwim::forward(here, std::max(0.f, extra), boost) * pace;
 }
 
 RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay) const {

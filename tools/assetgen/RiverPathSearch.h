@@ -37,9 +37,10 @@ public:
     };
 
     // The water of each row from the bottom, the obstacles, the distance at the bottom and the speed
-    // triggers (cumulative in order of y).
+    // triggers (cumulative in order of y); the river's pace in tiles, as a share of the tallest view's
+    // (RiverSwim::ShortestViewPace for the shortest).
     RiverPathSearch(std::vector<std::vector<Span>> water, std::vector<Obstacle> obstacles, float metres,
-                    std::vector<SpeedChange> speedChanges);
+                    std::vector<SpeedChange> speedChanges, float pace = 1.f);
 
     // From these places at the height y, swimming; an entry on the bank is slid to the water's edge.
     Result run(const std::vector<float>& entries, float y) const { return search(entries, y, true); }
@@ -72,4 +73,5 @@ private:
     std::vector<Obstacle> obstacles;
     float metres;
     std::vector<SpeedChange> speedChanges;
+    float pace;
 };

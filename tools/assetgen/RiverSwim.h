@@ -28,6 +28,9 @@ struct RiverSwim {
     static constexpr float ScreenTiles = 960.f / (0.9f * 64.f);
     static constexpr float LookAtPlaying = 0.075f;
     static constexpr float LookAtChased = 0.25f;
+    // The river runs the same share of the view a frame on every phone, so on the shortest common view, the
+    // host's, it runs fewer tiles a frame than on the tallest: a jump or a dive covers less of it there.
+    static constexpr float ShortestViewPace = ScreenTiles / 18.f;
     static float tilesAheadOnScreen(float zoom, float lookAt) {
         return ScreenTiles * (1.f - lookAt) / zoom - 10.f * forward(0, 0);
     }

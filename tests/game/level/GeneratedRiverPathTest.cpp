@@ -31,12 +31,15 @@ const float kChaseGoesOnFrom = 2.f;
 const float kScreenTiles = 960.f / (0.9f * 64.f);
 const float kLookAtPlaying = 0.075f, kLookAtChased = 0.25f;
 const float kFishAheadOfTheCamera = 10.f * 0.134f; // a run's start speed: 0.134 tiles a frame
+// The river runs the same share of the view a frame on every phone: on the host's screen it runs this share
+// of the tiles a frame that it runs on the tallest view (18 tiles), the search's.
+const float kHostPace = kScreenTiles / 18.f;
 
 // The path search over the generated maps as the game reads them: the banks from the bank grid, the
 // obstacles from the spawner's records.
 class GeneratedRiverPathTest : public GeneratedRiverTest {
 protected:
-    RiverPathSearch search(const Key& k, float metres) {
+    RiverPathSearch search(const Key& k, float metres, float pace = 1.f) {
         CollisionModel model(map(k.first), k.first);
         const int rows = static_cast<int>(model.getMapSize().height);
         std::vector<std::vector<RiverPathSearch::Span>> water(static_cast<size_t>(rows));
@@ -54,7 +57,7 @@ protected:
             if (r.type == OBSTACLES_TYPES::OBSTACLES_BOOST) speeds.push_back({r.y, 0, true});
             for (const RiverBodies::Circle& c : RiverBodies::of(r.type)) obstacles.push_back({r.x, r.y, c});
         }
-        return RiverPathSearch(water, obstacles, metres, speeds);
+        return RiverPathSearch(water, obstacles, metres, speeds, pace);
     }
     static bool inBand(const std::vector<float>& exits) {
         return std::any_of(exits.begin(), exits.end(), [](float x) { return x >= kBandLeft && x <= kBandRight; });
@@ -66,7 +69,12 @@ protected:
         return {m.first, m.second,
                 std::max(m.second, std::min(kLoopMetres, RiverSwim::asFastAsTheSecondCharacter(m.second)))};
     }
-    enum Speed { Nearest, Farthest, SecondCharacter };
+    // The last is the nearest on the host's screen, where a jump or a dive covers the least river.
+    enum Speed { Nearest, Farthest, SecondCharacter, NearestOnTheHost };
+    RiverPathSearch searchAt(const Key& k, const std::pair<float, float>& m, int speed) {
+        if (speed == NearestOnTheHost) return search(k, m.first, kHostPace);
+        return search(k, speedsOf(m)[static_cast<size_t>(speed)]);
+    }
     // Where the lowest obstacle of a type above a height stands in a layer, or -1.
     float lowest(const Key& k, int type, float above) {
         float y = -1;
@@ -99,7 +107,8 @@ protected:
         return chased;
     }
     static std::string speedName(int speed) {
-        return speed == Nearest ? "nearest" : speed == Farthest ? "farthest" : "second character's farthest";
+        const char* const names[] = {"nearest", "farthest", "second character's farthest", "host screen's nearest"};
+        return names[speed];
     }
 
     // Follows every script's stages from the run's start, the places the fish can reach at the top of one
@@ -109,7 +118,7 @@ protected:
         const auto searchOf = [&](const Key& k) -> const RiverPathSearch& {
             auto it = searches.find(k);
             if (it == searches.end())
-                it = searches.emplace(k, search(k, speedsOf(m.at(k))[static_cast<size_t>(speed)])).first;
+                it = searches.emplace(k, searchAt(k, m.at(k), speed)).first;
             return it->second;
         };
         std::map<Key, std::set<float>> through;
@@ -175,10 +184,9 @@ TEST_F(GeneratedRiverPathTest, EveryLayerLetsASteeredFishThrough) {
         for (size_t i = 0; i < 2 && i < s.stages.size(); ++i) firsts.insert(s.stages[i].begin(), s.stages[i].end());
     for (const auto& [key, m] : metres(kLoopMetres)) {
         ++layers;
-        const std::vector<float> speeds = speedsOf(m);
-        for (int speed = Nearest; speed <= SecondCharacter; ++speed) {
+        for (int speed = Nearest; speed <= NearestOnTheHost; ++speed) {
             SCOPED_TRACE(name(key) + " at the " + speedName(speed) + " speed");
-            const RiverPathSearch s = search(key, speeds[static_cast<size_t>(speed)]);
+            const RiverPathSearch s = searchAt(key, m, speed);
             for (float x = kBandLeft; x <= kBandRight; x += 1.25f) {
                 const RiverPathSearch::Result r = s.test({x}, 0);
                 EXPECT_TRUE(r.passed) << "from " << x << ", stopped at " << r.blockedAt;
@@ -198,7 +206,7 @@ TEST_F(GeneratedRiverPathTest, EveryLayerLetsASteeredFishThrough) {
 // through every candidate of the stage after, the loop's return included.
 TEST_F(GeneratedRiverPathTest, EveryPieceLetsTheFishThroughFromWhereverThePieceBeforeLeftIt) {
     const std::map<Key, std::pair<float, float>> m = metres(kLoopMetres);
-    for (int speed = Nearest; speed <= SecondCharacter; ++speed)
+    for (int speed = Nearest; speed <= NearestOnTheHost; ++speed)
         expectEveryEntryLeadsThrough(m, speed);
 }
 
@@ -209,9 +217,8 @@ TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWate
     const std::map<Key, std::pair<float, float>> m = metres(kLoopMetres);
     const std::map<Key, std::pair<float, float>> chased = chasedStretches();
     for (const auto& [key, stretch] : chased)
-        for (int speed = Nearest; speed <= SecondCharacter; ++speed) {
-            const RiverPathSearch::Result r =
-                search(key, speedsOf(m.at(key))[static_cast<size_t>(speed)]).run(RiverPathSearch::across(), 0);
+        for (int speed = Nearest; speed <= NearestOnTheHost; ++speed) {
+            const RiverPathSearch::Result r = searchAt(key, m.at(key), speed).run(RiverPathSearch::across(), 0);
             for (float y : r.dry)
                 if (y > stretch.first && y < stretch.second) {
                     ADD_FAILURE() << name(key) << " at the " << speedName(speed) << " speed: no way under water at "
@@ -236,10 +243,8 @@ TEST_F(GeneratedRiverPathTest, ARowThatAMoveWouldComeDownInIsOnTheScreenBeforeTh
             if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 1 && r.zoom <= 7) zoom = zoomOf[r.zoom - 1];
         const float lookAt = chased.count(key) ? kLookAtChased : kLookAtPlaying;
         const float ahead = kScreenTiles * (1 - lookAt) / zoom - kFishAheadOfTheCamera;
-        const std::vector<float> speeds = speedsOf(m);
-        for (int speed = Nearest; speed <= SecondCharacter; ++speed)
-            for (const RiverPathSearch::LateSight& l :
-                 search(key, speeds[static_cast<size_t>(speed)]).seenTooLate(ahead))
+        for (int speed = Nearest; speed <= NearestOnTheHost; ++speed)
+            for (const RiverPathSearch::LateSight& l : searchAt(key, m, speed).seenTooLate(ahead))
                 ADD_FAILURE() << name(key) << " at the " << speedName(speed) << " speed: the row at " << l.second
                               << " after the row at " << l.first << " shows from " << l.seenFrom
                               << ", the move must be begun at " << l.chosenAt;

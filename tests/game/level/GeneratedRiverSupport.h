@@ -112,7 +112,8 @@ protected:
                     entry->second.second =
                         std::max(entry->second.second, looped ? loopMetres : most + rowsOf(k.first) * kMetresPerTile);
                 }
-                fewest += shortest * kMetresPerTile;
+                // A run without a head start skips the bridge start and begins on stage 1.
+                if (i > 0) fewest += shortest * kMetresPerTile;
                 most += longest * kMetresPerTile;
             }
         }

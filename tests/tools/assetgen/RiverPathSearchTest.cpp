@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/level/ObstaclesTypes.h"
+#include "tools/assetgen/RiverSwim.h"
 
 namespace {
 
@@ -110,6 +111,18 @@ TEST(RiverPathSearchTest, ABridgeTooSoonAfterRocksLeavesNoWay) {
     }
     EXPECT_FALSE(Search(straight(), near, 0, {}).run({17}, 0).passed);
     EXPECT_TRUE(Search(straight(), far, 0, {}).run({17}, 0).passed);
+}
+
+// Logs across, rocks across 6 tiles on and logs across 7 tiles further: a dive under the first logs comes
+// up too late to jump the rocks short of the second logs, so the one way is a jump over the first logs and
+// the rocks at once. On the tallest view at 50 m a jump covers that much river; on the host's shorter view
+// the river runs fewer tiles a frame and the jump falls short.
+TEST(RiverPathSearchTest, OnAShorterViewAJumpCoversLessRiver) {
+    std::vector<Search::Obstacle> rows = row(OT::OBSTACLES_LOG_BIG, 20, 5);
+    for (const auto& more : {row(OT::OBSTACLES_ROCK, 26, 2), row(OT::OBSTACLES_LOG_BIG, 33, 5)})
+        rows.insert(rows.end(), more.begin(), more.end());
+    EXPECT_TRUE(Search(straight(), rows, 50, {}).run({17}, 0).passed);
+    EXPECT_FALSE(Search(straight(), rows, 50, {}, RiverSwim::ShortestViewPace).run({17}, 0).passed);
 }
 
 // Rocks across, then a row across where a jump at the rocks' last moment comes down: a fish must jump early,
