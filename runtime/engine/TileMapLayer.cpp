@@ -70,6 +70,7 @@ void TileMapLayer::buildQuads(const std::vector<TileMapTileset>& tilesets, const
         byTileset[i].vertices.reserve(tiles[i] * kTileFloats);
         byTileset[i].coords.reserve(tiles[i] * kTileFloats);
         byTileset[i].tiles.reserve(tiles[i]);
+        byTileset[i].opaque.reserve(tiles[i]);
     }
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
@@ -111,6 +112,10 @@ void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t
     x += tileset.offsetX * scale;
     y -= tileset.offsetY * scale;
     batch->tiles.push_back({std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
+    // A texel more on each side: filtering at the inset edge may still give the next one a sliver of weight.
+    batch->opaque.push_back(texture.isOpaque(static_cast<int>(r.minX() * kx) - 1, static_cast<int>(r.minY() * ky) - 1,
+                                             static_cast<int>(r.maxX() * kx + 0.99f) + 1,
+                                             static_cast<int>(r.maxY() * ky + 0.99f) + 1));
     for (const auto& corner : kCorners) {
         batch->vertices.push_back(x + corner[0] * w);
         batch->vertices.push_back(y + corner[1] * h);
@@ -140,26 +145,36 @@ void TileMapLayer::draw() {
     Bounds seen{};
     // A matrix that folds the layer flat shows nothing; GL is then left to make of the whole layer what it makes.
     const bool culled = seenArea(&seen.minX, &seen.minY, &seen.maxX, &seen.maxY);
+    const bool blending = glIsEnabled(GL_BLEND);
     for (const Batch& batch : batches) {
         if (!batch.texture->glName()) continue;
-        if (culled && !gatherSeen(batch, seen)) continue;
+        bool opaque = false;
+        if (culled && !gatherSeen(batch, seen, &opaque)) continue;
+        if (!culled) opaque = std::find(batch.opaque.begin(), batch.opaque.end(), false) == batch.opaque.end();
         const std::vector<float>& vertices = culled ? seenVertices : batch.vertices;
         const std::vector<float>& coords = culled ? seenCoords : batch.coords;
         glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
         glVertexPointer(2, GL_FLOAT, 0, vertices.data());
         glTexCoordPointer(2, GL_FLOAT, 0, coords.data());
+        // Opaque texels at full opacity replace what lies below, blended or not; unblended, the software
+        // renderer fills them without reading the frame.
+        const bool unblended = blending && opaque && opacity == 255;
+        if (unblended) glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 2));
+        if (unblended) glEnable(GL_BLEND);
         RenderStats::get()->countDrawCall();
     }
     glColor4ub(255, 255, 255, 255);
 }
 
-bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen) {
+bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque) {
     seenVertices.clear();
     seenCoords.clear();
+    *opaque = true;
     for (size_t i = 0; i < batch.tiles.size(); ++i) {
         const Bounds& t = batch.tiles[i];
         if (t.maxX < seen.minX || t.minX > seen.maxX || t.maxY < seen.minY || t.minY > seen.maxY) continue;
+        *opaque = *opaque && batch.opaque[i];
         const float* vertices = batch.vertices.data() + i * kTileFloats;
         const float* coords = batch.coords.data() + i * kTileFloats;
         seenVertices.insert(seenVertices.end(), vertices, vertices + kTileFloats);

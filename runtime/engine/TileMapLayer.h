@@ -48,12 +48,14 @@ private:
         std::vector<float> vertices;
         std::vector<float> coords;
         std::vector<Bounds> tiles;
+        // Per tile: every texel its filtering reaches is opaque.
+        std::vector<bool> opaque;
     };
 
     void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
     // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
-    // there are none.
-    bool gatherSeen(const Batch& batch, const Bounds& seen);
+    // there are none. `opaque` tells whether all of them are.
+    bool gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque);
 
     std::string name;
     int width;

@@ -8,6 +8,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/View.h"
 #include "tests/support/EngineFixture.h"
@@ -302,6 +303,51 @@ TEST_F(TileMapDrawTest, TilesAreDrawnShiftedByTheirTilesetsOffset) {
         expectColour(cell + 2, 62, kBlack);
         expectColour(left + 2, top - 2, kBlack);
     }
+}
+
+// An opaque ground, a tile clear on its right half, a faded white tile and a half-transparent sprite drawn after
+// the map: each shows what lies beneath it as blending gives, whether or not the opaque tiles were blended.
+TEST_F(TileMapDrawTest, WhatIsSeenThroughShowsTheOpaqueGroundBeneathIt) {
+    // Red, white, then blue with a clear right half.
+    eng::Image tiles(48, 16);
+    const uint8_t red[4] = {255, 0, 0, 255}, white[4] = {255, 255, 255, 255}, blue[4] = {0, 0, 255, 255};
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 48; ++x)
+            std::copy_n(x < 16 ? red : x < 32 ? white : x < 40 ? blue : clear, 4, tiles.pixel(x, y));
+    ASSERT_TRUE(tiles.savePng(data.file("ground.png")));
+    std::ofstream(data.file("ground.tmx")) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="4" height="4" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="ground" tilewidth="16" tileheight="16" tilecount="3" columns="3">
+  <image source="ground.png" width="48" height="16"/>
+ </tileset>
+ <layer name="Ground" width="4" height="4">
+  <data encoding="csv">1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1</data>
+ </layer>
+ <layer name="Over" width="4" height="4">
+  <data encoding="csv">3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0</data>
+ </layer>
+ <layer name="Faded" width="4" height="4" opacity="0.5">
+  <data encoding="csv">0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0</data>
+ </layer>
+</map>
+)";
+    eng::Image glass(16, 16);
+    const uint8_t halfBlue[4] = {0, 0, 255, 128};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) std::copy_n(halfBlue, 4, glass.pixel(x, y));
+    ASSERT_TRUE(glass.savePng(data.file("glass.png")));
+    ASSERT_NE(show(false, "", data.file("ground.tmx")), nullptr);
+    eng::Sprite* sprite = eng::Sprite::create(data.file("glass.png"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(eng::Point(56, 8));
+    scene->addChild(sprite);
+    runFrames(1);
+    expectColour(40, 40, {255, 0, 0});
+    expectColour(12, 8, {255, 0, 0});     // the clear half of the tile over the ground
+    expectColour(4, 8, {0, 0, 255});      // its opaque half
+    expectColour(24, 8, {255, 128, 128}); // half of white over red
+    expectColour(56, 56, {127, 0, 128});  // the sprite's half of blue over red
 }
 
 } // namespace
