@@ -56,6 +56,10 @@ private:
     // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
     // there are none. `opaque` tells whether all of them are.
     bool gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque);
+    // Whether the filled cells cover the whole area seen, with a little to spare.
+    bool fillsArea(const Bounds& seen) const;
+    // Whether the one batch drawn unblended replaces every pixel of the frame, so that the frame needs no clear.
+    bool coversFrame(const Bounds& seen) const;
 
     std::string name;
     int width;
@@ -63,6 +67,9 @@ private:
     std::vector<uint32_t> gids;
     unsigned char opacity = 255;
     std::vector<Batch> batches;
+    // With one batch: per cell (rows from the top), an opaque tile fills it whole.
+    std::vector<bool> filled;
+    Size cellSize;
     // A river layer is several screens long: each frame draws only the tiles it reaches.
     std::vector<float> seenVertices;
     std::vector<float> seenCoords;
