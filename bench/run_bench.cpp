@@ -5,10 +5,12 @@
 // fills the caches; that minute and the start-up before the first frame are given apart. With them: the
 // longest frame (also the longest after the first start-screen frame, which covers the later visit), the 99th
 // percentile of the frames' times, and the run's resident memory at its peak, after the first minute and at
-// the end, and the frames of 50 ms or more after the first start-screen frame; the label says the main ones in
-// words. Each run is a host process of its own after the tutorial, timed by the host over its frame loop.
+// the end, the frames of 50 ms or more after the first start-screen frame, and the CPU a steady frame takes on
+// the frame loop's thread and in the software renderer's threads; the label says the main ones in words. Each
+// run is a host process of its own after the tutorial, timed by the host over its frame loop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,8 @@ struct Measured {
     long peakKb = 0, minuteKb = 0, endKb = 0;
     double worstMs = 0, p99Ms = 0, settledWorstMs = 0;
     long settledWorstFrame = -1, settledHitches = -1;
+    // CPU a steady frame takes on the frame loop's thread and in the software renderer's threads; -1 unreported.
+    double loopCpuMs = -1, rendererCpuMs = -1;
     // The second visit of the start screen and the game started after it; -1 when the run had none.
     long laterVisit = -1, gameAfter = -1;
 };
@@ -100,6 +104,8 @@ bool playOnce(Surface surface, Measured* m) {
     m->settledWorstFrame = reported(err, "settled-worst-frame=");
     m->settledHitches = reported(err, "settled-hitches=");
     m->minuteSeconds = reportedMs(err, "minute-seconds=");
+    m->loopCpuMs = reportedMs(err, "cpu-ms-per-frame frame-loop=");
+    m->rendererCpuMs = reportedMs(err, " renderer=");
     const std::vector<long> visits = reportedFrames(err, "start-visits="), games = reportedFrames(err, "game-starts=");
     if (visits.size() >= 2) {
         m->laterVisit = visits[1];
@@ -109,16 +115,26 @@ bool playOnce(Surface surface, Measured* m) {
     return m->seconds > 0;
 }
 
+// Drawing on, the frame waits for Mesa's software renderer: below this it says how the CPU divides.
+const double kDrawnTimesRealTime = 8;
+
 // The figures a reader looks for, in words: the counters' columns carry them all.
 std::string summary(Surface surface, const Measured& m, double fps) {
-    char text[400];
-    std::snprintf(text, sizeof text,
-                  "%s: %.1f times real time in steady state; peak %.1f MB; settled worst frame %.1f ms (frame %ld; "
-                  "%ld of 50 ms or more), later start-screen visit at frame %ld, next game at %ld; start-up %.2f s "
-                  "and first minute %.2f s apart",
-                  surface == DrawingOff ? "drawing off" : "drawing on", fps / 60.0, m.peakKb / 1024.0,
-                  m.settledWorstMs, m.settledWorstFrame, m.settledHitches, m.laterVisit, m.gameAfter,
-                  m.processSeconds - m.seconds, m.minuteSeconds);
+    char text[800];
+    int n = std::snprintf(text, sizeof text,
+                          "%s: %.1f times real time in steady state; peak %.1f MB; settled worst frame %.1f ms (frame "
+                          "%ld; %ld of 50 ms or more), later start-screen visit at frame %ld, next game at %ld; "
+                          "start-up %.2f s and first minute %.2f s apart",
+                          surface == DrawingOff ? "drawing off" : "drawing on", fps / 60.0, m.peakKb / 1024.0,
+                          m.settledWorstMs, m.settledWorstFrame, m.settledHitches, m.laterVisit, m.gameAfter,
+                          m.processSeconds - m.seconds, m.minuteSeconds);
+    if (surface == DrawingOn && fps / 60.0 < kDrawnTimesRealTime && m.rendererCpuMs >= 0 && n > 0)
+        std::snprintf(text + n, sizeof text - n,
+                      "; under %.0f times by Mesa's llvmpipe filling the pixels: its threads take %.1f ms of CPU a "
+                      "frame (%.0f %%), the frame loop's thread %.1f ms (the game, its GUI and the driver's own draw "
+                      "submission together)",
+                      kDrawnTimesRealTime, m.rendererCpuMs,
+                      100.0 * m.rendererCpuMs / std::max(m.rendererCpuMs + m.loopCpuMs, 1e-9), m.loopCpuMs);
     return text;
 }
 
@@ -162,6 +178,10 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     // screen and the game scene's loading frames should stay under 50 ms.
     state.counters["settled_worst_frame_ms"] = m.settledWorstMs;
     state.counters["settled_hitches"] = static_cast<double>(m.settledHitches);
+    if (surface != DrawingOff) {
+        state.counters["loop_thread_cpu_ms"] = m.loopCpuMs;
+        state.counters["renderer_cpu_ms"] = m.rendererCpuMs;
+    }
     // The window draws as headless does and shows each frame while the next is drawn; its speed against drawing
     // on in the same run of the benchmark, and what stands between them where it is under 70 %.
     static double drawingOnFps = 0;

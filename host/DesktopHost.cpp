@@ -331,6 +331,13 @@ void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const s
                  settled == took.end() ? -1L : static_cast<long>(settled - took.begin()), minuteSeconds,
                  frameList(startVisits).c_str(), frameList(gameStarts).c_str(),
                  hitchList(took, firstStartFrame < 0 ? static_cast<long>(took.size()) : settledFrom).c_str());
+    // Where the CPU of a frame after the warm-up goes: the frame loop's own thread runs the game and hands the
+    // draw calls to GL; a software renderer fills the pixels in threads of its own.
+    if (minuteSeconds < 0 || frame <= kMinute) return;
+    const ThreadTimes steady = ThreadTimes::now() - cpuAtMinute;
+    const double perFrame = 1000.0 / static_cast<double>(frame - kMinute);
+    std::fprintf(stderr, "tovik-desktop: steady cpu-ms-per-frame frame-loop=%.2f renderer=%.2f others=%.2f\n",
+                 steady.caller * perFrame, steady.renderer * perFrame, steady.others * perFrame);
 }
 
 void DesktopHost::reportMemory() const {
@@ -384,7 +391,10 @@ int DesktopHost::run() {
         if (options.timing) {
             const auto now = std::chrono::steady_clock::now();
             took.push_back(std::chrono::duration<float>(now - frameStarted).count());
-            if (frame == kMinute) minuteSeconds = std::chrono::duration<double>(now - started).count();
+            if (frame == kMinute) {
+                minuteSeconds = std::chrono::duration<double>(now - started).count();
+                cpuAtMinute = ThreadTimes::now();
+            }
         }
     }
     // A finger still down when the activity stops is never lifted: its touch ends as cancelled.

@@ -9,6 +9,7 @@
 #include "host/HostOptions.h"
 #include "host/InputScript.h"
 #include "host/SoundLog.h"
+#include "host/ThreadTimes.h"
 #include "runtime/gles/Surface.h"
 
 class JavaActivity;
@@ -64,4 +65,6 @@ private:
     long sceneBegan = 0;
     // With timing: the frame loop's time over its first minute, its warm-up.
     double minuteSeconds = -1;
+    // With timing: the threads' CPU time at the end of that minute.
+    ThreadTimes cpuAtMinute;
 };

@@ -188,6 +188,8 @@ void GUISystem::RenderCall::RenderControl(GUIControl* control, int v, int i) {
 
 void GUISystem::RenderCall::Render() {
     glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
+    // Before the clip: a clear honours the scissor.
+    eng::Director::get()->clearBeforeDrawing();
     if (clipStart) {
         glEnable(GL_SCISSOR_TEST);
         const Vector2 o = startControl->LocalToWorld(Vector2(0, 0));

@@ -127,13 +127,23 @@ Point Director::convertToGL(const Point& p) const {
 
 void Director::drawScene() {
     // With the depth test off nothing reads the depth buffer: clearing it would only cost the fill.
-    glClear(depthTest ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    if (depthTest)
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    else
+        clearPending = true;
     if (running) {
         glPushMatrix();
         running->visit();
         glPopMatrix();
     }
+    clearBeforeDrawing();
     RenderStats::get()->frameDone();
+}
+
+void Director::clearBeforeDrawing() {
+    if (!clearPending) return;
+    clearPending = false;
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Director::mainLoop(float dt, bool drawn) {

@@ -53,6 +53,14 @@ public:
     bool isDrawingEnabled() const { return drawingEnabled; }
     unsigned long getFrameCount() const { return frames; }
 
+    // The frame's colour clear waits for its first draw call, which may cover every pixel with opaque ones and so
+    // make the clear needless: each draw call into the frame first clears it if still pending.
+    void clearBeforeDrawing();
+    // Whether nothing has been drawn into the frame yet and its clear is still pending.
+    bool frameUntouched() const { return clearPending; }
+    // For a draw call that covers every pixel of the frame with opaque ones: the clear is not needed.
+    void frameCovered() { clearPending = false; }
+
     // Back to a pristine director, for tests: the scene is dropped and the settings reset.
     void reset();
 
@@ -67,6 +75,7 @@ private:
     float contentScale = 1.f;
     bool displayStats = false;
     bool depthTest = false;
+    bool clearPending = false;
     double interval = 1.0 / 60.0;
     bool paused = false;
     bool ended = false;

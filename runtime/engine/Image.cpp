@@ -117,10 +117,14 @@ void Image::makeTransparent(int rgb) {
 }
 
 void Image::premultiplyAlpha() {
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
-    }
+    opaque = OpaqueBlocks(w, h);
+    uint8_t* p = pixels.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, p += 4) {
+            const unsigned a = p[3];
+            if (a != 255) opaque.markSeeThrough(x, y);
+            for (size_t c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
+        }
 }
 
 } // namespace eng

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/engine/OpaqueBlocks.h"
+
 namespace eng {
 
 // An RGBA image with 8 bits per channel, rows from the top.
@@ -40,14 +42,18 @@ public:
     static void flipRows(uint8_t* rows, size_t pitch, int count);
     // Pixels of the colour (0xRRGGBB) become fully transparent; the image then has alpha.
     void makeTransparent(int rgb);
-    // Colour channels times alpha, as the GL blending of the game expects.
+    // Colour channels times alpha, as the GL blending of the game expects; notes on the way which blocks are
+    // wholly opaque.
     void premultiplyAlpha();
+    // Those blocks: all of an image without alpha, none known of one with alpha not premultiplied.
+    OpaqueBlocks opaqueBlocks() const { return alpha ? opaque : OpaqueBlocks(w, h); }
 
 private:
     int w = 0;
     int h = 0;
     bool alpha = true;
     std::vector<uint8_t> pixels;
+    OpaqueBlocks opaque;
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 
+#include "runtime/engine/Director.h"
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/View.h"
@@ -73,6 +74,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     if (!framebuffer || drawing) return;
     drawing = true;
+    // The frame's own clear goes to the frame, before the drawing turns elsewhere.
+    Director::get()->clearBeforeDrawing();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, previousViewport);
     calls().bind(GL_FRAMEBUFFER_OES, framebuffer);

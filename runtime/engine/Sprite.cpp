@@ -107,6 +107,7 @@ void drawTriangles(const Texture* texture, const float* vertices, const float* c
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+    Director::get()->clearBeforeDrawing();
     glDrawArrays(mode, 0, count);
     RenderStats::get()->countDrawCall();
     glDisableClientState(GL_COLOR_ARRAY);

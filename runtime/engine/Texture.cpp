@@ -54,12 +54,12 @@ std::vector<uint16_t> toRgba4444(const Image& image) {
 } // namespace
 
 Texture::Texture(const Image& image, PixelFormat f, const std::string& sourceFile)
-    : width(image.width()), height(image.height()), format(f), source(sourceFile) {
+    : width(image.width()), height(image.height()), format(f), source(sourceFile), opaque(image.opaqueBlocks()) {
     upload(image);
 }
 
 Texture::Texture(Image&& image, PixelFormat f, const std::string& sourceFile, bool deferred)
-    : width(image.width()), height(image.height()), format(f), source(sourceFile) {
+    : width(image.width()), height(image.height()), format(f), source(sourceFile), opaque(image.opaqueBlocks()) {
     if (deferred && haveGL())
         pending = std::move(image);
     else
@@ -110,6 +110,7 @@ void Texture::reload(const Image& image) {
     pending = Image();
     width = image.width();
     height = image.height();
+    opaque = image.opaqueBlocks();
     upload(image); // the old name died with the old context
 }
 

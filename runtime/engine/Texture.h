@@ -33,6 +33,9 @@ public:
     PixelFormat pixelFormat() const { return format; }
     const std::string& sourceFile() const { return source; }
 
+    // Whether every texel of the box (texels, rows from the top) is fully opaque, as its image was.
+    bool isOpaque(int minX, int minY, int maxX, int maxY) const { return opaque.covers(minX, minY, maxX, maxY); }
+
     void generateMipmap();
     void setParameters(int minFilter, int magFilter, int wrapS, int wrapT);
     // Uploads again into a new GL context.
@@ -47,6 +50,7 @@ private:
     int height = 0;
     PixelFormat format;
     std::string source;
+    OpaqueBlocks opaque;
 };
 
 } // namespace eng

@@ -2,8 +2,10 @@
 
 #include <GLES/gl.h>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Texture.h"
 
@@ -22,7 +24,7 @@ const size_t kTileFloats = 12; // six corners, two numbers each
 
 // The part of the layer's space that the GL matrices put into the frame (clip space from -1 to 1), as a box.
 // The matrices are those of a 2D scene: an affine model-view and an orthographic projection.
-bool seenArea(float* minX, float* minY, float* maxX, float* maxY) {
+bool seenArea(float* minX, float* minY, float* maxX, float* maxY, bool* upright) {
     float mv[16], p[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, mv);
     glGetFloatv(GL_PROJECTION_MATRIX, p);
@@ -30,6 +32,8 @@ bool seenArea(float* minX, float* minY, float* maxX, float* maxY) {
     eng::Transform projection{p[0], p[1], p[4], p[5], p[12], p[13]};
     const eng::Transform toClip = projection * modelView;
     if (toClip.a * toClip.d - toClip.b * toClip.c == 0.f) return false;
+    // Neither turned nor sheared: the box is then the area itself.
+    *upright = toClip.b == 0.f && toClip.c == 0.f;
     const eng::Transform fromClip = toClip.inverse();
     *minX = *minY = 3.4e38f;
     *maxX = *maxY = -3.4e38f;
@@ -91,7 +95,10 @@ void TileMapLayer::layOut() {
         batch.vertices.reserve(batch.tileCount * kTileFloats);
         batch.coords.reserve(batch.tileCount * kTileFloats);
         batch.tiles.reserve(batch.tileCount);
+        batch.opaque.reserve(batch.tileCount);
     }
+    filled.assign(gids.size(), false);
+    const Size& cell = grid->cell;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const uint32_t raw = gids[static_cast<size_t>(row) * width + column];
@@ -101,10 +108,16 @@ void TileMapLayer::layOut() {
             if (index == TileMapTileset::npos || !byTileset[index]) continue;
             if (!tilesets[index].isInImage(gid - tilesets[index].firstGid)) continue;
             // Tiles sit on the bottom-left corner of their cell; taller tiles reach into the rows above.
-            addQuad(byTileset[index], tilesets[index], raw, column * grid->cell.width,
-                    (height - 1 - row) * grid->cell.height, grid->scale);
+            const float x = column * cell.width, y = (height - 1 - row) * cell.height;
+            Batch& batch = *byTileset[index];
+            addQuad(&batch, tilesets[index], raw, x, y, grid->scale);
+            const Bounds& box = batch.tiles.back();
+            if (batch.opaque.back() && box.minX <= x && box.minY <= y && box.maxX >= x + cell.width &&
+                box.maxY >= y + cell.height)
+                filled[static_cast<size_t>(row) * width + column] = true;
         }
     }
+    cellSize = cell;
     grid.reset();
 }
 
@@ -123,6 +136,10 @@ void TileMapLayer::addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t
     x += tileset.offsetX * scale;
     y -= tileset.offsetY * scale;
     batch->tiles.push_back({std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
+    // A texel more on each side: filtering at the inset edge may still give the next one a sliver of weight.
+    batch->opaque.push_back(texture.isOpaque(static_cast<int>(r.minX() * kx) - 1, static_cast<int>(r.minY() * ky) - 1,
+                                             static_cast<int>(r.maxX() * kx + 0.99f) + 1,
+                                             static_cast<int>(r.maxY() * ky + 0.99f) + 1));
     for (const auto& corner : kCorners) {
         batch->vertices.push_back(x + corner[0] * w);
         batch->vertices.push_back(y + corner[1] * h);
@@ -151,28 +168,70 @@ void TileMapLayer::draw() {
     // Textures hold premultiplied colour, so the fade scales every channel.
     glColor4ub(opacity, opacity, opacity, opacity);
     Bounds seen{};
+    bool upright = false;
     // A matrix that folds the layer flat shows nothing; GL is then left to make of the whole layer what it makes.
-    const bool culled = seenArea(&seen.minX, &seen.minY, &seen.maxX, &seen.maxY);
+    const bool culled = seenArea(&seen.minX, &seen.minY, &seen.maxX, &seen.maxY, &upright);
+    const bool blending = glIsEnabled(GL_BLEND);
     for (const Batch& batch : batches) {
         if (!batch.texture->glName()) continue;
-        if (culled && !gatherSeen(batch, seen)) continue;
+        bool opaque = false;
+        if (culled && !gatherSeen(batch, seen, &opaque)) continue;
+        if (!culled) opaque = std::find(batch.opaque.begin(), batch.opaque.end(), false) == batch.opaque.end();
         const std::vector<float>& vertices = culled ? seenVertices : batch.vertices;
         const std::vector<float>& coords = culled ? seenCoords : batch.coords;
         glBindTexture(GL_TEXTURE_2D, batch.texture->glName());
         glVertexPointer(2, GL_FLOAT, 0, vertices.data());
         glTexCoordPointer(2, GL_FLOAT, 0, coords.data());
+        // Opaque texels at full opacity replace what lies below, blended or not; unblended, the software
+        // renderer fills them without reading the frame.
+        const bool unblended = blending && opaque && opacity == 255;
+        if (unblended) glDisable(GL_BLEND);
+        if (unblended && upright && coversFrame(seen))
+            Director::get()->frameCovered();
+        else
+            Director::get()->clearBeforeDrawing();
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 2));
+        if (unblended) glEnable(GL_BLEND);
         RenderStats::get()->countDrawCall();
     }
     glColor4ub(255, 255, 255, 255);
 }
 
-bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen) {
+bool TileMapLayer::fillsArea(const Bounds& seen) const {
+    // A point to spare on each side: the matrices' rounding must not leave a row of pixels uncovered.
+    const float spare = 1.f;
+    const int left = static_cast<int>(std::floor((seen.minX - spare) / cellSize.width));
+    const int right = static_cast<int>(std::floor((seen.maxX + spare) / cellSize.width));
+    const int bottom = static_cast<int>(std::floor((seen.minY - spare) / cellSize.height));
+    const int top = static_cast<int>(std::floor((seen.maxY + spare) / cellSize.height));
+    if (left < 0 || bottom < 0 || right >= width || top >= height) return false;
+    for (int up = bottom; up <= top; ++up)
+        for (int column = left; column <= right; ++column)
+            if (!filled[static_cast<size_t>(height - 1 - up) * width + column]) return false;
+    return true;
+}
+
+bool TileMapLayer::coversFrame(const Bounds& seen) const {
+    Director* director = Director::get();
+    if (batches.size() != 1 || !director->frameUntouched() || glIsEnabled(GL_SCISSOR_TEST)) return false;
+    // The area seen is the viewport's: it must be the whole frame.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Size frame = director->getWinSizeInPixels();
+    if (viewport[0] != 0 || viewport[1] != 0 || viewport[2] != static_cast<GLint>(frame.width) ||
+        viewport[3] != static_cast<GLint>(frame.height))
+        return false;
+    return fillsArea(seen);
+}
+
+bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque) {
     seenVertices.clear();
     seenCoords.clear();
+    *opaque = true;
     for (size_t i = 0; i < batch.tiles.size(); ++i) {
         const Bounds& t = batch.tiles[i];
         if (t.maxX < seen.minX || t.minX > seen.maxX || t.maxY < seen.minY || t.minY > seen.maxY) continue;
+        *opaque = *opaque && batch.opaque[i];
         const float* vertices = batch.vertices.data() + i * kTileFloats;
         const float* coords = batch.coords.data() + i * kTileFloats;
         seenVertices.insert(seenVertices.end(), vertices, vertices + kTileFloats);

@@ -59,13 +59,19 @@ private:
         std::vector<float> vertices;
         std::vector<float> coords;
         std::vector<Bounds> tiles;
+        // Per tile: every texel its filtering reaches is opaque.
+        std::vector<bool> opaque;
     };
 
     void layOut();
     void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
     // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
-    // there are none.
-    bool gatherSeen(const Batch& batch, const Bounds& seen);
+    // there are none. `opaque` tells whether all of them are.
+    bool gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque);
+    // Whether the filled cells cover the whole area seen, with a little to spare.
+    bool fillsArea(const Bounds& seen) const;
+    // Whether the one batch drawn unblended replaces every pixel of the frame, so that the frame needs no clear.
+    bool coversFrame(const Bounds& seen) const;
 
     std::string name;
     int width;
@@ -75,6 +81,9 @@ private:
     std::vector<Batch> batches;
     // Until the quads are laid out.
     std::shared_ptr<const Grid> grid;
+    // With one batch, once laid out: per cell (rows from the top), an opaque tile fills it whole.
+    std::vector<bool> filled;
+    Size cellSize;
     // A river layer is several screens long: each frame draws only the tiles it reaches.
     std::vector<float> seenVertices;
     std::vector<float> seenCoords;

@@ -1,6 +1,8 @@
 #include "runtime/engine/TileMapNode.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <utility>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
 #include "runtime/engine/TileMapLayer.h"
 #include "runtime/engine/View.h"
@@ -319,6 +322,85 @@ TEST_F(TileMapDrawTest, TilesAreDrawnShiftedByTheirTilesetsOffset) {
         expectColour(cell + 2, 62, kBlack);
         expectColour(left + 2, top - 2, kBlack);
     }
+}
+
+// An image of 16 rows made of upright stripes, each so many pixels wide in one RGBA colour, left to right.
+struct Stripe {
+    int width;
+    uint8_t rgba[4];
+};
+void writeStripes(const std::string& path, std::initializer_list<Stripe> stripes) {
+    int width = 0;
+    for (const Stripe& s : stripes) width += s.width;
+    eng::Image image(width, 16);
+    for (int y = 0; y < 16; ++y) {
+        int x = 0;
+        for (const Stripe& s : stripes)
+            for (int end = x + s.width; x < end; ++x) std::copy_n(s.rgba, 4, image.pixel(x, y));
+    }
+    ASSERT_TRUE(image.savePng(path));
+}
+
+// An opaque ground, a tile clear on its right half, a faded white tile and a half-transparent sprite drawn after
+// the map: each shows what lies beneath it as blending gives, whether or not the opaque tiles were blended.
+TEST_F(TileMapDrawTest, WhatIsSeenThroughShowsTheOpaqueGroundBeneathIt) {
+    // Red, white, then blue with a clear right half.
+    writeStripes(data.file("ground.png"),
+                 {{16, {255, 0, 0, 255}}, {16, {255, 255, 255, 255}}, {8, {0, 0, 255, 255}}, {8, {0, 0, 0, 0}}});
+    std::ofstream(data.file("ground.tmx")) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="4" height="4" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="ground" tilewidth="16" tileheight="16" tilecount="3" columns="3">
+  <image source="ground.png" width="48" height="16"/>
+ </tileset>
+ <layer name="Ground" width="4" height="4">
+  <data encoding="csv">1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1</data>
+ </layer>
+ <layer name="Over" width="4" height="4">
+  <data encoding="csv">3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0</data>
+ </layer>
+ <layer name="Faded" width="4" height="4" opacity="0.5">
+  <data encoding="csv">0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0</data>
+ </layer>
+</map>
+)";
+    writeStripes(data.file("glass.png"), {{16, {0, 0, 255, 128}}});
+    ASSERT_NE(show(false, "", data.file("ground.tmx")), nullptr);
+    eng::Sprite* sprite = eng::Sprite::create(data.file("glass.png"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(eng::Point(56, 8));
+    scene->addChild(sprite);
+    runFrames(1);
+    expectColour(40, 40, {255, 0, 0});
+    expectColour(12, 8, {255, 0, 0});     // the clear half of the tile over the ground
+    expectColour(4, 8, {0, 0, 255});      // its opaque half
+    expectColour(24, 8, {255, 128, 128}); // half of white over red
+    expectColour(56, 56, {127, 0, 128});  // the sprite's half of blue over red
+}
+
+// A frame wholly under opaque tiles shows them; moved on, the part the map leaves shows the clear colour again,
+// not the frame before.
+TEST_F(TileMapDrawTest, WhereTheOpaqueGroundLeavesTheFrameItIsCleared) {
+    writeStripes(data.file("red.png"), {{16, {255, 0, 0, 255}}});
+    std::ofstream(data.file("red.tmx")) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="5" height="5" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="red" tilewidth="16" tileheight="16" tilecount="1" columns="1">
+  <image source="red.png" width="16" height="16"/>
+ </tileset>
+ <layer name="Ground" width="5" height="5">
+  <data encoding="csv">1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1</data>
+ </layer>
+</map>
+)";
+    eng::TileMapNode* map = show(false, "", data.file("red.tmx"));
+    ASSERT_NE(map, nullptr);
+    for (const auto& corner : {std::make_pair(0, 0), std::make_pair(63, 0), std::make_pair(0, 63),
+                               std::make_pair(63, 63)})
+        expectColour(corner.first, corner.second, {255, 0, 0});
+    map->setPosition(eng::Point(40, 0));
+    runFrames(1);
+    expectColour(10, 30, {0, 0, 0});
+    expectColour(39, 63, {0, 0, 0});
+    expectColour(50, 30, {255, 0, 0});
 }
 
 } // namespace
