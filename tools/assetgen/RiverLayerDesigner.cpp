@@ -490,8 +490,10 @@ bool RiverLayerDesigner::proveAt(const RiverPathSearch& search, RiverPathSearch:
                 return false;
             }
     // Where only a move passes a row, a row after it that the move made at the last moment would come down in
-    // shows on the screen before the move that passes both must be begun.
-    const std::vector<RiverPathSearch::LateSight> late = search.seenTooLate(tilesAhead);
+    // shows on the screen before the move that passes both must be begun. Not in the tutorial: its prompts say
+    // when to move, and its rows stand where the prompts' moves pass them.
+    const std::vector<RiverPathSearch::LateSight> late =
+        promptOf(file) ? std::vector<RiverPathSearch::LateSight>() : search.seenTooLate(tilesAhead);
     if (!late.empty()) {
         seenLate = late.front().second;
         seenLateAfter = late.front().first;

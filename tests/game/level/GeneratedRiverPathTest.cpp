@@ -233,11 +233,12 @@ TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWate
 // would come down in a row after it (or meet it in the air or under water), that row is on the screen by
 // the time the fish must begin the move that passes both (or lands short of it, for the next move), at each
 // speed a run meets the layer at: the view is the layer's zoom, and the canoe, while she chases, keeps the
-// fish higher up the screen.
+// fish higher up the screen. The tutorial's prompts say when to move instead.
 TEST_F(GeneratedRiverPathTest, ARowThatAMoveWouldComeDownInIsOnTheScreenBeforeTheMoveMustBegin) {
     const float zoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f}; // the view's presets, 1 to 7
     const std::map<Key, std::pair<float, float>> chased = chasedStretches();
     for (const auto& [key, m] : metres(kLoopMetres)) {
+        if (name(key).rfind("tm_tutorial", 0) == 0) continue;
         float zoom = 1;
         for (const Record& r : records(key.first, key.second))
             if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 1 && r.zoom <= 7) zoom = zoomOf[r.zoom - 1];
