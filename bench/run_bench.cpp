@@ -26,9 +26,9 @@
 
 namespace {
 
-// The self-player goes back to the start screen after its third game over: near frame 10,100 drawing off, near
-// 13,200 drawing on; the next game starts a few hundred frames later.
-const long kFrames = 18000;
+// The self-player goes back to the start screen after its third game over, near frame 17,500 from this folder
+// (its games grow as it plays better); the next game starts a few hundred frames later.
+const long kFrames = 24000;
 const long kOneMinute = 3600;
 
 struct Measured {
