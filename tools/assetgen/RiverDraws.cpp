@@ -49,7 +49,7 @@ void walk(int number, std::map<RiverDraws::Key, RiverDraws::Draw>* draws) {
             d.tier = std::min(d.tier, tierOf(number));
             d.fewestMetres = std::min(d.fewestMetres, fewest);
             d.mostMetres =
-                std::max(d.mostMetres, i >= loop && loop > 0 ? RiverDraws::LoopMetres : most + longest * kMetresPerRow);
+                std::max(d.mostMetres, i >= loop && loop > 0 ? RiverDraws::LoopMetres : most + rows * kMetresPerRow);
             // Stage 0 is the bridge start; a run without a head start begins on stage 1.
             d.startsARun = d.startsARun || i <= 1;
             d.piranhas = d.piranhas || namesPiranhas(stage->getName());

@@ -358,11 +358,26 @@ bool RiverLayerDesigner::retry(std::ptrdiff_t index) {
     return true;
 }
 
-std::vector<std::vector<RiverLayerDesigner::Placed>> RiverLayerDesigner::layoutsMoving(size_t index) {
-    // Further up the river (those above it with it where it has no room), then at each row between its
-    // neighbours, then another set piece there.
+std::vector<std::vector<RiverLayerDesigner::Placed>> RiverLayerDesigner::layoutsMoving(size_t index, float towards) {
+    // Its gap nearer a place the fish is stranded at, a tile at a time; further up the river (those above it
+    // with it where it has no room), then at each row between its neighbours, then another set piece there.
     const std::vector<Placed> before = placed;
     std::vector<std::vector<Placed>> layouts;
+    const auto gapped = [](const SP::SetPiece& p) {
+        return std::any_of(p.strokes.begin(), p.strokes.end(), [](const SP::Stroke& s) { return s.fill == SP::Gap; });
+    };
+    if (towards >= 0 && gapped(*before[index].piece)) {
+        const RiverPathSearch::Span water = widest(before[index].row);
+        const float half = gapWidth() / 2 + 0.3f, step = towards < before[index].gap ? -1.f : 1.f;
+        placed = before;
+        for (int moved = 1; std::fabs(placed[index].gap - towards) >= 1; ++moved) {
+            const float gap = std::clamp(before[index].gap + step * static_cast<float>(moved), water.left + half,
+                                         water.right - half);
+            if (gap == placed[index].gap) break;
+            placed[index].gap = gap;
+            layouts.push_back(placed);
+        }
+    }
     for (bool withThoseAbove : {false, true})
         for (placed = before; moveUp(static_cast<std::ptrdiff_t>(index), withThoseAbove);) layouts.push_back(placed);
     const int above = std::min(index + 1 < before.size() ? before[index + 1].row : rows, lastSetPieceRow() + 1);
@@ -389,12 +404,12 @@ void RiverLayerDesigner::showInTime(const std::vector<RiverSpawn>& triggers) {
                                      [y](const Placed& p) { return static_cast<float>(p.row + p.piece->rows) > y; });
         return static_cast<size_t>(it - placed.begin());
     };
-    const size_t second = holding(seenLate), first = holding(seenLateAfter);
+    const size_t second = holding(seenLate), first = seenLateAfter >= 0 ? holding(seenLateAfter) : placed.size();
     const std::vector<Placed> before = placed;
     std::vector<Placed> seen;
     for (const size_t index : {second, first}) {
         if (index >= before.size()) continue;
-        for (const std::vector<Placed>& layout : layoutsMoving(index)) {
+        for (const std::vector<Placed>& layout : layoutsMoving(index, index == second ? strandedAt : -1)) {
             placed = layout;
             placed[index].pinned = true;
             const Placed& p = placed[index];
@@ -439,16 +454,27 @@ void RiverLayerDesigner::lookAhead(const std::vector<RiverSpawn>& triggers) {
     float zoom = 1;
     for (const RiverSpawn& s : triggers)
         if (s.id >= kZoomFirst && s.id < kZoomFirst + 7) zoom = kZoomOf[s.id - kZoomFirst];
-    tilesAhead =
-        RiverSwim::tilesAheadOnScreen(zoom, chasedView() ? RiverSwim::LookAtChased : RiverSwim::LookAtPlaying);
+    views.clear();
+    if (!netted()) views.push_back(RiverSwim::tilesAheadOnScreen(zoom, RiverSwim::LookAtPlaying));
+    if (chasedView()) views.push_back(RiverSwim::tilesAheadOnScreen(zoom, RiverSwim::LookAtChased));
+}
+
+std::vector<RiverPathSearch::LateSight> RiverLayerDesigner::seenLateIn(const RiverPathSearch& search) const {
+    std::vector<RiverPathSearch::LateSight> late;
+    for (float tilesAhead : views) {
+        const std::vector<RiverPathSearch::LateSight> more = search.seenTooLate(tilesAhead);
+        late.insert(late.end(), more.begin(), more.end());
+    }
+    return late;
 }
 
 bool RiverLayerDesigner::seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const {
     const std::vector<RiverSpawn> all = laidOut(triggers);
     for (const Pace& p : pacesToProve()) {
         const RiverPathSearch search(wet, obstacles(all, rows), p.metres, speedChanges(all, rows), p.share);
-        for (const RiverPathSearch::LateSight& l : search.seenTooLate(tilesAhead))
-            if ((l.first >= from && l.first < to) || (l.second >= from && l.second < to)) return false;
+        for (const RiverPathSearch::LateSight& l : seenLateIn(search))
+            if ((l.stranded < 0 && l.first >= from && l.first < to) || (l.second >= from && l.second < to))
+                return false;
     }
     return true;
 }
@@ -489,14 +515,16 @@ bool RiverLayerDesigner::proveAt(const RiverPathSearch& search, RiverPathSearch:
                 failed->blockedAt = y;
                 return false;
             }
-    // Where only a move passes a row, a row after it that the move made at the last moment would come down in
-    // shows on the screen before the move that passes both must be begun. Not in the tutorial: its prompts say
-    // when to move, and its rows stand where the prompts' moves pass them.
+    // A person acts on each row in time: where only a move passes a row, a row after it that the move would
+    // come down in shows before the move that passes both must be begun, and every row shows while a fish
+    // anywhere it may be can still get through it. Not in the tutorial: its prompts say when to move, and its
+    // rows stand where the prompts' moves pass them.
     const std::vector<RiverPathSearch::LateSight> late =
-        promptOf(file) ? std::vector<RiverPathSearch::LateSight>() : search.seenTooLate(tilesAhead);
+        promptOf(file) ? std::vector<RiverPathSearch::LateSight>() : seenLateIn(search);
     if (!late.empty()) {
         seenLate = late.front().second;
         seenLateAfter = late.front().first;
+        strandedAt = late.front().stranded;
         *failed = foot;
         failed->passed = false;
         failed->blockedAt = seenLate;

@@ -14,10 +14,11 @@ class RiverCourse;
 // Lays out one object layer of a river piece as a level designer would: a calm stretch where a run may
 // start, then set pieces across the water at a spacing and with gaps that the layer's difficulty sets,
 // each proven passable by the path search at the speed the river has there (a set piece that leaves no
-// way through is taken out), and placed so that a row a jump or dive would come down in is on the screen
-// before that move must be chosen (a set piece seen too late is moved, or another laid there); stars along
-// the way the search found, at its heights; and the triggers, encounters and pickups that the scripts' use
-// of the layer asks for.
+// way through is taken out), and placed so that a person acting on what the screen shows can pass it: a
+// row a jump or dive would come down in shows before that move must be chosen, and a row to steer round
+// shows while the fish can still reach its way through from wherever it may be (a set piece seen too late
+// has its gap moved, is moved, or another is laid there); stars along the way the search found, at its
+// heights; and the triggers, encounters and pickups that the scripts' use of the layer asks for.
 class RiverLayerDesigner {
 public:
     RiverLayerDesigner(const std::string& file, int layer, const RiverCourse& course);
@@ -61,10 +62,11 @@ private:
     bool retry(std::ptrdiff_t index);
     // Moves the placed set piece two rows up, alone or with those above it; false where they have no room.
     bool moveUp(std::ptrdiff_t index, bool withThoseAbove);
-    // Gives the row that the last proof found seen too late room, or another set piece.
+    // Gives the row that the last proof found seen too late room or a nearer gap, or another set piece.
     void showInTime(const std::vector<RiverSpawn>& triggers);
-    // Where the placed set piece may go instead, or what may take its place.
-    std::vector<std::vector<Placed>> layoutsMoving(size_t index);
+    // Where the placed set piece may go instead, or what may take its place; its gap nearer `towards`
+    // first, unless that is -1.
+    std::vector<std::vector<Placed>> layoutsMoving(size_t index, float towards);
     // Whether no row between these heights is seen too late, at any speed the layer is proved at.
     bool seenInTime(const std::vector<RiverSpawn>& triggers, float from, float to) const;
     // The distances whose speeds the layer is proved at, and the view's share of the tallest's pace.
@@ -74,6 +76,8 @@ private:
     std::vector<Pace> pacesToProve() const;
     // What the screen shows ahead of the fish in this layer, from its view trigger.
     void lookAhead(const std::vector<RiverSpawn>& triggers);
+    // What shows too late in any of those views.
+    std::vector<RiverPathSearch::LateSight> seenLateIn(const RiverPathSearch& search) const;
     // The search from each way into the layer; the first that fails, or a passed one.
     RiverPathSearch::Result prove(const std::vector<RiverSpawn>& spawns);
     // The proof at one speed: false, with the way that failed, if a way in leads nowhere.
@@ -104,7 +108,9 @@ private:
     // Or the height of a row across that shows on the screen too late to choose the move before it; -1.
     float seenLate = -1;
     float seenLateAfter = -1; // and of the row before it
-    // The river the screen shows ahead of the fish in this layer.
-    float tilesAhead = 0;
+    float strandedAt = -1;    // where a fish may be that can no longer reach the row seen late; -1 for a move
+    // The river the screen shows ahead of the fish in this layer: while the canoe chases, after she has
+    // chased where she may still be there, or both.
+    std::vector<float> views;
     uint32_t state;
 };

@@ -115,8 +115,26 @@ float RiverPathSearch::speedAt(float y) const {
     return RiverSwim::forward(here, std::max(0.f, extra), boost) * pace;
 }
 
-RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay) const {
-    const float top = static_cast<float>(water.size());
+float RiverPathSearch::driftedBy(const Obstacle& o) const {
+    // Released ReleaseAhead tiles before the fish, it drifts d tiles a frame while the fish swims v: they
+    // meet ReleaseAhead x d / (v + d) tiles below where it stood.
+    const float d = o.circle.driftRate * kScreenTiles, v = speedAt(o.y);
+    return RiverSwim::ReleaseAhead * d / (v + d);
+}
+
+float RiverPathSearch::reactionTiles(float y, bool steering) const {
+    return RiverSwim::ReactionFrames * speedAt(y) + (steering ? RiverSwim::easingTiles() * pace : 0.f);
+}
+
+RiverPathSearch RiverPathSearch::below(float y, bool withIt) const {
+    std::vector<Obstacle> kept;
+    for (const Obstacle& o : obstacles)
+        if (o.y < y || (withIt && o.y == y)) kept.push_back(o);
+    return RiverPathSearch(water, kept, metres, speedChanges, pace);
+}
+
+RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entries, float startY, bool withWay,
+                                                float top) const {
     // The water of a row, and the bank on either side of each stretch of it, which slides a fish that
     // steers into it back to the water's edge.
     const auto waterAt = [this](float y) {
@@ -225,8 +243,10 @@ RiverPathSearch::Result RiverPathSearch::search(const std::vector<float>& entrie
     result.passed = true;
     Cells reached;
     for (const Cells& s : steps.back().states) reached |= s;
-    for (int c = 0; c < CellCount; ++c)
+    for (int c = 0; c < CellCount; ++c) {
         if (reached[static_cast<size_t>(c)]) result.exits.push_back(centreOf(c));
+        if (steps.back().states[kSurface][static_cast<size_t>(c)]) result.swimming.push_back(centreOf(c));
+    }
 
     if (!withWay) return result;
     // The states from which the top is still reached, back down the steps.
@@ -293,12 +313,18 @@ struct RiverPathSearch::Row {
     }
 };
 
-std::vector<RiverPathSearch::Row> RiverPathSearch::rowsAcross() const {
+std::vector<RiverPathSearch::Row> RiverPathSearch::rows() const {
     std::vector<Row> rows;
-    for (const Obstacle& o : obstacles) {
+    for (Obstacle o : obstacles) {
         if (rows.empty() || rows.back().y != o.y) rows.push_back({o.y, {}});
+        o.y -= driftedBy(o);
         rows.back().parts.push_back(o);
     }
+    return rows;
+}
+
+std::vector<RiverPathSearch::Row> RiverPathSearch::rowsAcross() const {
+    std::vector<Row> rows = this->rows();
     // Those that leave no way at the surface anywhere across the water.
     const auto across = [this](const Row& r) {
         const int row = std::clamp(static_cast<int>(r.y), 0, static_cast<int>(water.size()) - 1);
@@ -336,27 +362,70 @@ std::vector<RiverPathSearch::LateSight> RiverPathSearch::seenTooLate(float tiles
             return from > to;
         };
         // A move begun `early` frames before the fish would touch the first row: whether it passes that row
-        // and comes down clear of the second, not in it nor meeting it at its height on the way.
-        const auto clear = [&](const Move& m, int early, const Row& second) {
+        // and comes down clear of a later one, not in it nor meeting it at its height on the way.
+        const auto clear = [&](const Move& m, int early, const Row& later) {
             const float from = firstFrom - static_cast<float>(early) * speed;
             const float to = from + static_cast<float>(m.frames) * speed;
-            const auto [landFrom, landTo] = second.band(RiverBodies::Surface);
-            const auto [meetFrom, meetTo] = second.band(m.height);
+            const auto [landFrom, landTo] = later.band(RiverBodies::Surface);
+            const auto [meetFrom, meetTo] = later.band(m.height);
             return to > firstTo && !(to > landFrom && to < landTo) && !(from < meetTo && to > meetFrom);
         };
-        for (size_t b = a + 1; b < rows.size(); ++b) {
+        // The moves that pass the first row and come down clear of the rows after it up to `last`, begun
+        // `early` frames before it.
+        const auto clearUpTo = [&](const Move& m, int early, size_t last) {
+            if (!passes(m)) return false;
+            for (size_t c = a + 1; c <= last; ++c)
+                if (!clear(m, early, rows[c])) return false;
+            return true;
+        };
+        // The latest moment that leaves a move clear of the rows up to `last`, or -1.
+        const auto latest = [&](size_t last) {
+            for (int early = 0; early <= RiverSwim::JumpFrames; ++early)
+                for (const Move& m : moves)
+                    if (clearUpTo(m, early, last)) return early;
+            return -1;
+        };
+        // The moves the rows before leave: at first any that passes the first row, at its last moment.
+        int early = 0;
+        for (size_t b = a + 1; b < rows.size() && early >= 0; ++b) {
             const Row& second = rows[b];
             bool late = false;
-            for (const Move& m : moves) late = late || (passes(m) && !clear(m, 0, second));
+            for (const Move& m : moves)
+                late = late || (clearUpTo(m, early, b - 1) && !clear(m, early, second));
             if (!late) continue;
-            // The latest move of either kind that passes both.
-            float chosenAt = -1;
-            for (int early = 0; early <= RiverSwim::JumpFrames && chosenAt < 0; ++early)
-                for (const Move& m : moves)
-                    if (passes(m) && clear(m, early, second)) chosenAt = firstFrom - static_cast<float>(early) * speed;
+            early = latest(b);
+            const float chosenAt = early < 0 ? -1.f : firstFrom - static_cast<float>(early) * speed;
             const float seenFrom = second.band(RiverBodies::Surface).first + RiverSwim::FishRadius - tilesAhead;
-            if (chosenAt < 0 || chosenAt < seenFrom) out.push_back({rows[a].y, second.y, chosenAt, seenFrom});
+            if (early < 0 || chosenAt < seenFrom + reactionTiles(seenFrom, false))
+                out.push_back({rows[a].y, second.y, chosenAt, seenFrom});
         }
     }
+    strandedBy(tilesAhead, &out);
     return out;
+}
+
+void RiverPathSearch::strandedBy(float tilesAhead, std::vector<LateSight>* out) const {
+    const std::vector<Row> all = rows();
+    for (size_t r = 0; r < all.size(); ++r) {
+        const auto [from, to] = all[r].band(RiverBodies::Surface);
+        if (from > to) continue; // nothing to steer round
+        const float seenFrom = from + RiverSwim::FishRadius - tilesAhead;
+        // Where the person first acts on it, or, on a view too near for that, where the fish meets it.
+        const float actFrom = std::min(seenFrom + reactionTiles(seenFrom, true), from - RiverSwim::Margin);
+        // Before it, the proof from every place at the foot asks for the same.
+        if (actFrom <= 0) continue;
+        // Wherever the fish may swim by then, having got past what came before...
+        const Result reached = search(across(), 0, false, actFrom);
+        if (!reached.passed || reached.swimming.empty()) continue;
+        const float at = reached.blockedAt;
+        const float past = to + RiverSwim::Margin + kStepTiles;
+        const std::vector<float> onward = below(all[r].y, false).search(reached.swimming, at, true, past).ways;
+        // ...it gets past the row too.
+        const std::vector<float> through = below(all[r].y, true).search(onward, at, true, past).ways;
+        for (float x : onward)
+            if (!std::binary_search(through.begin(), through.end(), x)) {
+                out->push_back({r > 0 ? all[r - 1].y : -1.f, all[r].y, at, seenFrom, x});
+                break;
+            }
+    }
 }

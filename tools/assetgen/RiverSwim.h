@@ -11,6 +11,13 @@ struct RiverSwim {
     // Sideways per frame: the keyboard's and the self-player's tilt moves a quarter tile a frame; a little
     // is kept back for the turn.
     static constexpr float SteerPerFrame = 0.2f;
+    // A person acts on what shows on the screen a quarter of a second later (15 frames): a simple reaction
+    // to something appearing is about 0.2-0.25 s for a player whose eyes are on the river, and the choice
+    // here is plain (the one gap, or the one move that passes).
+    static constexpr int ReactionFrames = 15;
+    // The fish eases after its steering node at 0.1 of the speed force a frame, the force being the speed
+    // over the run's start speed: a turn reaches the fish ten frames of the start speed's river later.
+    static float easingTiles() { return 10.f * forward(0, 0); }
     static constexpr int JumpFrames = 72;
     static constexpr int DiveFrames = 52;
     // The combo's window: a star within 31 updates of the last one continues it.

@@ -111,6 +111,24 @@ protected:
         return names[speed];
     }
 
+    // What shows too late in every layer but the tutorial's, at each speed it is met at, in the view of the
+    // host's screen at the layer's zoom.
+    template <typename Report> void forEachLateSight(Report report) {
+        const float zoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f}; // the view's presets, 1 to 7
+        const std::map<Key, std::pair<float, float>> chased = chasedStretches();
+        for (const auto& [key, m] : metres(kLoopMetres)) {
+            if (name(key).rfind("tm_tutorial", 0) == 0) continue;
+            float zoom = 1;
+            for (const Record& r : records(key.first, key.second))
+                if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 1 && r.zoom <= 7) zoom = zoomOf[r.zoom - 1];
+            const float lookAt = chased.count(key) ? kLookAtChased : kLookAtPlaying;
+            const float ahead = kScreenTiles * (1 - lookAt) / zoom - kFishAheadOfTheCamera;
+            for (int speed = Nearest; speed <= NearestOnTheHost; ++speed)
+                for (const RiverPathSearch::LateSight& l : searchAt(key, m, speed).seenTooLate(ahead))
+                    report(name(key) + " at the " + speedName(speed) + " speed", l);
+        }
+    }
+
     // Follows every script's stages from the run's start, the places the fish can reach at the top of one
     // stage's candidates becoming the places it enters the next; every one of them must lead through.
     void expectEveryEntryLeadsThrough(const std::map<Key, std::pair<float, float>>& m, int speed) {
@@ -229,27 +247,29 @@ TEST_F(GeneratedRiverPathTest, WhereTheCanoeCastsHerNetSomeWayThroughIsUnderWate
     EXPECT_GT(chased.size(), 20u);
 }
 
-// Where only a jump or a dive passes a row across the water and that move made at the row's last moment
-// would come down in a row after it (or meet it in the air or under water), that row is on the screen by
-// the time the fish must begin the move that passes both (or lands short of it, for the next move), at each
-// speed a run meets the layer at: the view is the layer's zoom, and the canoe, while she chases, keeps the
-// fish higher up the screen. The tutorial's prompts say when to move instead.
+// Where only a jump or a dive passes a row across the water and the move the rows before leave (at first the
+// one made at the row's last moment) would come down in a row after it (or meet it in the air or under
+// water), a person can act on that row (a quarter of a second after it shows) by the time the fish must
+// begin the move that passes them all (or lands short of it, for the next move), at each speed a run meets
+// the layer at: the view is the layer's zoom, and the canoe, while she chases, keeps the fish higher up the
+// screen. The tutorial's prompts say when to move instead.
 TEST_F(GeneratedRiverPathTest, ARowThatAMoveWouldComeDownInIsOnTheScreenBeforeTheMoveMustBegin) {
-    const float zoomOf[] = {1.f, 1.2f, 1.3f, 1.6f, 0.85f, 0.8f, 0.7f}; // the view's presets, 1 to 7
-    const std::map<Key, std::pair<float, float>> chased = chasedStretches();
-    for (const auto& [key, m] : metres(kLoopMetres)) {
-        if (name(key).rfind("tm_tutorial", 0) == 0) continue;
-        float zoom = 1;
-        for (const Record& r : records(key.first, key.second))
-            if (r.kind == SpawnObstacle::ST_CAMERA_ZOOM && r.zoom >= 1 && r.zoom <= 7) zoom = zoomOf[r.zoom - 1];
-        const float lookAt = chased.count(key) ? kLookAtChased : kLookAtPlaying;
-        const float ahead = kScreenTiles * (1 - lookAt) / zoom - kFishAheadOfTheCamera;
-        for (int speed = Nearest; speed <= NearestOnTheHost; ++speed)
-            for (const RiverPathSearch::LateSight& l : searchAt(key, m, speed).seenTooLate(ahead))
-                ADD_FAILURE() << name(key) << " at the " << speedName(speed) << " speed: the row at " << l.second
-                              << " after the row at " << l.first << " shows from " << l.seenFrom
-                              << ", the move must be begun at " << l.chosenAt;
-    }
+    forEachLateSight([](const std::string& where, const RiverPathSearch::LateSight& l) {
+        if (l.stranded < 0)
+            ADD_FAILURE() << where << ": the row at " << l.second << " after the row at " << l.first << " shows from "
+                          << l.seenFrom << ", the move must be begun at " << l.chosenAt;
+    });
+}
+
+// Wherever a fish may swim by the time a person can act on a row that it must steer round, jump or dive
+// (a quarter of a second after the row shows, and the fish's easing after its steering node), having got
+// past every row before, it still gets through that row at a steady steer.
+TEST_F(GeneratedRiverPathTest, ARowShowsInTimeToSteerToItsWayThroughFromWhereverTheFishMayBe) {
+    forEachLateSight([](const std::string& where, const RiverPathSearch::LateSight& l) {
+        if (l.stranded >= 0)
+            ADD_FAILURE() << where << ": the row at " << l.second << " shows from " << l.seenFrom << "; at "
+                          << l.chosenAt << " a fish at " << l.stranded << " can no longer get through it";
+    });
 }
 
 // A fish that is never steered swims straight on from its start: on every piece a run begins with, a

@@ -27,6 +27,13 @@ std::vector<Search::Obstacle> row(OT::OBSTACLES_TYPE type, float y, float spacin
     return out;
 }
 
+// The rows only a move passes that show too late for it (not those a swimming fish is stranded before).
+std::vector<Search::LateSight> movesSeenLate(const Search& s, float tilesAhead) {
+    std::vector<Search::LateSight> late = s.seenTooLate(tilesAhead);
+    late.erase(std::remove_if(late.begin(), late.end(), [](const auto& l) { return l.stranded >= 0; }), late.end());
+    return late;
+}
+
 int heightAt(const Search::Result& r, float y) {
     const auto it = std::min_element(r.way.begin(), r.way.end(), [y](const auto& a, const auto& b) {
         return std::fabs(a.y - y) < std::fabs(b.y - y);
@@ -126,8 +133,9 @@ TEST(RiverPathSearchTest, OnAShorterViewAJumpCoversLessRiver) {
 }
 
 // Rocks across, then a row across where a jump at the rocks' last moment comes down: a fish must jump early,
-// and that is fair only where the screen shows the second row by then. At a run's start a jump covers 9.6
-// tiles, and the rocks at 10 are last jumped with the fish at 8.35.
+// and that is fair only where the screen shows the second row by then. At a run's start a jump covers 9.64
+// tiles, the rocks at 10 are last jumped with the fish at 8.35, and logs, which drift down towards the fish,
+// are met 0.83 tiles below where they stand.
 TEST(RiverPathSearchTest, ARowAJumpWouldComeDownInMustBeOnTheScreenBeforeTheJumpMustBegin) {
     const struct {
         OT::OBSTACLES_TYPE second;
@@ -135,13 +143,13 @@ TEST(RiverPathSearchTest, ARowAJumpWouldComeDownInMustBeOnTheScreenBeforeTheJump
         bool late;
         float chosenFrom, chosenTo; // where the latest jump that passes both begins; -1 for none
     } cases[] = {
-        {OT::OBSTACLES_LOG_BIG, 18, 14, false, 0, 0}, // on the screen well before
-        {OT::OBSTACLES_LOG_BIG, 18, 8, true, 6.5f, 6.8f}, // not yet
-        {OT::OBSTACLES_LOG_BIG, 30, 8, false, 0, 0}, // the jump lands short of it, and the next passes it
-        {OT::OBSTACLES_LOG_BIG, 14, 8, false, 0, 0}, // the jump flies over it and lands beyond
+        {OT::OBSTACLES_LOG_BIG, 18, 14, false, 0, 0},      // on the screen well before
+        {OT::OBSTACLES_LOG_BIG, 18, 8, true, 5.7f, 5.9f},  // not yet
+        {OT::OBSTACLES_LOG_BIG, 30, 8, false, 0, 0},       // the jump lands short of it, and the next passes it
+        {OT::OBSTACLES_LOG_BIG, 14, 8, false, 0, 0},       // the jump flies over it and lands beyond
         // A jump at the last moment meets the burning logs in the air: one earlier lands short of them, for a dive.
-        {OT::OBSTACLES_LOG_BIG_BURNING, 14, 8, true, 2.4f, 2.8f},
-        {OT::OBSTACLES_LOG_BIG_BURNING, 14, 30, false, 0, 0},
+        {OT::OBSTACLES_LOG_BIG_BURNING, 15, 8, true, 2.75f, 2.9f},
+        {OT::OBSTACLES_LOG_BIG_BURNING, 15, 30, false, 0, 0},
         // Burning logs just past the rocks: no jump passes the one and lands short of the other.
         {OT::OBSTACLES_LOG_BIG_BURNING, 12, 30, true, -1, -1},
     };
@@ -151,20 +159,77 @@ TEST(RiverPathSearchTest, ARowAJumpWouldComeDownInMustBeOnTheScreenBeforeTheJump
         std::vector<Search::Obstacle> rows = row(OT::OBSTACLES_ROCK, 10, 2);
         const std::vector<Search::Obstacle> second = row(c.second, c.at, 5);
         rows.insert(rows.end(), second.begin(), second.end());
-        const std::vector<Search::LateSight> late = Search(straight(), rows, 0, {}).seenTooLate(c.tilesAhead);
+        const std::vector<Search::LateSight> late = movesSeenLate(Search(straight(), rows, 0, {}), c.tilesAhead);
         ASSERT_EQ(late.size(), c.late ? 1u : 0u);
         if (!c.late) continue;
         EXPECT_EQ(late[0].first, 10.f);
         EXPECT_EQ(late[0].second, c.at);
         EXPECT_GE(late[0].chosenAt, c.chosenFrom);
         EXPECT_LE(late[0].chosenAt, c.chosenTo);
-        EXPECT_NEAR(late[0].seenFrom, c.at - 1.65f + 0.65f - c.tilesAhead, 0.05f);
+        EXPECT_NEAR(late[0].seenFrom, c.at - 0.83f - 1.65f + 0.65f - c.tilesAhead, 0.05f);
     }
     // A row with a gap is steered through, not jumped: no pair.
     std::vector<Search::Obstacle> gapped = row(OT::OBSTACLES_ROCK, 10, 2);
     const std::vector<Search::Obstacle> gate = row(OT::OBSTACLES_ROCK, 18, 2, 16, 19);
     gapped.insert(gapped.end(), gate.begin(), gate.end());
     EXPECT_TRUE(Search(straight(), gapped, 0, {}).seenTooLate(8).empty());
+}
+
+// Rocks across, big logs across just after them, and more big logs after those: the jump at the rocks' last
+// moment clears the first logs but comes down in the second, and one begun early enough to land short of
+// the second comes down in the first; the move must land short of both, earlier still, and that is what
+// the screen must show the second logs in time for (a person acting a quarter of a second after they show;
+// the logs are met 0.83 tiles below where they stand).
+TEST(RiverPathSearchTest, AMoveForcedEarlyByOneRowMustClearTheRowsBeforeItToo) {
+    const struct {
+        float tilesAhead;
+        bool late;
+    } cases[] = {{14, true}, {17, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tilesAhead);
+        std::vector<Search::Obstacle> rows = row(OT::OBSTACLES_ROCK, 10, 2);
+        for (float y : {15.f, 18.f}) {
+            const std::vector<Search::Obstacle> logs = row(OT::OBSTACLES_LOG_BIG, y, 5);
+            rows.insert(rows.end(), logs.begin(), logs.end());
+        }
+        const std::vector<Search::LateSight> late = movesSeenLate(Search(straight(), rows, 0, {}), c.tilesAhead);
+        ASSERT_EQ(late.size(), c.late ? 1u : 0u);
+        if (!c.late) continue;
+        EXPECT_EQ(late[0].first, 10.f);
+        EXPECT_EQ(late[0].second, 18.f);
+        // The jump lands short of the first logs (12.52): begun 9.64 tiles before.
+        EXPECT_GE(late[0].chosenAt, 2.75f);
+        EXPECT_LE(late[0].chosenAt, 2.9f);
+    }
+}
+
+// A cliff gate with its gap at the left bank: a fish that may be at the right bank when a person can first
+// act on the gate (a quarter of a second after it shows, and the fish's easing after its steering node)
+// must still reach the gap at a steady steer; one in the middle of the water is reached from either bank.
+TEST(RiverPathSearchTest, AGapShowsInTimeToSteerToItFromWhereverTheFishMayBe) {
+    const struct {
+        float skipFrom, skipTo; // the gap's rocks
+        float tilesAhead;
+        bool stranded;
+    } cases[] = {
+        {12, 15.5f, 14, false}, // shows 15 tiles before: room to steer from the far bank
+        {12, 15.5f, 8, true},   // shows 9 tiles before: from the right bank, too far
+        {16, 19, 8, false},     // in the middle: near enough from either bank
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skipFrom) + " " + std::to_string(c.tilesAhead));
+        const std::vector<Search::LateSight> late =
+            Search(straight(), row(OT::OBSTACLES_CLIFF, 30, 2, c.skipFrom, c.skipTo), 0, {}).seenTooLate(c.tilesAhead);
+        ASSERT_EQ(late.size(), c.stranded ? 1u : 0u);
+        if (!c.stranded) continue;
+        EXPECT_EQ(late[0].second, 30.f);
+        EXPECT_EQ(late[0].first, -1.f);
+        EXPECT_GT(late[0].stranded, 20.f);
+        // It shows 8 tiles ahead of the fish (30 - 1 - 8); a person acts 15 frames and the easing later.
+        EXPECT_NEAR(late[0].seenFrom, 21.f, 0.05f);
+        EXPECT_GE(late[0].chosenAt, 21.f + 15 * 0.134f + 10 * 0.134f - 0.05f);
+        EXPECT_LE(late[0].chosenAt, 21.f + 25 * 0.134f + 0.6f);
+    }
 }
 
 // A fish that steers into the bank slides along it: a bank that narrows the river does not stop it.
