@@ -128,8 +128,12 @@ float RiverPathSearch::reactionTiles(float y, bool steering) const {
 
 RiverPathSearch RiverPathSearch::below(float y, bool withIt) const {
     std::vector<Obstacle> kept;
-    for (const Obstacle& o : obstacles)
-        if (o.y < y || (withIt && o.y == y)) kept.push_back(o);
+    for (Obstacle o : obstacles) {
+        // A person steers through a row with room to spare: a slit the search's margin just lets a fish
+        // through is no way for one.
+        if (withIt && o.y == y) o.circle.radius += RiverSwim::PersonsRoom;
+        if (o.y <= y && (withIt || o.y < y)) kept.push_back(o);
+    }
     return RiverPathSearch(water, kept, metres, speedChanges, pace);
 }
 

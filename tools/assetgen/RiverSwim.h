@@ -8,6 +8,8 @@ struct RiverSwim {
     static constexpr float FishRadius = 0.65f;
     // Room kept beyond touching, for the fish's easing behind its steering node and the tile grid.
     static constexpr float Margin = 0.2f;
+    // And the room a person keeps on either side of what the fish steers between, beyond that.
+    static constexpr float PersonsRoom = 0.25f;
     // Sideways per frame: the keyboard's and the self-player's tilt moves a quarter tile a frame; a little
     // is kept back for the turn.
     static constexpr float SteerPerFrame = 0.2f;

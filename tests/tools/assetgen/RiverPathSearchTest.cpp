@@ -205,7 +205,8 @@ TEST(RiverPathSearchTest, AMoveForcedEarlyByOneRowMustClearTheRowsBeforeItToo) {
 
 // A cliff gate with its gap at the left bank: a fish that may be at the right bank when a person can first
 // act on the gate (a quarter of a second after it shows, and the fish's easing after its steering node)
-// must still reach the gap at a steady steer; one in the middle of the water is reached from either bank.
+// must still reach the gap at a steady steer, with room to spare; one in the middle of the water is reached
+// from either bank.
 TEST(RiverPathSearchTest, AGapShowsInTimeToSteerToItFromWhereverTheFishMayBe) {
     const struct {
         float skipFrom, skipTo; // the gap's rocks
@@ -224,12 +225,20 @@ TEST(RiverPathSearchTest, AGapShowsInTimeToSteerToItFromWhereverTheFishMayBe) {
         if (!c.stranded) continue;
         EXPECT_EQ(late[0].second, 30.f);
         EXPECT_EQ(late[0].first, -1.f);
-        EXPECT_GT(late[0].stranded, 20.f);
+        EXPECT_GT(late[0].stranded, 18.f);
         // It shows 8 tiles ahead of the fish (30 - 1 - 8); a person acts 15 frames and the easing later.
         EXPECT_NEAR(late[0].seenFrom, 21.f, 0.05f);
         EXPECT_GE(late[0].chosenAt, 21.f + 15 * 0.134f + 10 * 0.134f - 0.05f);
         EXPECT_LE(late[0].chosenAt, 21.f + 25 * 0.134f + 0.6f);
     }
+    // A slit that the search's margin just lets its fish through, between cliffs 3.9 tiles apart, is no way
+    // for a person, however soon it shows.
+    std::vector<Search::Obstacle> slit = row(OT::OBSTACLES_CLIFF, 30, 2, 17, 23);
+    for (float x : {20.4f, 22.4f})
+        for (const RiverBodies::Circle& c : RiverBodies::of(OT::OBSTACLES_CLIFF)) slit.push_back({x, 30, c});
+    const Search s(straight(), slit, 0, {});
+    EXPECT_TRUE(s.test({18.375f}, 0).passed);
+    EXPECT_FALSE(s.seenTooLate(14).empty());
 }
 
 // A fish that steers into the bank slides along it: a bank that narrows the river does not stop it.
