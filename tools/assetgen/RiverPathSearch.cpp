@@ -410,10 +410,29 @@ std::vector<RiverPathSearch::LateSight> RiverPathSearch::seenTooLate(float tiles
 
 void RiverPathSearch::strandedBy(float tilesAhead, std::vector<LateSight>* out) const {
     const std::vector<Row> all = rows();
+    // The rows across that only a dive passes.
+    std::vector<Row> dived = rowsAcross();
+    dived.erase(std::remove_if(dived.begin(), dived.end(),
+                               [](const Row& d) {
+                                   const auto [aboveFrom, aboveTo] = d.band(RiverBodies::Above);
+                                   const auto [underFrom, underTo] = d.band(RiverBodies::Under);
+                                   return aboveFrom > aboveTo || underFrom <= underTo;
+                               }),
+                dived.end());
     for (size_t r = 0; r < all.size(); ++r) {
         const auto [from, to] = all[r].band(RiverBodies::Surface);
         if (from > to) continue; // nothing to steer round
-        const float seenFrom = from + RiverSwim::FishRadius - tilesAhead;
+        // Where the fish, made to dive under a row before, may be under water when this one would show, the
+        // view is nearer.
+        float ahead = tilesAhead;
+        const float seen = from + RiverSwim::FishRadius - tilesAhead;
+        const float dive = RiverSwim::DiveFrames * speedAt(seen);
+        for (const Row& d : dived) {
+            const auto [diveFrom, diveTo] = d.band(RiverBodies::Surface);
+            if (d.y < all[r].y && diveTo <= seen + 1 && diveFrom >= seen - dive)
+                ahead = RiverSwim::tilesAheadDiving(tilesAhead);
+        }
+        const float seenFrom = from + RiverSwim::FishRadius - ahead;
         // Where the person first acts on it, or, on a view too near for that, where the fish meets it.
         const float actFrom = std::min(seenFrom + reactionTiles(seenFrom, true), from - RiverSwim::Margin);
         // Before it, the proof from every place at the foot asks for the same.

@@ -43,6 +43,12 @@ struct RiverSwim {
     static float tilesAheadOnScreen(float zoom, float lookAt) {
         return ScreenTiles * (1.f - lookAt) / zoom - 10.f * forward(0, 0);
     }
+    // Under water the view zooms in: its target goes to 1.2 over a dive, but the zoom eases at 0.025 a frame,
+    // so it is at most this near the dive's end, and eases back after.
+    static constexpr float DivingZoom = 1.095f;
+    static float tilesAheadDiving(float tilesAhead) {
+        return (tilesAhead + 10.f * forward(0, 0)) / DivingZoom - 10.f * forward(0, 0);
+    }
 
     // A speed boost multiplies the river's speed for this many frames.
     static constexpr int BoostFrames = 121;

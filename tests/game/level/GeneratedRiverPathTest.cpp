@@ -262,8 +262,9 @@ TEST_F(GeneratedRiverPathTest, ARowThatAMoveWouldComeDownInIsOnTheScreenBeforeTh
 }
 
 // Wherever a fish may swim by the time a person can act on a row that it must steer round, jump or dive
-// (a quarter of a second after the row shows, and the fish's easing after its steering node), having got
-// past every row before, it still gets through that row at a steady steer.
+// (a quarter of a second after the row shows, in the nearer view under water where a row before makes it
+// dive, and the fish's easing after its steering node), having got past every row before, it still gets
+// through that row at a steady steer, with room to spare.
 TEST_F(GeneratedRiverPathTest, ARowShowsInTimeToSteerToItsWayThroughFromWhereverTheFishMayBe) {
     forEachLateSight([](const std::string& where, const RiverPathSearch::LateSight& l) {
         if (l.stranded >= 0)

@@ -241,6 +241,22 @@ TEST(RiverPathSearchTest, AGapShowsInTimeToSteerToItFromWhereverTheFishMayBe) {
     EXPECT_FALSE(s.seenTooLate(14).empty());
 }
 
+// Burning logs across, then a cliff gate at the left bank: a fish made to dive under the logs may be under
+// water, the view zoomed in, when the gate would show, and sees it later: from the right bank it no longer
+// reaches the gap, where without the logs it just does.
+TEST(RiverPathSearchTest, UnderWaterTheViewShowsLessOfTheRiverAhead) {
+    for (bool dived : {false, true}) {
+        SCOPED_TRACE(dived);
+        std::vector<Search::Obstacle> rows = row(OT::OBSTACLES_CLIFF, 23, 2, 12, 15.5f);
+        if (dived) {
+            const std::vector<Search::Obstacle> logs = row(OT::OBSTACLES_LOG_BIG_BURNING, 10, 5);
+            rows.insert(rows.end(), logs.begin(), logs.end());
+        }
+        const std::vector<Search::LateSight> late = Search(straight(), rows, 0, {}).seenTooLate(11);
+        EXPECT_EQ(late.size(), dived ? 1u : 0u);
+    }
+}
+
 // A fish that steers into the bank slides along it: a bank that narrows the river does not stop it.
 TEST(RiverPathSearchTest, TheBanksSlideTheFishOnInsteadOfStoppingIt) {
     std::vector<std::vector<Search::Span>> water = straight();
