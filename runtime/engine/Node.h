@@ -55,7 +55,8 @@ public:
     int getTag() const { return tag; }
     bool isRunning() const { return running; }
 
-    Transform nodeToParentTransform() const;
+    // Kept while the node's placement stamp stays: the look and the world ask again for nodes that did not move.
+    Transform nodeToParentTransform() const { return keptStamp == stamp ? kept : placeInParent(); }
     // Changes whenever the node's place in its parent may have changed (position, anchor, size, scale, turn), and
     // no two nodes ever show the same one: a transform made from a chain of nodes holds while each of them still
     // shows the stamp it had.
@@ -93,6 +94,7 @@ private:
     // Among its siblings by z, after those of the same z.
     void place(Node* child);
     void placed() { stamp = ++lastStamp; }
+    Transform placeInParent() const;
 
     static inline uint64_t lastStamp = 0;
 
@@ -108,6 +110,8 @@ private:
     bool running = false;
     int tag = -1;
     uint64_t stamp = ++lastStamp;
+    mutable uint64_t keptStamp = 0; // the stamp `kept` was made at; none is 0
+    mutable Transform kept;
 };
 
 } // namespace eng
