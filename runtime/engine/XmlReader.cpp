@@ -73,6 +73,8 @@ const TiXmlElement* XmlReader::parse(TiXmlDocument& doc, const char* data, size_
     // Texts stay as written (values may span lines); the switch is the parser's global, so it is put back.
     const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
     TiXmlBase::SetCondenseWhiteSpace(false);
+    // No tab size: the parser then keeps no row and column for each node, which nothing here reads.
+    doc.SetTabSize(0);
     doc.Parse(text.c_str());
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     if (doc.Error()) {
