@@ -33,8 +33,10 @@ int XmlReader::nestingDepth(const std::string& text) {
     size_t i = 0;
     while ((i = text.find('<', i)) != std::string::npos) {
         const Skipped* skipped = nullptr;
+        // Every skipped opening begins "<!" or "<?"; most tags open an element.
+        const bool markup = i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?');
         for (const Skipped& s : kSkipped)
-            if (text.compare(i, std::strlen(s.opening), s.opening) == 0) {
+            if (markup && text.compare(i, std::strlen(s.opening), s.opening) == 0) {
                 skipped = &s;
                 break;
             }
