@@ -104,7 +104,7 @@ Transform Node::placeInParent() const {
     t.tx = origin.x - (t.a * pivot.x + t.c * pivot.y);
     t.ty = origin.y - (t.b * pivot.x + t.d * pivot.y);
     kept = t;
-    keptStamp = stamp;
+    keptValid = true;
     return t;
 }
 
