@@ -1,4 +1,5 @@
 #pragma once
+#include "libs/GuiSystem2/DelegateBlocks.h"
 #include "libs/GuiSystem2/IDelegate.h"
 
 // A member function of one object as a subscriber; the object is not owned.
@@ -8,6 +9,13 @@ public:
     using Method = void (Class::*)(T);
 
     Delegate(Class* object, Method method) : object(object), method(method) {}
+
+    static void* operator new(size_t size) {
+        static_assert(sizeof(Delegate) <= DelegateBlocks::kSize, "a delegate fits a block");
+        (void)size;
+        return DelegateBlocks::take();
+    }
+    static void operator delete(void* block) { DelegateBlocks::give(block); }
 
     // Nothing of the delegate is touched after the call: a handler may unsubscribe itself.
     void Invoke(T arg) override { (object->*method)(arg); }

@@ -22,13 +22,6 @@ void Director::setView(View* v) {
     if (canDraw()) restoreGLDefaults();
 }
 
-Size Director::getWinSizeInPixels() const { return view ? view->getFrameSize() : Size(); }
-
-Size Director::getWinSize() const {
-    const Size px = getWinSizeInPixels();
-    return Size(px.width / contentScale, px.height / contentScale);
-}
-
 bool Director::enableRetinaDisplay(bool enabled) {
     contentScale = enabled ? 2.f : 1.f;
     return true;

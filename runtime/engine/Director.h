@@ -1,10 +1,10 @@
 #pragma once
 #include "runtime/engine/Geometry.h"
+#include "runtime/engine/View.h"
 
 namespace eng {
 
 class Scene;
-class View;
 
 // Runs the frame loop: the scheduled updates, the switch to a requested scene, drawing, and
 // the release pool. A scene requested during a frame takes over after the frame's callbacks.
@@ -15,8 +15,12 @@ public:
     View* getView() const { return view; }
     void setView(View* v);
     // Points; the view's pixels divided by the content scale.
-    Size getWinSize() const;
-    Size getWinSizeInPixels() const;
+    // Inline: asked for every obstacle and every picture the self-player places, each frame.
+    Size getWinSize() const {
+        const Size px = getWinSizeInPixels();
+        return Size(px.width / contentScale, px.height / contentScale);
+    }
+    Size getWinSizeInPixels() const { return view ? view->getFrameSize() : Size(); }
     float getContentScaleFactor() const { return contentScale; }
     // High-resolution mode doubles the content scale.
     bool enableRetinaDisplay(bool enabled);

@@ -87,7 +87,7 @@ void Node::place(Node* child) {
     children.insert(after, child);
 }
 
-Transform Node::nodeToParentTransform() const {
+Transform Node::placeInParent() const {
     const float radians = -rotation * static_cast<float>(M_PI) / 180.f;
     // Most nodes never turn: the cosine of a zero is one and its sine the zero itself, sign and all.
     const bool turned = rotation != 0.f;
@@ -103,6 +103,8 @@ Transform Node::nodeToParentTransform() const {
     // Rotate and scale around the anchor, which sits at the position.
     t.tx = origin.x - (t.a * pivot.x + t.c * pivot.y);
     t.ty = origin.y - (t.b * pivot.x + t.d * pivot.y);
+    kept = t;
+    keptValid = true;
     return t;
 }
 

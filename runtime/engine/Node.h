@@ -55,7 +55,8 @@ public:
     int getTag() const { return tag; }
     bool isRunning() const { return running; }
 
-    Transform nodeToParentTransform() const;
+    // Kept while the node's placement stamp stays: the look and the world ask again for nodes that did not move.
+    Transform nodeToParentTransform() const { return keptValid ? kept : placeInParent(); }
     // Changes whenever the node's place in its parent may have changed (position, anchor, size, scale, turn), and
     // no two nodes ever show the same one: a transform made from a chain of nodes holds while each of them still
     // shows the stamp it had.
@@ -92,13 +93,18 @@ protected:
 private:
     // Among its siblings by z, after those of the same z.
     void place(Node* child);
-    void placed() { stamp = ++lastStamp; }
+    void placed() {
+        stamp = ++lastStamp;
+        keptValid = false;
+    }
+    Transform placeInParent() const;
 
     static inline uint64_t lastStamp = 0;
 
+    // In this order what a walk of the tree reads, the kept place with it, sits in the node's first two cache lines.
+    mutable bool keptValid = false; // `kept` is the place for the current stamp
     Node* parent = nullptr;
     std::vector<Node*> children;
-    int z = 0;
     Point position;
     Point anchor;
     Size contentSize;
@@ -106,8 +112,10 @@ private:
     float rotation = 0.f;
     bool visible = true;
     bool running = false;
-    int tag = -1;
     uint64_t stamp = ++lastStamp;
+    mutable Transform kept;
+    int z = 0;
+    int tag = -1;
 };
 
 } // namespace eng

@@ -9,12 +9,6 @@ Ref::~Ref() {
     if (pendingInPool > 0) ReleasePool::get()->forget(this);
 }
 
-void Ref::retain() { ++refs; }
-
-void Ref::release() {
-    if (--refs <= 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     ReleasePool::get()->add(this);
     return this;

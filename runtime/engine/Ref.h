@@ -11,8 +11,11 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    // Inline: every action is held over each of its steps.
+    void retain() { ++refs; }
+    void release() {
+        if (--refs <= 0) delete this;
+    }
     Ref* autorelease();
     int refCount() const { return refs; }
 

@@ -33,8 +33,10 @@ int XmlReader::nestingDepth(const std::string& text) {
     size_t i = 0;
     while ((i = text.find('<', i)) != std::string::npos) {
         const Skipped* skipped = nullptr;
+        // Every skipped opening begins "<!" or "<?"; most tags open an element.
+        const bool markup = i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?');
         for (const Skipped& s : kSkipped)
-            if (text.compare(i, std::strlen(s.opening), s.opening) == 0) {
+            if (markup && text.compare(i, std::strlen(s.opening), s.opening) == 0) {
                 skipped = &s;
                 break;
             }
@@ -73,6 +75,8 @@ const TiXmlElement* XmlReader::parse(TiXmlDocument& doc, const char* data, size_
     // Texts stay as written (values may span lines); the switch is the parser's global, so it is put back.
     const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
     TiXmlBase::SetCondenseWhiteSpace(false);
+    // No tab size: the parser then keeps no row and column for each node, which nothing here reads.
+    doc.SetTabSize(0);
     doc.Parse(text.c_str());
     TiXmlBase::SetCondenseWhiteSpace(condensed);
     if (doc.Error()) {

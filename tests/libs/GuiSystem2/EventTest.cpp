@@ -1,7 +1,9 @@
 #include "libs/GuiSystem2/Event.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "libs/GuiSystem2/Delegate.h"
@@ -174,6 +176,36 @@ TEST(EventArgumentTest, ClassArgumentsArePassedByValueToEachDelegate) {
     event(std::string("hi"));
     EXPECT_EQ(a.seen, (std::vector<std::string>{"hi"}));
     EXPECT_EQ(b.seen, (std::vector<std::string>{"hi"}));
+}
+
+// Delegates are kept for reuse on the game's thread only: events made, fired and cleared on other threads at the
+// same time, and delegates made on one thread and deleted on another, each call the handler they were made for.
+TEST(EventThreadsTest, DelegatesMadeAndDeletedOnSeveralThreadsCallTheirOwnHandlers) {
+    struct Counter {
+        int calls = 0;
+        void on(int v) { calls += v; }
+    };
+    const auto churn = [](Counter* counter) {
+        for (int round = 0; round < 2000; ++round) {
+            Event<int> event;
+            for (int i = 0; i < 4; ++i) event += event_handler(counter, &Counter::on);
+            event(1);
+        }
+    };
+    Counter main, worker;
+    auto handedOver = std::make_unique<Event<int>>();
+    *handedOver += event_handler(&main, &Counter::on);
+    std::thread other([&] {
+        churn(&worker);
+        handedOver.reset();
+        *(handedOver = std::make_unique<Event<int>>()) += event_handler(&worker, &Counter::on);
+    });
+    churn(&main);
+    other.join();
+    (*handedOver)(5);
+    handedOver.reset();
+    EXPECT_EQ(main.calls, 8000);
+    EXPECT_EQ(worker.calls, 8005);
 }
 
 } // namespace

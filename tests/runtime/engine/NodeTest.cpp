@@ -1,6 +1,7 @@
 #include "runtime/engine/Node.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "runtime/engine/Scheduler.h"
 #include "tests/support/EngineFixture.h"
@@ -50,6 +51,41 @@ TEST_F(NodeTest, WorldConversionOfNestedNodes) {
         parent->addChild(child);
         expectNear(child->convertToWorldSpace(c.local), c.world);
         expectNear(child->convertToNodeSpace(c.world), c.local);
+    }
+    runFrames(1);
+}
+
+// A node keeps its place in its parent between asks: after every change it gives what a node that was never
+// asked gives for the same settings, to the bit.
+TEST_F(NodeTest, APlaceAskedForBeforeFollowsEveryLaterChange) {
+    const struct Change {
+        const char* what;
+        void (*apply)(Node*);
+    } changes[] = {
+        {"moved", [](Node* n) { n->setPosition(Point(12, -7)); }},
+        {"moved by its parts", [](Node* n) { n->setPosition(3.5f, 40); }},
+        {"anchored", [](Node* n) { n->setAnchorPoint(Point(0.25f, 1)); }},
+        {"sized", [](Node* n) { n->setContentSize(eng::Size(64, 30)); }},
+        {"scaled", [](Node* n) { n->setScale(1.75f); }},
+        {"scaled across", [](Node* n) { n->setScaleX(-0.5f); }},
+        {"scaled up and down", [](Node* n) { n->setScaleY(2.5f); }},
+        {"turned", [](Node* n) { n->setRotation(33); }},
+        {"turned back", [](Node* n) { n->setRotation(0); }},
+    };
+    Node* asked = Node::create();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].what);
+        asked->nodeToParentTransform();
+        changes[i].apply(asked);
+        Node* fresh = Node::create();
+        for (size_t k = 0; k <= i; ++k) changes[k].apply(fresh);
+        const eng::Transform a = asked->nodeToParentTransform(), f = fresh->nodeToParentTransform();
+        EXPECT_EQ(a.a, f.a);
+        EXPECT_EQ(a.b, f.b);
+        EXPECT_EQ(a.c, f.c);
+        EXPECT_EQ(a.d, f.d);
+        EXPECT_EQ(a.tx, f.tx);
+        EXPECT_EQ(a.ty, f.ty);
     }
     runFrames(1);
 }
