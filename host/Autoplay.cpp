@@ -80,14 +80,16 @@ const float kLandingSide = 0.05f;
 // The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
 // reed bed reaches this part of a plant's size beyond its picture, every way.
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
-// The rows on which the banks are looked at, in screen heights above the fish's middle, and how much of the
-// fish's width it keeps off them.
-const float kBankRows[] = {0.f, 0.12f, 0.25f};
+// The rows on which the banks are looked at, in screen heights above the fish's middle (up to about where the way
+// planned ahead reaches), and how much of the fish's width it keeps off them.
+const float kBankRows[] = {0.f, 0.12f, 0.25f, 0.4f, 0.55f};
 const float kBankMargin = 0.4f;
 // Frames between jumps or dives made for their own sake.
 const long kFreeMoveEvery = 240;
-// What a lane costs where no move passes what comes, and one where a move is due.
-const float kDeadlyLane = 30.f, kMoveLane = 8.f;
+// What a lane costs where a move is due, one where no move passes what comes (far more than any line of stars
+// is worth: a line leading into it drew the fish on into a row it could not pass) and, at each step, one
+// holding a cliff.
+const float kMoveLane = 8.f, kNoWayLane = 1000.f, kDeadlyLane = 30.f;
 // The fish's way ahead is planned over lanes across the screen in steps of a few frames: each step of a lane
 // costs this much where an obstacle a move passes lies in it, and where the fish would leave the water.
 const int kAimLanes = 25, kAimSteps = 10;
@@ -370,15 +372,25 @@ bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& wor
     const int row = static_cast<int>(std::floor(tiles.height - p.y / tile.height));
     if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
         return false;
-    const auto edge = [&](int c, const char* side) {
-        const eng::TextProperties* properties = map->getPropertiesOfGid(layer->getTileGid(c, row));
-        return properties && properties->count(side) > 0;
+    // The water between the banks is mostly one tile over and over: its properties are looked up once.
+    static const std::string borderLeft = "border_left", borderRight = "border_right";
+    struct Last {
+        uint32_t gid;
+        bool edge;
+    } last[2] = {{0, false}, {0, false}};
+    const auto edge = [&](int c, const std::string& side) {
+        const uint32_t gid = layer->getTileGid(c, row);
+        Last& known = last[&side == &borderLeft ? 0 : 1];
+        if (gid && gid == known.gid) return known.edge;
+        const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
+        known = {gid, properties && properties->count(side) > 0};
+        return known.edge;
     };
     const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
     const int width = static_cast<int>(tiles.width);
     int l = column, r = column;
-    while (l >= 0 && !edge(l, "border_left")) --l;
-    while (r < width && !edge(r, "border_right")) ++r;
+    while (l >= 0 && !edge(l, borderLeft)) --l;
+    while (r < width && !edge(r, borderRight)) ++r;
     *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
     *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
     return true;
@@ -448,6 +460,15 @@ Autoplay::Sight Autoplay::look() const {
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
     seenObjects = sight.objects.size();
+    // Lanes are judged many times a frame, each against only the pictures across from it: in order of their
+    // left edges, with how far right of that the widest one's danger reaches and how far left a reed bed's does.
+    std::sort(sight.objects.begin(), sight.objects.end(),
+              [](const Object& a, const Object& b) { return a.box.left < b.box.left; });
+    for (const Object& o : sight.objects) {
+        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        sight.reachRight = std::max(sight.reachRight, o.box.right - o.box.left + spread);
+        sight.reachLeft = std::max(sight.reachLeft, spread);
+    }
     seenPlaces = sight.places.size();
     sight.fishAway = sight.fishAway && !sight.fishSeen;
     if (sight.fishSeen) seeBanks(&sight);
@@ -465,10 +486,12 @@ bool Autoplay::ashore(const Sight& sight, float x) const {
 bool Autoplay::inTheWay(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f, fishX = sight.fish.centreX();
     const float from = std::min(x, fishX) - half, to = std::max(x, fishX) + half;
-    for (const Object& o : sight.objects)
-        if (blocks(o.kind) && o.box.right > from && o.box.left < to && o.box.top < sight.fish.bottom &&
+    for (const Object& o : sight.objects) {
+        if (o.box.left >= to) break;
+        if (blocks(o.kind) && o.box.right > from && o.box.top < sight.fish.bottom &&
             sight.fish.top - o.box.bottom < kBeside * height)
             return true;
+    }
     return false;
 }
 
@@ -564,11 +587,17 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         return std::clamp(static_cast<int>(frames / kAimStep), 0, kAimSteps - 1);
     };
     float cost[lanes][kAimSteps] = {};
+    // What lies nearer weighs more.
+    float nearer[kAimSteps];
+    for (int k = 0; k < kAimSteps; ++k) nearer[k] = 1.f + 3.f * (1.f - static_cast<float>(k) / kAimSteps);
     float xs[lanes];
     for (int i = 0; i < lanes; ++i) {
         const float x = xs[i] = i < kAimLanes ? width * (0.08f + 0.84f * i / (kAimLanes - 1)) : fishX;
-        std::vector<Span> spans;
-        const Verdict lane = judgeLane(sight, x - fishX, false, &spans);
+        // Swimming on is no matter here: only what moves pass.
+        Verdict lane;
+        std::vector<Span>& spans = laneSpans;
+        spansOf(sight, x - fishX, &lane, 0.f, &spans);
+        judgeSpans(sight, x - fishX, false, spans, 0.f, false, &lane);
         float* row = cost[i];
         if (moving) {
             const float met = metInMove(frame, spans);
@@ -576,8 +605,22 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         } else if (lane.firstDanger < kJumpTo + kAfterMove) {
             // A prompt to dive may come before the chaser's net: a jump made then still holds the fish in the
             // air when the net comes down, so a lane that needs one is steered round where there is a way.
-            const bool deadly = std::max(diveAsked ? -kDeath : lane.jump, lane.dive) < -kDeath / 2;
-            row[stepAt(lane.firstDanger)] += deadly ? kDeadlyLane : kMoveLane;
+            // A danger still some way off is met by a move made at its last moment, not by one made now: the
+            // same spans, counted from then.
+            Verdict met = lane;
+            if (lane.firstDanger > kActWithin) {
+                const float later = lane.firstDanger - kJumpFrom - 1.f;
+                std::vector<Span>& then = laterSpans;
+                then.assign(spans.begin(), spans.end());
+                for (Span& s : then) {
+                    s.from -= later;
+                    s.to -= later;
+                }
+                met.seen -= later;
+                judgeSpans(sight, x - fishX, false, then, later, false, &met);
+            }
+            const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
+            row[stepAt(lane.firstDanger)] += deadly ? kNoWayLane : kMoveLane;
         }
         for (const Span& s : spans) {
             if (s.edge) continue;
@@ -587,7 +630,7 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                                                     : 0.f;
             for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); each != 0.f && k < kAimSteps; ++k) {
                 if (k * kAimStep > s.to) break;
-                row[k] += each * (1.f + 3.f * (1.f - static_cast<float>(k) / kAimSteps));
+                row[k] += each * nearer[k];
             }
         }
         const bool felt = blocked(frame, sight.riverX + (x - fishX) * sight.riverPerPixel);
@@ -631,8 +674,9 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         for (int j = 0; j < lanes; ++j) {
             next[j] = 1e9f;
             from[k][j] = j;
+            // A lane out of reach costs 1e9, which no link's way brings under another's.
             for (const Link* l = links[j]; l < links[j] + linked[j]; ++l)
-                if (best[l->from] < 1e9f && best[l->from] + l->way < next[j]) {
+                if (best[l->from] + l->way < next[j]) {
                     next[j] = best[l->from] + l->way;
                     from[k][j] = l->from;
                 }
@@ -664,16 +708,27 @@ void Autoplay::steer(long frame, const Sight& sight, std::vector<InputScript::Ev
 }
 
 std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later) const {
-    const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span> spans;
-    // One allocation, not one for each doubling: a lane is judged many times a frame.
+    spansOf(sight, shift, verdict, later, &spans);
+    return spans;
+}
+
+void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later, std::vector<Span>* out) const {
+    const float v = pace > 0.5f ? pace : kPaceGuess;
+    std::vector<Span>& spans = *out;
+    spans.clear();
+    // One allocation, not one for each doubling.
     spans.reserve(sight.objects.size());
     // The fish's picture holds more than its body: what touches is its head and the front of its body.
     const float w = sight.fish.right - sight.fish.left, h = sight.fish.bottom - sight.fish.top;
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     const float edge = kLandingSide * w;
-    for (const Object& o : sight.objects) {
+    const auto first = std::lower_bound(sight.objects.begin(), sight.objects.end(), body.left - edge - sight.reachRight,
+                                        [](const Object& o, float x) { return o.box.left < x; });
+    const float last = body.right + edge + sight.reachLeft;
+    for (auto it = first; it != sight.objects.end() && it->box.left < last; ++it) {
+        const Object& o = *it;
         const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
         const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
         const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
@@ -696,13 +751,20 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     }
     // Frames of river the screen shows ahead of the fish.
     verdict->seen = body.top / v - later;
-    return spans;
 }
 
 Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen,
                                       float later) const {
     Verdict verdict;
     std::vector<Span> spans = spansOf(sight, shift, &verdict, later);
+    judgeSpans(sight, shift, roam, spans, later, true, &verdict);
+    if (seen) *seen = std::move(spans);
+    return verdict;
+}
+
+void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std::vector<Span>& spans, float later,
+                          bool swim, Verdict* out) const {
+    Verdict& verdict = *out;
     // What a move leaves the fish to meet at the surface once it is back, up to `horizon`.
     const auto landing = [](const std::vector<Span>& lane, float to, float horizon) {
         float worth = 0.f;
@@ -743,11 +805,9 @@ Autoplay::Verdict Autoplay::judgeLane(const Sight& sight, float shift, bool roam
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
+    if (swim) verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
     verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
     verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
-    if (seen) *seen = std::move(spans);
-    return verdict;
 }
 
 // Two rows close together may leave no move made at the first one's last moment that passes both: one made

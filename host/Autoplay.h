@@ -90,7 +90,9 @@ private:
         // the fish, so the river moves sideways under it as it swims, and the view zooms.
         float riverX = 0.f, riverY = 0.f;
         float riverPerPixel = 1.f;
+        // In order of their left edges; the most a picture's danger reaches right of its left edge, and left of it.
         std::vector<Object> objects;
+        float reachRight = 0.f, reachLeft = 0.f;
         // The water between the banks' edges, in view pixels across, on rows from the fish's middle up the
         // screen (`kBankRows`); a row whose banks are not in sight spans the whole screen.
         struct Water {
@@ -172,10 +174,14 @@ private:
     };
     // `later`: the frames are counted from so many frames on, as for a move made then.
     std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;
+    void spansOf(const Sight& sight, float shift, Verdict* verdict, float later, std::vector<Span>* spans) const;
     // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
     // `seen`: what the lane holds, for the caller.
     Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr,
                       float later = 0.f) const;
+    // The moves' worth (and swimming on's, with `swim`) from what the lane holds, into `verdict`.
+    void judgeSpans(const Sight& sight, float shift, bool roam, const std::vector<Span>& spans, float later, bool swim,
+                    Verdict* verdict) const;
     // Whether a move made now passes what comes, where one made at the last moment would not.
     bool earlyMoveLives(const Sight& sight, const Verdict& now) const;
     // Where across the screen the fish heads for: the first lane of the cheapest way through the rows ahead
@@ -240,6 +246,8 @@ private:
     mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
     mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
+    // Kept from frame to frame for the lanes' spans, judged many times a frame.
+    mutable std::vector<Span> laneSpans, laterSpans;
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
     long lastGauged = -10;

@@ -196,6 +196,23 @@ TEST_F(AutoplayDecisionTest, SteersForTheGapItReachesInTimeNotTheOneClearStraigh
     }, true);
 }
 
+// Where no move passes what comes in a lane, no line of stars leading into it is worth the lane: the player
+// steers for the gap beside it. What a move made now would meet on the way does not make a lane such a one: the
+// row is passed by the move made at its last moment.
+TEST_F(AutoplayDecisionTest, SteersRoundARowNoMovePassesHoweverManyStarsLeadIntoIt) {
+    const std::vector<Ahead> stars = {{112, 40}, {112, 100}, {112, 160}, {112, 220}};
+    const auto with = [&](std::vector<Ahead> more) {
+        more.insert(more.begin(), stars.begin(), stars.end());
+        return more;
+    };
+    expectEach({
+        {"stars leading into rocks under a bridge, a gap on the right",
+         with({{56, 300, 0}, {56, 300, -120}, {18, 250, 0}, {18, 250, -170}}), 1},
+        {"the same, the gap on the left", with({{56, 300, 0}, {56, 300, 120}, {18, 250, 0}, {18, 250, 170}}), -1},
+        {"stars under a bridge, a rock after it that a jump at its last moment clears", with({{18, 40}, {56, 380}}), 0},
+    }, true);
+}
+
 // A prompt's arrow may show while something else comes first, one its move would die on (the tutorial's dive
 // prompt comes into view before the jump lesson's last rocks): the player then does what that asks.
 TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirst) {
