@@ -107,8 +107,11 @@ void TextureCache::settlePrefetches() {
         p.decoded = p.decoding.get();
         p.taken = true;
     }
-    // One upload a frame: a scene that loads several atlases at once spreads their cost.
+    // One upload a frame: a scene that loads several atlases at once spreads their cost, and a frame whose
+    // loads made one already leaves the waiting ones to the next.
+    const bool uploaded = uploadedThisFrame;
     uploadedThisFrame = false;
+    if (uploaded) return;
     for (auto& entry : textures) {
         if (entry.second.texture->uploadPending()) {
             trimHeap();

@@ -101,9 +101,9 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
     }
 }
 
-// A scene that loads its prefetched atlases in one frame uploads the first at once and the others over the
-// frames after it; what a load decodes itself goes to GL at once, so that its pixels are not held beside the
-// next load's.
+// A scene that loads its prefetched atlases in one frame uploads the first at once and the others one a frame
+// over the frames after it, none in the loads' own frame; what a load decodes itself goes to GL at once, so that
+// its pixels are not held beside the next load's.
 TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame) {
     const std::string first = writePattern(data);
     std::vector<std::string> files = {first};
@@ -119,7 +119,7 @@ TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame)
     ASSERT_TRUE(loaded[0] && loaded[1] && loaded[2] && loaded[3]);
     EXPECT_FALSE(loaded[0]->uploadPending()) << "the frame's first load";
     EXPECT_FALSE(loaded[3]->uploadPending()) << "decoded by its load";
-    runFrames(1);
+    runFrames(2); // the loads' frame, then the next
     EXPECT_EQ(int(loaded[1]->uploadPending()) + int(loaded[2]->uploadPending()), 1);
     for (eng::Texture* texture : loaded) EXPECT_NE(texture->glName(), 0u);
 }
