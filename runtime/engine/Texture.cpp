@@ -43,6 +43,51 @@ void letGoOfDeletedTextures() {
     for (int i = 0; i < 3; ++i) (enabled[i] ? glEnableClientState : glDisableClientState)(arrays[i]);
 }
 
+// A deleted texture's name, kept with the storage the driver holds for it until the end of the frame after its
+// deletion: a scene change deletes the old scene's atlases just before it uploads the new ones, and an upload of
+// the same size into a kept name writes into pages already in memory, where new storage costs the frame the
+// page faults of 16 MB.
+struct Spare {
+    unsigned name;
+    int width;
+    int height;
+    PixelFormat format;
+    EGLContext context;
+    bool aged;
+};
+std::vector<Spare> spares;
+
+void deleteName(unsigned name) {
+    glDeleteTextures(1, &name);
+    deletedSinceUpload = true;
+}
+
+unsigned takeSpare(int width, int height, PixelFormat format) {
+    const EGLContext context = eglGetCurrentContext();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if (it->width != width || it->height != height || it->format != format || it->context != context) continue;
+        const unsigned name = it->name;
+        spares.erase(it);
+        return name;
+    }
+    return 0;
+}
+
+// Those of the current context only: another's names died with it.
+void deleteSpareNames(bool agedOnly) {
+    const EGLContext context = eglGetCurrentContext();
+    std::vector<Spare> kept;
+    for (Spare& spare : spares) {
+        if (agedOnly && !spare.aged) {
+            spare.aged = true;
+            kept.push_back(spare);
+        } else if (spare.context == context) {
+            deleteName(spare.name);
+        }
+    }
+    spares = std::move(kept);
+}
+
 std::vector<uint16_t> toRgba4444(const Image& image) {
     std::vector<uint16_t> out(static_cast<size_t>(image.width()) * image.height());
     const uint8_t* p = image.data();
@@ -71,9 +116,18 @@ Texture::Texture(int w, int h, PixelFormat f, const std::string& sourceFile)
 
 Texture::~Texture() {
     if (!name || !haveGL()) return;
-    glDeleteTextures(1, &name);
-    deletedSinceUpload = true;
+    // A mipmapped texture's storage holds levels a plain upload would leave stale.
+    if (mipmapped)
+        deleteName(name);
+    else
+        spares.push_back(Spare{name, width, height, format, eglGetCurrentContext(), false});
 }
+
+void Texture::ageSpares() { deleteSpareNames(true); }
+
+void Texture::deleteSpares() { deleteSpareNames(false); }
+
+void Texture::forgetSpares() { spares.clear(); }
 
 Size Texture::contentSize() const {
     const float scale = Director::get()->getContentScaleFactor();
@@ -90,8 +144,10 @@ bool Texture::uploadPending() const {
 void Texture::upload(const Image& image) const {
     name = 0;
     if (!haveGL()) return;
+    name = takeSpare(width, height, format);
+    deleteSpareNames(false);
     letGoOfDeletedTextures();
-    glGenTextures(1, &name);
+    if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -108,6 +164,7 @@ void Texture::upload(const Image& image) const {
 
 void Texture::reload(const Image& image) {
     pending = Image();
+    mipmapped = false;
     width = image.width();
     height = image.height();
     opaque = image.opaqueBlocks();
@@ -122,6 +179,7 @@ void Texture::generateMipmap() {
     if (!generate) return;
     glBindTexture(GL_TEXTURE_2D, name);
     generate(GL_TEXTURE_2D);
+    mipmapped = true;
 }
 
 void Texture::setParameters(int minFilter, int magFilter, int wrapS, int wrapT) {

@@ -41,10 +41,19 @@ public:
     // Uploads again into a new GL context.
     void reload(const Image& image);
 
+    // A deleted texture's GL name is kept for an upload of its size soon after. Once a frame: deletes those that
+    // no upload took since the frame before.
+    static void ageSpares();
+    // Deletes every kept name, while the GL context lives.
+    static void deleteSpares();
+    // After the GL context was lost: the kept names died with it.
+    static void forgetSpares();
+
 private:
     void upload(const Image& image) const;
 
     mutable unsigned name = 0;
+    bool mipmapped = false;
     mutable Image pending;
     int width = 0;
     int height = 0;

@@ -107,8 +107,12 @@ void TextureCache::settlePrefetches() {
         p.decoded = p.decoding.get();
         p.taken = true;
     }
-    // One upload a frame: a scene that loads several atlases at once spreads their cost.
+    // One upload a frame: a scene that loads several atlases at once spreads their cost, and a frame whose
+    // loads made one already leaves the waiting ones to the next.
+    Texture::ageSpares();
+    const bool uploaded = uploadedThisFrame;
     uploadedThisFrame = false;
+    if (uploaded) return;
     for (auto& entry : textures) {
         if (entry.second.texture->uploadPending()) {
             trimHeap();
@@ -210,9 +214,11 @@ void TextureCache::removeAll() {
     for (auto& entry : textures) entry.second.texture->release();
     textures.clear();
     dropPrefetches();
+    if (View::shared()->canDraw()) Texture::deleteSpares();
 }
 
 void TextureCache::reloadAll() {
+    Texture::forgetSpares();
     const auto again = [this](Texture* texture, const std::string& file, int colourKey) {
         Image image;
         if (decode(file, colourKey, &image)) texture->reload(image);

@@ -24,8 +24,9 @@ public:
     void prefetch(const std::string& file, int colourKey = -1);
     // Lets go of a prefetch no load took, at once or when its decode ends.
     void dropPrefetch(const std::string& file, int colourKey = -1);
-    // Once a frame: takes what the decodes have finished, and uploads one of the textures loaded from a
-    // prefetch but not yet drawn (a frame's second and later such loads keep their pixels until then).
+    // Once a frame: takes what the decodes have finished, and, unless the frame's loads made an upload, uploads
+    // one of the textures loaded from a prefetch but not yet drawn (a frame's second and later such loads keep
+    // their pixels until then).
     void settlePrefetches();
     // Whether the file's prefetch is decoded (or failed): its load then waits for nothing.
     bool prefetchSettled(const std::string& file, int colourKey = -1) const;

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/engine/Files.h"
 #include "runtime/engine/TmxParser.h"
 
@@ -18,15 +21,32 @@ std::shared_ptr<const TmxMapData> TmxMapCache::load(const std::string& file, std
     const bool present = stat(path.c_str(), &st) == 0;
     auto known = entries.find(path);
     if (present && known != entries.end() && known->second.size == st.st_size &&
-        known->second.modified.tv_sec == st.st_mtim.tv_sec && known->second.modified.tv_nsec == st.st_mtim.tv_nsec)
+        known->second.modified.tv_sec == st.st_mtim.tv_sec && known->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
+        known->second.asked = ++asks;
         return known->second.data;
+    }
     auto data = std::make_shared<TmxMapData>();
     if (!TmxParser::parse(file, data.get(), error)) {
         if (known != entries.end()) entries.erase(known);
         return nullptr;
     }
-    if (present) entries[path] = Entry{data, static_cast<long long>(st.st_size), st.st_mtim};
+    if (present) {
+        entries[path] = Entry{data, static_cast<long long>(st.st_size), st.st_mtim, ++asks};
+        letGoOfTheLongestUnasked();
+    }
     return data;
+}
+
+// Only when a map was read: a map met anew costs its reading anyway, and a look over the few entries is less.
+void TmxMapCache::letGoOfTheLongestUnasked() {
+    std::vector<std::unordered_map<std::string, Entry>::iterator> unheld;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->second.data.use_count() == 1) unheld.push_back(it);
+    if (unheld.size() <= kUnheldKept) return;
+    const size_t drop = unheld.size() - kUnheldKept;
+    std::nth_element(unheld.begin(), unheld.begin() + static_cast<std::ptrdiff_t>(drop - 1), unheld.end(),
+                     [](const auto& a, const auto& b) { return a->second.asked < b->second.asked; });
+    for (size_t i = 0; i < drop; ++i) entries.erase(unheld[i]);
 }
 
 } // namespace eng

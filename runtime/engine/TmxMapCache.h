@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -9,9 +10,12 @@
 namespace eng {
 
 // What each map file said, read once: every game loads its river's pieces again, and reading a piece's
-// XML costs about a millisecond a map. A file changed on disk since is read again.
+// XML costs about a millisecond a map. A file changed on disk since is read again. Of the maps no map node
+// holds, only the last asked for are kept: a piece met long ago is read again when it is met again.
 class TmxMapCache {
 public:
+    static const size_t kUnheldKept = 24;
+
     static TmxMapCache* get();
 
     // Null, with the reason in `error`, when the file or a tileset file it names is missing or malformed.
@@ -23,8 +27,12 @@ private:
         std::shared_ptr<const TmxMapData> data;
         long long size;
         timespec modified;
+        unsigned long long asked;
     };
+    void letGoOfTheLongestUnasked();
+
     std::unordered_map<std::string, Entry> entries;
+    unsigned long long asks = 0;
 };
 
 } // namespace eng

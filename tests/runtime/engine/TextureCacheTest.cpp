@@ -1,5 +1,6 @@
 #include "runtime/engine/TextureCache.h"
 
+#include <GLES/gl.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -24,17 +25,17 @@ const int kSide = 64;
 
 // Every pixel differs from its neighbours, half of them see-through, so a wrong row, channel or
 // premultiplication shows.
-std::string writePattern(const TempDir& dir) {
-    eng::Image image(kSide, kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+std::string writePattern(const TempDir& dir, const std::string& name = "pattern.png", int salt = 0, int side = kSide) {
+    eng::Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             uint8_t* p = image.pixel(x, y);
-            p[0] = static_cast<uint8_t>(x * 4);
-            p[1] = static_cast<uint8_t>(y * 4);
-            p[2] = static_cast<uint8_t>((x * 7 + y * 13) & 0xff);
-            p[3] = static_cast<uint8_t>(x < kSide / 2 ? 255 : 96 + y);
+            p[0] = static_cast<uint8_t>(x * 4 + salt);
+            p[1] = static_cast<uint8_t>(y * 4 + salt * 3);
+            p[2] = static_cast<uint8_t>((x * 7 + y * 13 + salt * 5) & 0xff);
+            p[3] = static_cast<uint8_t>(x < side / 2 ? 255 : 96 + y);
         }
-    const std::string path = dir.file("pattern.png");
+    const std::string path = dir.file(name);
     EXPECT_TRUE(image.savePng(path));
     return path;
 }
@@ -47,10 +48,11 @@ protected:
         scene = eng::Scene::create();
         eng::Director::get()->runWithScene(scene);
     }
-    // The frame with the texture drawn one to one over it.
-    eng::Image drawn(eng::Texture* texture) {
+    // The frame with the texture drawn one to one over it; moved by a fraction of a pixel, the filtering and the
+    // edges' wrapping show.
+    eng::Image drawn(eng::Texture* texture, float shift = 0.f) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(texture, eng::Rect(0, 0, kSide, kSide));
-        sprite->setPosition(kSide / 2.f, kSide / 2.f);
+        sprite->setPosition(kSide / 2.f + shift, kSide / 2.f + shift / 2.f);
         scene->addChild(sprite);
         runFrames(1);
         eng::Image frame = gl.readFrame();
@@ -101,9 +103,9 @@ TEST_F(TextureCacheTest, PrefetchedTextureIsTheDirectlyLoadedOne) {
     }
 }
 
-// A scene that loads its prefetched atlases in one frame uploads the first at once and the others over the
-// frames after it; what a load decodes itself goes to GL at once, so that its pixels are not held beside the
-// next load's.
+// A scene that loads its prefetched atlases in one frame uploads the first at once and the others one a frame
+// over the frames after it, none in the loads' own frame; what a load decodes itself goes to GL at once, so that
+// its pixels are not held beside the next load's.
 TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame) {
     const std::string first = writePattern(data);
     std::vector<std::string> files = {first};
@@ -119,7 +121,7 @@ TEST_F(TextureCacheTest, PrefetchedTexturesLoadedInOneFrameAreUploadedOneAFrame)
     ASSERT_TRUE(loaded[0] && loaded[1] && loaded[2] && loaded[3]);
     EXPECT_FALSE(loaded[0]->uploadPending()) << "the frame's first load";
     EXPECT_FALSE(loaded[3]->uploadPending()) << "decoded by its load";
-    runFrames(1);
+    runFrames(2); // the loads' frame, then the next
     EXPECT_EQ(int(loaded[1]->uploadPending()) + int(loaded[2]->uploadPending()), 1);
     for (eng::Texture* texture : loaded) EXPECT_NE(texture->glName(), 0u);
 }
@@ -243,6 +245,39 @@ TEST_F(TextureCacheTest, ARemovedTextureAddedBackIsWhatALoadGives) {
     cache->add(texture);
     EXPECT_EQ(cache->load(file), anew);
     texture->release();
+}
+
+// An atlas uploaded just after another of its size was deleted takes the storage the driver still holds for it:
+// it shows its own pixels, filtered and clamped as a new texture is, whatever the deleted one was given. A deleted
+// texture no upload takes is let go of by the end of the frame after, and at once by an upload of another size.
+TEST_F(TextureCacheTest, AnUploadIntoADeletedTexturesStorageShowsItsOwnPixels) {
+    const std::string old = writePattern(data), fresh = writePattern(data, "fresh.png", 40);
+    const std::string small = writePattern(data, "small.png", 0, kSide / 2);
+    eng::TextureCache* cache = eng::TextureCache::get();
+    const float kShift = 0.5f;
+    const eng::Image want = drawn(cache->load(fresh), kShift);
+    cache->removeAll();
+    const auto deleted = [&](bool given) {
+        eng::Texture* texture = cache->load(old);
+        drawn(texture);
+        if (given) texture->setParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+        const unsigned name = texture->glName();
+        cache->remove(texture);
+        return name;
+    };
+    for (bool given : {false, true}) {
+        deleted(given);
+        eng::Texture* texture = cache->load(fresh);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(samePixels(drawn(texture, kShift), want)) << "the deleted one given its own filters: " << given;
+        cache->removeAll();
+    }
+    unsigned name = deleted(false);
+    runFrames(2);
+    EXPECT_FALSE(glIsTexture(name)) << "let go of by the end of the frame after its deletion";
+    name = deleted(false);
+    ASSERT_NE(cache->load(small), nullptr);
+    EXPECT_FALSE(glIsTexture(name)) << "let go of before another size's upload";
 }
 
 // The decodes are still running when the cache lets go of them, and when the process ends.

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <gtest/gtest.h>
 
 #include "runtime/engine/Files.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TmxMapCache.h"
 #include "runtime/engine/TmxParser.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -323,13 +325,48 @@ TEST_F(TileMapNodeTest, TheBytesOfAFileParseAsTheFileItself) {
     EXPECT_EQ(error.find("\"nowhere.tmx\": "), 0u) << error;
 }
 
+std::string oneRowMap(const std::string& tiles) {
+    return "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"L\">"
+           "<data encoding=\"csv\">" +
+           tiles + "</data></layer></map>";
+}
+
+// The maps no node holds are kept only as many as the bound, the last asked for: the older ones' memory goes,
+// a held one stays however long ago it was asked for, and every map still loads with what its file says.
+TEST_F(TileMapNodeTest, TheMapsKeptBesidesThoseInUseAreTheLastAskedFor) {
+    eng::TmxMapCache* cache = eng::TmxMapCache::get();
+    cache->clear();
+    const size_t kMaps = eng::TmxMapCache::kUnheldKept + 4;
+    std::vector<std::string> files;
+    std::vector<std::weak_ptr<const eng::TmxMapData>> read;
+    std::shared_ptr<const eng::TmxMapData> held;
+    std::string error;
+    for (size_t i = 0; i < kMaps; ++i) {
+        files.push_back(write("piece" + std::to_string(i) + ".tmx", oneRowMap("1," + std::to_string(i + 1))));
+        std::shared_ptr<const eng::TmxMapData> data = cache->load(files.back(), &error);
+        ASSERT_NE(data, nullptr) << error;
+        if (i == 0) held = data;
+        // The second is asked for again after the next three were read, which keeps it.
+        if (i == 4) {
+            ASSERT_EQ(cache->load(files[1], &error), read[1].lock());
+        }
+        read.push_back(data);
+    }
+    EXPECT_EQ(cache->load(files[0], &error), held) << "held by a node: kept";
+    EXPECT_FALSE(read[1].expired()) << "asked for again: kept";
+    EXPECT_TRUE(read[2].expired()) << "the longest unasked for: let go of";
+    EXPECT_TRUE(read[3].expired());
+    for (size_t i = 4; i < kMaps; ++i) EXPECT_FALSE(read[i].expired()) << i;
+    for (size_t i = 0; i < kMaps; ++i) {
+        std::shared_ptr<const eng::TmxMapData> data = cache->load(files[i], &error);
+        ASSERT_NE(data, nullptr) << i << error;
+        EXPECT_EQ(data->layers.at(0).gids.at(1), i + 1) << i;
+    }
+}
+
 // A map is read once, but a file written anew is read again, and one gone is missed.
 TEST_F(TileMapNodeTest, AMapFileChangedSinceItWasLoadedIsReadAgain) {
-    const auto mapOf = [](const char* tiles) {
-        return std::string("<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"L\">"
-                           "<data encoding=\"csv\">") +
-               tiles + "</data></layer></map>";
-    };
+    const auto mapOf = [](const char* tiles) { return oneRowMap(tiles); };
     const std::string file = write("changing.tmx", mapOf("1,2"));
     for (const auto& [tiles, second] : {std::pair<const char*, uint32_t>{"1,2", 2}, {"3,14", 14}, {"1,2", 2}}) {
         SCOPED_TRACE(tiles);
