@@ -373,24 +373,25 @@ bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& wor
     if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
         return false;
     // The water between the banks is mostly one tile over and over: its properties are looked up once.
-    static const std::string borderLeft = "border_left", borderRight = "border_right";
+    enum Side { Left, Right };
+    static const std::string sideNames[] = {"border_left", "border_right"};
     struct Last {
         uint32_t gid;
         bool edge;
     } last[2] = {{0, false}, {0, false}};
-    const auto edge = [&](int c, const std::string& side) {
+    const auto edge = [&](int c, Side side) {
         const uint32_t gid = layer->getTileGid(c, row);
-        Last& known = last[&side == &borderLeft ? 0 : 1];
+        Last& known = last[side];
         if (gid && gid == known.gid) return known.edge;
         const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
-        known = {gid, properties && properties->count(side) > 0};
+        known = {gid, properties && properties->count(sideNames[side]) > 0};
         return known.edge;
     };
     const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
     const int width = static_cast<int>(tiles.width);
     int l = column, r = column;
-    while (l >= 0 && !edge(l, borderLeft)) --l;
-    while (r < width && !edge(r, borderRight)) ++r;
+    while (l >= 0 && !edge(l, Left)) --l;
+    while (r < width && !edge(r, Right)) ++r;
     *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
     *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
     return true;
