@@ -7,7 +7,10 @@
 // percentile of the frames' times, and the run's resident memory at its peak, after the first minute and at
 // the end, the frames of 50 ms or more after the first start-screen frame, and the CPU a steady frame takes on
 // the frame loop's thread and in the software renderer's threads; the label says the main ones in words. Each
-// run is a host process of its own after the tutorial, timed by the host over its frame loop.
+// run is a host process of its own after the tutorial, timed by the host over its frame loop. Drawing off, a
+// run's steady state lasts well under a second, so on a shared machine its wall time swings with whatever else
+// runs: it plays the same game several times and gives the median of the runs by wall time and by the frame
+// loop's CPU time (which leaves out the time the loop waited for a CPU), each with its spread, and the load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -115,6 +118,25 @@ bool playOnce(Surface surface, Measured* m) {
     return m->seconds > 0;
 }
 
+// Drawing off plays the same game this many times; each run takes about a second and a half.
+const int kDrawingOffRuns = 5;
+
+// Times real time of a set of runs of the same game: the median and the spread.
+struct Spread {
+    double median = 0, lowest = 0, highest = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    if (values.empty()) return {};
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+double loadAverage() {
+    double load = -1;
+    return getloadavg(&load, 1) == 1 ? load : -1;
+}
+
 // Drawing on, the frame waits for Mesa's software renderer: below this it says how the CPU divides.
 const double kDrawnTimesRealTime = 8;
 
@@ -148,18 +170,27 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
             return;
         }
     }
+    const int runs = surface == DrawingOff ? kDrawingOffRuns : 1;
+    std::vector<double> byWall, byCpu;
+    const double loadBefore = loadAverage();
     for (auto _ : state) {
-        if (!playOnce(surface, &m)) {
-            state.SkipWithError("the host did not report its frame loop");
-            return;
+        for (int run = 0; run < runs; ++run) {
+            if (!playOnce(surface, &m)) {
+                state.SkipWithError("the host did not report its frame loop");
+                return;
+            }
+            if (m.gameAfter < 0) {
+                state.SkipWithError("the run did not come back to the start screen and into the game after it");
+                return;
+            }
+            byWall.push_back((kFrames - kOneMinute) / (m.seconds - m.minuteSeconds) / 60.0);
+            if (m.loopCpuMs > 0) byCpu.push_back(1000.0 / m.loopCpuMs / 60.0);
         }
-        if (m.gameAfter < 0) {
-            state.SkipWithError("the run did not come back to the start screen and into the game after it");
-            return;
-        }
-        state.SetIterationTime(m.seconds - m.minuteSeconds);
+        const Spread wall = spreadOf(byWall);
+        state.SetIterationTime((kFrames - kOneMinute) / (wall.median * 60.0));
     }
-    const double fps = (kFrames - kOneMinute) / (m.seconds - m.minuteSeconds);
+    const Spread wall = spreadOf(byWall), cpu = spreadOf(byCpu);
+    const double fps = wall.median * 60.0;
     state.counters["fps"] = fps;
     state.counters["x_real_time"] = fps / 60.0;
     state.counters["us_per_frame"] = 1e6 / fps;
@@ -181,11 +212,30 @@ void BM_AutoplayedRun(benchmark::State& state, Surface surface) {
     if (surface != DrawingOff) {
         state.counters["loop_thread_cpu_ms"] = m.loopCpuMs;
         state.counters["renderer_cpu_ms"] = m.rendererCpuMs;
+    } else {
+        state.counters["runs"] = runs;
+        state.counters["x_real_time_lowest"] = wall.lowest;
+        state.counters["x_real_time_highest"] = wall.highest;
+        state.counters["x_real_time_by_cpu"] = cpu.median;
+        state.counters["x_real_time_by_cpu_lowest"] = cpu.lowest;
+        state.counters["x_real_time_by_cpu_highest"] = cpu.highest;
+        state.counters["load_before"] = loadBefore;
+        state.counters["load_after"] = loadAverage();
     }
     // The window draws as headless does and shows each frame while the next is drawn; its speed against drawing
     // on in the same run of the benchmark, and what stands between them where it is under 70 %.
     static double drawingOnFps = 0;
     if (surface == DrawingOn) drawingOnFps = fps;
+    if (surface == DrawingOff) {
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "; that is the median by wall time of %d runs of the same game (%.0f to %.0f); by the frame "
+                      "loop's CPU time, which leaves out its waits for a CPU, %.0f (%.0f to %.0f); load %.1f before, "
+                      "%.1f after",
+                      runs, wall.lowest, wall.highest, cpu.median, cpu.lowest, cpu.highest, loadBefore, loadAverage());
+        state.SetLabel(summary(surface, m, fps) + text);
+        return;
+    }
     if (surface != Window) {
         state.SetLabel(summary(surface, m, fps));
         return;

@@ -336,7 +336,7 @@ void DesktopHost::reportTiming(std::chrono::steady_clock::duration loop, const s
     if (minuteSeconds < 0 || frame <= kMinute) return;
     const ThreadTimes steady = ThreadTimes::now() - cpuAtMinute;
     const double perFrame = 1000.0 / static_cast<double>(frame - kMinute);
-    std::fprintf(stderr, "tovik-desktop: steady cpu-ms-per-frame frame-loop=%.2f renderer=%.2f others=%.2f\n",
+    std::fprintf(stderr, "tovik-desktop: steady cpu-ms-per-frame frame-loop=%.4f renderer=%.2f others=%.2f\n",
                  steady.caller * perFrame, steady.renderer * perFrame, steady.others * perFrame);
 }
 

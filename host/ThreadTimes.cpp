@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <ctime>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -43,14 +44,16 @@ ThreadTimes ThreadTimes::now() {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::string name;
         long ticks = 0;
-        if (!readThread(entry.path() / "stat", &name, &ticks)) continue;
+        if (entry.path().filename() == self || !readThread(entry.path() / "stat", &name, &ticks)) continue;
         const double seconds = ticks * tick;
-        if (entry.path().filename() == self)
-            times.caller += seconds;
-        else if (name.compare(0, sizeof kRendererPrefix - 1, kRendererPrefix) == 0)
+        if (name.compare(0, sizeof kRendererPrefix - 1, kRendererPrefix) == 0)
             times.renderer += seconds;
         else
             times.others += seconds;
     }
+    // The calling thread to the nanosecond: drawing off, a steady frame takes a few thousandths of a tick.
+    timespec cpu{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0)
+        times.caller = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
     return times;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The process's CPU time so far, in seconds, split by threads: the calling one (the host's frame loop, which
-// also hands the draw calls to GL), the software renderer's (Mesa names them "llvmpipe-N") and all others.
-// Zeros where the kernel's figures cannot be read.
+// also hands the draw calls to GL, counted to the nanosecond), the software renderer's (Mesa names them
+// "llvmpipe-N") and all others (in the kernel's ticks). Zeros where the kernel's figures cannot be read.
 struct ThreadTimes {
     double caller = 0;
     double renderer = 0;
