@@ -1,7 +1,5 @@
 #include "runtime/engine/TmxMapCache.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -17,11 +15,9 @@ TmxMapCache* TmxMapCache::get() {
 
 std::shared_ptr<const TmxMapData> TmxMapCache::load(const std::string& file, std::string* error) {
     const std::string path = Files::get()->fullPath(file);
-    struct stat st {};
-    const bool present = stat(path.c_str(), &st) == 0;
+    const FileStamp stamp = FileStamp::of(path);
     auto known = entries.find(path);
-    if (present && known != entries.end() && known->second.size == st.st_size &&
-        known->second.modified.tv_sec == st.st_mtim.tv_sec && known->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
+    if (known != entries.end() && known->second.stamp.same(stamp)) {
         known->second.asked = ++asks;
         return known->second.data;
     }
@@ -30,8 +26,8 @@ std::shared_ptr<const TmxMapData> TmxMapCache::load(const std::string& file, std
         if (known != entries.end()) entries.erase(known);
         return nullptr;
     }
-    if (present) {
-        entries[path] = Entry{data, static_cast<long long>(st.st_size), st.st_mtim, ++asks};
+    if (stamp.present) {
+        entries[path] = Entry{data, stamp, ++asks};
         letGoOfTheLongestUnasked();
     }
     return data;

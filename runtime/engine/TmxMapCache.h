@@ -1,10 +1,10 @@
 #pragma once
 #include <cstddef>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "runtime/engine/FileStamp.h"
 #include "runtime/engine/TmxMapData.h"
 
 namespace eng {
@@ -25,8 +25,7 @@ public:
 private:
     struct Entry {
         std::shared_ptr<const TmxMapData> data;
-        long long size;
-        timespec modified;
+        FileStamp stamp;
         unsigned long long asked;
     };
     void letGoOfTheLongestUnasked();

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <tinyxml.h>
 
+#include "runtime/engine/FileStamp.h"
 #include "runtime/engine/Files.h"
 #include "runtime/engine/TileDataDecoder.h"
+#include "runtime/engine/TmxTilesetCache.h"
 #include "runtime/engine/XmlReader.h"
 
 namespace eng {
@@ -171,11 +173,21 @@ bool readTileset(const TiXmlElement& e, const std::string& mapFolder, TileMapTil
     const char* source = e.Attribute("source");
     if (!source) return readTilesetBody(e, mapFolder, tileset, error);
     const std::string path = resolve(mapFolder, source);
+    const std::string fullPath = Files::get()->fullPath(path);
+    // Taken before the file is read: a file written meanwhile is read again next time.
+    const FileStamp stamp = FileStamp::of(fullPath);
+    if (const TileMapTileset* kept = TmxTilesetCache::get()->find(fullPath, stamp)) {
+        *tileset = *kept;
+        tileset->firstGid = static_cast<uint32_t>(firstGid);
+        return true;
+    }
     std::vector<uint8_t> bytes;
     if (!readFile(path, &bytes, error)) return false;
     TiXmlDocument doc;
     const TiXmlElement* root = readDocument(doc, bytes, path, "tileset", error);
-    return root && readTilesetBody(*root, folderOf(path), tileset, error);
+    if (!root || !readTilesetBody(*root, folderOf(path), tileset, error)) return false;
+    TmxTilesetCache::get()->keep(fullPath, stamp, *tileset);
+    return true;
 }
 
 bool readLayer(const TiXmlElement& e, TmxMapData* map, std::string* error) {

@@ -381,4 +381,41 @@ TEST_F(TileMapNodeTest, AMapFileChangedSinceItWasLoadedIsReadAgain) {
     EXPECT_TRUE(log.contains("changing.tmx"));
 }
 
+// Maps name one tileset file between them: each gets what the file says when it is read, with its own first id,
+// whether the file was read for another map before, written anew since, or is gone.
+TEST_F(TileMapNodeTest, ATilesetFileChangedSinceAMapReadItIsReadAgain) {
+    const auto tilesetOf = [](const std::string& kind) {
+        return "<tileset name=\"t\" tilewidth=\"8\" tileheight=\"8\"><tile id=\"0\"><properties><property "
+               "name=\"kind\" value=\"" + kind + "\"/></properties></tile></tileset>";
+    };
+    const auto mapOf = [](int firstGid) {
+        return "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"" +
+               std::to_string(firstGid) + "\" source=\"shared.tsx\"/><layer name=\"L\"><data encoding=\"csv\">1,2"
+               "</data></layer></map>";
+    };
+    const std::string tileset = write("shared.tsx", tilesetOf("rock"));
+    const std::string maps[] = {write("first.tmx", mapOf(1)), write("second.tmx", mapOf(5))};
+    const struct {
+        const char* kind; // written into the tileset before the read (each of another size); null: as it is
+        int map;
+        uint32_t firstGid;
+    } reads[] = {{nullptr, 0, 1}, {nullptr, 1, 5}, {"bank-edge", 0, 1}, {nullptr, 1, 5}, {"log-end", 1, 5}, {"rock", 0, 1}};
+    std::string expected = "rock";
+    for (const auto& read : reads) {
+        if (read.kind) write("shared.tsx", tilesetOf(expected = read.kind));
+        SCOPED_TRACE(expected + " in map " + std::to_string(read.map));
+        eng::TmxMapData map;
+        std::string error;
+        ASSERT_TRUE(eng::TmxParser::parse(maps[read.map], &map, &error)) << error;
+        ASSERT_EQ(map.tilesets.size(), 1u);
+        EXPECT_EQ(map.tilesets[0].firstGid, read.firstGid);
+        EXPECT_EQ(map.tilesets[0].tileProperties, (std::map<uint32_t, TextProperties>{{0, {{"kind", expected}}}}));
+    }
+    std::remove(tileset.c_str());
+    eng::TmxMapData map;
+    std::string error;
+    EXPECT_FALSE(eng::TmxParser::parse(maps[0], &map, &error));
+    EXPECT_NE(error.find("there is no file"), std::string::npos) << error;
+}
+
 } // namespace
