@@ -1,8 +1,8 @@
 #include "libs/GuiSystem2/GUIFont.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iostream>
-#include <sstream>
 #include <utility>
 
 #include "game/core/UtilityController.h"
@@ -201,10 +201,14 @@ void GUIFont::CreateText(std::vector<Letter>& out, const std::string& text, Vect
     for (size_t i = begin; i < out.size(); ++i) out[i].y = area.y - (out[i].y + out[i].h);
 }
 
+// A separator at the very end ends the last piece and starts none. Every label made or given a text comes here:
+// a string stream cost more than the layout.
 void GUIFont::split(const std::string& s, char c, std::vector<std::string>& out) {
-    std::istringstream in(s);
-    std::string piece;
-    while (std::getline(in, piece, c)) out.push_back(piece);
+    for (size_t start = 0; start < s.size();) {
+        const size_t end = std::min(s.find(c, start), s.size());
+        out.emplace_back(s, start, end - start);
+        start = end + 1;
+    }
 }
 
 void GUIFont::writeDbg() const {
