@@ -63,6 +63,10 @@ bool readNumber(const TiXmlElement& e, const char* name, double fallback, double
         *value = fallback;
         return true;
     }
+    // Most numbers are plain decimals, read whole without the C library's locale; strtod takes the rest.
+    const char* const last = text + std::strlen(text);
+    const std::from_chars_result plain = std::from_chars(text, last, *value);
+    if (plain.ec == std::errc() && plain.ptr == last && std::isfinite(*value)) return true;
     char* end = nullptr;
     *value = std::strtod(text, &end);
     if (end != text && *end == '\0' && std::isfinite(*value)) return true;
