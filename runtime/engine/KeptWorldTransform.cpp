@@ -22,14 +22,18 @@ const Transform& KeptWorldTransform::fromWorld() {
 
 bool KeptWorldTransform::holds() const {
     if (chain.empty()) return false;
+    if (heldAt == Node::latestStamp()) return true;
     size_t i = 0;
     for (const Node* n = watched; n; n = n->getParent(), ++i)
         if (i == chain.size() || chain[i].node != n || chain[i].stamp != n->getPlacementStamp()) return false;
-    return i == chain.size();
+    if (i != chain.size()) return false;
+    heldAt = Node::latestStamp();
+    return true;
 }
 
 void KeptWorldTransform::make() {
     chain.clear();
+    heldAt = Node::latestStamp();
     for (const Node* n = watched; n; n = n->getParent()) chain.push_back({n, n->getPlacementStamp()});
     world = watched ? watched->nodeToWorldTransform() : Transform();
     inverseMade = false;

@@ -28,6 +28,9 @@ private:
 
     const Node* watched = nullptr;
     std::vector<Link> chain; // the node first, then its ancestors
+    // The latest stamp of all nodes when the chain was last found to hold: while no node anywhere has changed, it
+    // holds without a walk.
+    mutable uint64_t heldAt = 0;
     Transform world, inverse;
     bool inverseMade = false;
 };

@@ -17,6 +17,7 @@ Node* Node::create() {
 }
 
 Node::~Node() {
+    ++lastStamp;
     Scheduler::get()->unscheduleAll(this);
     ActionRunner::get()->removeActions(this);
     if (parent) {
@@ -45,6 +46,7 @@ void Node::addChild(Node* child, int zOrder) {
     }
     child->retain();
     child->parent = this;
+    ++lastStamp;
     child->z = zOrder;
     place(child);
     if (running) child->onEnter();
@@ -59,6 +61,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     it = std::find(children.begin(), children.end(), child);
     if (it != children.end()) children.erase(it);
     child->parent = nullptr;
+    ++lastStamp;
     child->release();
 }
 

@@ -61,6 +61,9 @@ public:
     // no two nodes ever show the same one: a transform made from a chain of nodes holds while each of them still
     // shows the stamp it had.
     uint64_t getPlacementStamp() const { return stamp; }
+    // Changes whenever any node may have moved, been made or let go of, or changed parents: while it stays, every
+    // chain of nodes is as it was.
+    static uint64_t latestStamp() { return lastStamp; }
     Transform nodeToWorldTransform() const;
     Point convertToWorldSpace(const Point& nodePoint) const;
     Point convertToNodeSpace(const Point& worldPoint) const;

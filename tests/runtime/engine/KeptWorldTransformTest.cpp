@@ -80,6 +80,16 @@ TEST_F(KeptWorldTransformTest, FollowsEveryChangeOfTheNodeAndOfItsAncestors) {
          }},
         {"that one hung under the top", [](KeptWorldTransformTest& t) { t.top->addChild(t.other); }},
         {"the top taken away", [](KeptWorldTransformTest& t) { t.top->removeChild(t.other, false); }},
+        {"its parent let go of", [](KeptWorldTransformTest& t) {
+             Node* parent = new Node();
+             parent->setPosition(-60, 25);
+             t.watched->retain();
+             t.watched->removeFromParentAndCleanup(false);
+             parent->addChild(t.watched);
+             t.watched->release();
+             t.kept.toWorld();
+             parent->release();
+         }},
     };
     for (const Step& step : steps) {
         expectSame(std::string("before: ") + step.what);
