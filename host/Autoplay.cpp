@@ -181,12 +181,10 @@ const eng::Texture* firstLoaded(const std::string* files, size_t count, size_t* 
 
 float clampUnit(float v) { return std::max(-1.f, std::min(1.f, v)); }
 
-// The box in view pixels around the corners of a `w` x `h` rectangle, each taken to the scene's points.
+// The box in view pixels around the corners of a `w` x `h` rectangle, each taken to the scene's points; `scale`
+// and `top`: the screen's pixels a point and its height in points.
 template <typename ToScene>
-Autoplay::Box boxOnScreen(float w, float h, ToScene toScene) {
-    const eng::Director* director = eng::Director::get();
-    const float scale = director->getContentScaleFactor();
-    const float top = director->getWinSize().height;
+Autoplay::Box boxOnScreen(float w, float h, float scale, float top, ToScene toScene) {
     const eng::Point corners[] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     Autoplay::Box box{1e9f, 1e9f, -1e9f, -1e9f};
     for (const eng::Point& c : corners) {
@@ -231,7 +229,7 @@ Autoplay::~Autoplay() = default;
 
 Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
     const eng::Size s = node->getContentSize();
-    return boxOnScreen(s.width, s.height, [&](const eng::Point& p) { return world.apply(p); });
+    return boxOnScreen(s.width, s.height, pointScale, pointTop, [&](const eng::Point& p) { return world.apply(p); });
 }
 
 void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const {
@@ -266,7 +264,7 @@ void Autoplay::collectButtons(GUIControl* root, const Atlases& atlases, Sight* s
         for (int b = 0; b < Buttons; ++b) {
             if (!(c.buttons & 1u << b)) continue;
             const Vector2 size = c.control->Size.Get();
-            const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
+            const Box box = boxOnScreen(size.x, size.y, pointScale, pointTop, [&](const eng::Point& p) {
                 const Vector2 v = c.control->LocalToWorld(Vector2(p.x, p.y));
                 return eng::Point(v.x, v.y);
             });
@@ -348,7 +346,7 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             const eng::Point step = toBatch.apply(eng::Point(at.x + 1.f, at.y));
             sight->riverX = c.x;
             sight->riverY = c.y;
-            sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
+            sight->riverPerPixel = std::fabs(step.x - c.x) / pointScale;
         } else if (shown && t == atlases.river) {
             const Kind kind = kindOf(sprite, atlases.riverHd);
             if (kind != Harmless) sight->objects.push_back({box, kind});
@@ -364,7 +362,7 @@ bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& wor
                        float* right) const {
     const auto* map = dynamic_cast<const eng::TileMapNode*>(layer->getParent());
     if (!map) return false;
-    const float scale = eng::Director::get()->getContentScaleFactor(), top = eng::Director::get()->getWinSize().height;
+    const float scale = pointScale, top = pointTop;
     const eng::Transform toLayer = world.inverse();
     const eng::Point p = toLayer.apply(eng::Point(x / scale, top - y / scale));
     const eng::Size tile = map->getTileSize(), tiles = layer->getLayerSize();
@@ -407,8 +405,16 @@ void Autoplay::seeBanks(Sight* sight) const {
     }
 }
 
-// A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
+// The engine's nodes say what they are; the others, of a few classes in a scene, are told once per class by
+// their type: either is far cheaper than a cast per node.
 Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
+    switch (node->getNodeKind()) {
+    case eng::NodeKind::Sprite: return {false, true, false, false};
+    case eng::NodeKind::SpriteBatch: return {false, false, true, false};
+    case eng::NodeKind::TileMapLayer: return {false, false, false, true};
+    case eng::NodeKind::TileMapNode: return {};
+    case eng::NodeKind::Plain: break;
+    }
     const std::type_info* type = &typeid(*node);
     // Nodes of one class mostly come in runs (a batch's pictures).
     if (!nodeClasses.empty() && nodeClasses[lastClass].first == type) return nodeClasses[lastClass].second;
@@ -417,9 +423,7 @@ Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
             lastClass = i;
             return nodeClasses[i].second;
         }
-    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
-                        dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
-                        dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, false, false, false};
     lastClass = nodeClasses.size();
     nodeClasses.emplace_back(type, cls);
     return cls;
@@ -427,8 +431,11 @@ Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
 
 Autoplay::Sight Autoplay::look() const {
     Sight sight;
-    const eng::Scene* scene = eng::Director::get()->getRunningScene();
+    const eng::Director* director = eng::Director::get();
+    const eng::Scene* scene = director->getRunningScene();
     if (!scene) return sight;
+    pointScale = director->getContentScaleFactor();
+    pointTop = director->getWinSize().height;
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();

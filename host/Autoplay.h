@@ -246,6 +246,8 @@ private:
     mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
     mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
+    // The screen's pixels a point and its height in points, read once a look.
+    mutable float pointScale = 1.f, pointTop = 0.f;
     // Kept from frame to frame for the lanes' spans, judged many times a frame.
     mutable std::vector<Span> laneSpans, laterSpans;
     long arrowSince = -1;
