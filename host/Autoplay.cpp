@@ -221,6 +221,21 @@ struct Autoplay::KeptControls {
     unsigned long version = 0;
 };
 
+// What a layer's cell holds, as a look at its banks needs it.
+enum EdgeCell : uint8_t { kTile = 1, kLeftEdge = 2, kRightEdge = 4 };
+
+// A layer's tiles never change: the cells of each row looked at are read once, for as long as the layer is the
+// one drawn there and has the same map (a layer made anew, though at the same place in memory, shows another
+// placement stamp; so does one moved, which is only read again).
+struct Autoplay::KeptEdges {
+    const eng::TileMapLayer* layer;
+    uint64_t stamp;
+    const eng::Node* map;
+    int width;
+    std::vector<bool> rowsRead;
+    std::vector<uint8_t> cells; // `EdgeCell`s, rows from the top
+};
+
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
     : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n),
       kept(std::make_unique<KeptControls>()) {}
@@ -357,52 +372,83 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
 }
 
+const uint8_t* Autoplay::edgeCells(const eng::TileMapLayer* layer, const eng::TileMapNode* map, int row) const {
+    auto kept = std::find_if(keptEdges.begin(), keptEdges.end(), [&](const KeptEdges& k) {
+        return k.layer == layer && k.stamp == layer->getPlacementStamp() && k.map == map;
+    });
+    const eng::Size tiles = layer->getLayerSize();
+    const int width = static_cast<int>(tiles.width), height = static_cast<int>(tiles.height);
+    if (kept == keptEdges.end()) {
+        keptEdges.push_back({layer, layer->getPlacementStamp(), map, width,
+                             std::vector<bool>(static_cast<size_t>(height)),
+                             std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height))});
+        kept = keptEdges.end() - 1;
+    }
+    uint8_t* cells = &kept->cells[static_cast<size_t>(row) * static_cast<size_t>(width)];
+    if (kept->rowsRead[static_cast<size_t>(row)]) return cells;
+    kept->rowsRead[static_cast<size_t>(row)] = true;
+    // The water between the banks is mostly one tile over and over: its properties are looked up once.
+    static const std::string sideNames[] = {"border_left", "border_right"};
+    uint32_t lastGid = 0;
+    uint8_t lastEdges = 0;
+    for (int c = 0; c < width; ++c) {
+        const uint32_t gid = layer->getTileGid(c, row);
+        if (!gid || gid != lastGid) {
+            const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
+            lastGid = gid;
+            lastEdges = properties ? (properties->count(sideNames[0]) ? kLeftEdge : 0) |
+                                         (properties->count(sideNames[1]) ? kRightEdge : 0)
+                                   : 0;
+        }
+        cells[c] = static_cast<uint8_t>((gid ? kTile : 0) | lastEdges);
+    }
+    return cells;
+}
+
 // The bank's edge tiles say which side the water lies on.
-bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
-                       float* right) const {
-    const auto* map = dynamic_cast<const eng::TileMapNode*>(layer->getParent());
-    if (!map) return false;
+bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, const eng::Transform& toLayer,
+                       float x, float y, float* left, float* right) const {
+    const eng::Node* parent = layer->getParent();
+    if (!parent || parent->getNodeKind() != eng::NodeKind::TileMapNode) return false;
+    const auto* map = static_cast<const eng::TileMapNode*>(parent);
     const float scale = pointScale, top = pointTop;
-    const eng::Transform toLayer = world.inverse();
     const eng::Point p = toLayer.apply(eng::Point(x / scale, top - y / scale));
     const eng::Size tile = map->getTileSize(), tiles = layer->getLayerSize();
     const int column = static_cast<int>(std::floor(p.x / tile.width));
     const int row = static_cast<int>(std::floor(tiles.height - p.y / tile.height));
-    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
-        return false;
-    // The water between the banks is mostly one tile over and over: its properties are looked up once.
-    enum Side { Left, Right };
-    static const std::string sideNames[] = {"border_left", "border_right"};
-    struct Last {
-        uint32_t gid;
-        bool edge;
-    } last[2] = {{0, false}, {0, false}};
-    const auto edge = [&](int c, Side side) {
-        const uint32_t gid = layer->getTileGid(c, row);
-        Last& known = last[side];
-        if (gid && gid == known.gid) return known.edge;
-        const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
-        known = {gid, properties && properties->count(sideNames[side]) > 0};
-        return known.edge;
-    };
+    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width) return false;
+    const uint8_t* cells = edgeCells(layer, map, row);
+    if (!(cells[column] & kTile)) return false;
     const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
     const int width = static_cast<int>(tiles.width);
     int l = column, r = column;
-    while (l >= 0 && !edge(l, Left)) --l;
-    while (r < width && !edge(r, Right)) ++r;
+    while (l >= 0 && !(cells[l] & kLeftEdge)) --l;
+    while (r < width && !(cells[r] & kRightEdge)) ++r;
     *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
     *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
     return true;
 }
 
 void Autoplay::seeBanks(Sight* sight) const {
+    bankInverses.clear();
+    for (const auto& bank : sight->banks) bankInverses.push_back(bank.second.inverse());
     const float x = sight->fish.centreX();
     for (float rows : kBankRows) {
         Sight::Water water{sight->fish.centreY() - rows * height, -1e9f, 1e9f};
-        for (const auto& [layer, world] : sight->banks)
-            if (edgesAt(layer, world, x, water.y, &water.left, &water.right)) break;
+        for (size_t i = 0; i < sight->banks.size(); ++i)
+            if (edgesAt(sight->banks[i].first, sight->banks[i].second, bankInverses[i], x, water.y, &water.left,
+                        &water.right))
+                break;
         sight->water.push_back(water);
     }
+    // The layers no longer drawn are let go.
+    keptEdges.erase(std::remove_if(keptEdges.begin(), keptEdges.end(),
+                                   [&](const KeptEdges& k) {
+                                       return std::none_of(sight->banks.begin(), sight->banks.end(), [&](const auto& b) {
+                                           return b.first == k.layer && b.first->getPlacementStamp() == k.stamp;
+                                       });
+                                   }),
+                    keptEdges.end());
 }
 
 // The engine's nodes say what they are; the others, of a few classes in a scene, are told once per class by
@@ -429,8 +475,19 @@ Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
     return cls;
 }
 
-Autoplay::Sight Autoplay::look() const {
-    Sight sight;
+void Autoplay::Sight::reset() {
+    std::vector<Object> o = std::move(objects);
+    std::vector<Water> w = std::move(water);
+    std::vector<std::pair<const eng::TileMapLayer*, eng::Transform>> b = std::move(banks);
+    std::vector<float> p = std::move(places);
+    *this = Sight();
+    o.clear(), w.clear(), b.clear(), p.clear();
+    objects = std::move(o), water = std::move(w), banks = std::move(b), places = std::move(p);
+}
+
+const Autoplay::Sight& Autoplay::look() {
+    Sight& sight = frameSight;
+    sight.reset();
     const eng::Director* director = eng::Director::get();
     const eng::Scene* scene = director->getRunningScene();
     if (!scene) return sight;
@@ -462,12 +519,8 @@ Autoplay::Sight Autoplay::look() const {
                     known(Buttons),
                     known(Buttons + 1)};
     for (int b = 0; b < Buttons; ++b) atlases.buttons[b] = known(b);
-    // As many as the frame before, most likely.
-    sight.objects.reserve(seenObjects);
-    sight.places.reserve(seenPlaces);
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
-    seenObjects = sight.objects.size();
     // Lanes are judged many times a frame, each against only the pictures across from it: in order of their
     // left edges, with how far right of that the widest one's danger reaches and how far left a reed bed's does.
     std::sort(sight.objects.begin(), sight.objects.end(),
@@ -477,7 +530,6 @@ Autoplay::Sight Autoplay::look() const {
         sight.reachRight = std::max(sight.reachRight, o.box.right - o.box.left + spread);
         sight.reachLeft = std::max(sight.reachLeft, spread);
     }
-    seenPlaces = sight.places.size();
     sight.fishAway = sight.fishAway && !sight.fishSeen;
     if (sight.fishSeen) seeBanks(&sight);
     return sight;
@@ -1020,7 +1072,7 @@ void Autoplay::answerDialog(long frame, float x, float y) {
 
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
-    const Sight sight = look();
+    const Sight& sight = look();
     lastDecided = frame;
     if (!sight.fishAway) awaySince = -1;
     else if (awaySince < 0) awaySince = frame;
