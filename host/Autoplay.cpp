@@ -324,14 +324,16 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
 void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
+    const eng::NodeKind kind = node->getNodeKind();
     // The menus' controls compute their places lazily.
-    const NodeClass cls = classOf(node);
-    if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
-    const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
+    if (kind == eng::NodeKind::Plain && drawsGui(node))
+        collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
+    const auto* sprite = kind == eng::NodeKind::Sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
     // Most of a scene's nodes are pictures of no interest with nothing under them: their places are not needed.
     const bool seen = t && (t == atlases.quitCancel || t == atlases.fish || t == atlases.river);
-    if (!seen && !cls.tiles && node->getChildren().empty()) return;
+    const bool tiles = kind == eng::NodeKind::TileMapLayer;
+    if (!seen && !tiles && node->getChildren().empty()) return;
     const eng::Transform world = parent * node->nodeToParentTransform();
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
@@ -367,8 +369,8 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    if (cls.tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
-    const eng::Transform& inner = cls.batch ? world : batch;
+    if (tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
+    const eng::Transform& inner = kind == eng::NodeKind::SpriteBatch ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
 }
 
@@ -451,28 +453,20 @@ void Autoplay::seeBanks(Sight* sight) const {
                     keptEdges.end());
 }
 
-// The engine's nodes say what they are; the others, of a few classes in a scene, are told once per class by
-// their type: either is far cheaper than a cast per node.
-Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
-    switch (node->getNodeKind()) {
-    case eng::NodeKind::Sprite: return {false, true, false, false};
-    case eng::NodeKind::SpriteBatch: return {false, false, true, false};
-    case eng::NodeKind::TileMapLayer: return {false, false, false, true};
-    case eng::NodeKind::TileMapNode: return {};
-    case eng::NodeKind::Plain: break;
-    }
+// A scene holds nodes of a few classes besides the engine's: a look at their type is far cheaper than a cast.
+bool Autoplay::drawsGui(const eng::Node* node) const {
     const std::type_info* type = &typeid(*node);
-    // Nodes of one class mostly come in runs (a batch's pictures).
+    // Nodes of one class mostly come in runs.
     if (!nodeClasses.empty() && nodeClasses[lastClass].first == type) return nodeClasses[lastClass].second;
     for (size_t i = 0; i < nodeClasses.size(); ++i)
         if (nodeClasses[i].first == type) {
             lastClass = i;
             return nodeClasses[i].second;
         }
-    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, false, false, false};
+    const bool gui = dynamic_cast<const GUISystem*>(node) != nullptr;
     lastClass = nodeClasses.size();
-    nodeClasses.emplace_back(type, cls);
-    return cls;
+    nodeClasses.emplace_back(type, gui);
+    return gui;
 }
 
 void Autoplay::Sight::reset() {

@@ -125,11 +125,8 @@ private:
         const ::Box* offer;
         const ::Box* arrow;
     };
-    // What a node is to the player, told once per class of node.
-    struct NodeClass {
-        bool gui, sprite, batch, tiles;
-    };
-    NodeClass classOf(const eng::Node* node) const;
+    // Whether a node of none of the engine's own kinds draws a GUI, told once per class of node.
+    bool drawsGui(const eng::Node* node) const;
 
     // This frame's sight, kept till the next look.
     const Sight& look();
@@ -251,7 +248,7 @@ private:
     mutable std::unordered_map<uint64_t, Kind> kinds;
     mutable std::pair<uint64_t, Kind> lastKind{0, Harmless};
     Sight frameSight;
-    mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
+    mutable std::vector<std::pair<const std::type_info*, bool>> nodeClasses;
     mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
     // The screen's pixels a point and its height in points, read once a look.
