@@ -247,6 +247,18 @@ Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& wo
     return boxOnScreen(s.width, s.height, pointScale, pointTop, [&](const eng::Point& p) { return world.apply(p); });
 }
 
+// A picture's corners lie no farther from its origin than its sides' lengths across and down: one beyond the screen
+// by more than those and a pixel is off the screen. Inline: asked of every picture the look meets.
+inline bool Autoplay::farOff(const eng::Node* node, const eng::Transform& world) const {
+    const eng::Size& s = node->getContentSize();
+    const float y = (pointTop - world.ty) * pointScale;
+    const float down = (std::fabs(world.b) * s.width + std::fabs(world.d) * s.height) * pointScale + 1.f;
+    if (y + down < 0 || y - down > height) return true;
+    const float x = world.tx * pointScale;
+    const float across = (std::fabs(world.a) * s.width + std::fabs(world.c) * s.height) * pointScale + 1.f;
+    return x + across < 0 || x - across > width;
+}
+
 void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const {
     if (!control->Visible.Get()) return;
     // Read once: a property's read is no plain load, and every control is matched against every picture.
@@ -339,7 +351,11 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
         sight->quitAsked = true;
         sight->quitCancel = onScreen(node, world);
     }
-    if (t && (t == atlases.fish || t == atlases.river)) {
+    const bool picture = t && (t == atlases.fish || t == atlases.river);
+    // Most of the river's pictures lie beyond the screen's top, not yet shown.
+    if (picture && farOff(node, world)) {
+        if (t == atlases.fish) sight->fishAway = true;
+    } else if (picture) {
         const Box box = onScreen(node, world);
         const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
         const float area = (box.right - box.left) * (box.bottom - box.top);

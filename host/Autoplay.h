@@ -140,6 +140,8 @@ private:
     void collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const;
     void findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
+    // Whether a picture lies wholly beyond the screen, by more than a pixel.
+    bool farOff(const eng::Node* node, const eng::Transform& world) const;
     // The banks' edges left and right of `x` on the screen row `y`, from the tiles drawn there.
     void seeBanks(Sight* sight) const;
     // `toLayer`: the inverse of `world`.
