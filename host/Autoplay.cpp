@@ -231,7 +231,6 @@ struct Autoplay::KeptEdges {
     const eng::TileMapLayer* layer;
     uint64_t stamp;
     const eng::Node* map;
-    int width;
     std::vector<bool> rowsRead;
     std::vector<uint8_t> cells; // `EdgeCell`s, rows from the top
 };
@@ -397,7 +396,7 @@ const uint8_t* Autoplay::edgeCells(const eng::TileMapLayer* layer, const eng::Ti
     const eng::Size tiles = layer->getLayerSize();
     const int width = static_cast<int>(tiles.width), height = static_cast<int>(tiles.height);
     if (kept == keptEdges.end()) {
-        keptEdges.push_back({layer, layer->getPlacementStamp(), map, width,
+        keptEdges.push_back({layer, layer->getPlacementStamp(), map,
                              std::vector<bool>(static_cast<size_t>(height)),
                              std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height))});
         kept = keptEdges.end() - 1;
