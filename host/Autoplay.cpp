@@ -181,12 +181,10 @@ const eng::Texture* firstLoaded(const std::string* files, size_t count, size_t* 
 
 float clampUnit(float v) { return std::max(-1.f, std::min(1.f, v)); }
 
-// The box in view pixels around the corners of a `w` x `h` rectangle, each taken to the scene's points.
+// The box in view pixels around the corners of a `w` x `h` rectangle, each taken to the scene's points; `scale`
+// and `top`: the screen's pixels a point and its height in points.
 template <typename ToScene>
-Autoplay::Box boxOnScreen(float w, float h, ToScene toScene) {
-    const eng::Director* director = eng::Director::get();
-    const float scale = director->getContentScaleFactor();
-    const float top = director->getWinSize().height;
+Autoplay::Box boxOnScreen(float w, float h, float scale, float top, ToScene toScene) {
     const eng::Point corners[] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     Autoplay::Box box{1e9f, 1e9f, -1e9f, -1e9f};
     for (const eng::Point& c : corners) {
@@ -223,6 +221,20 @@ struct Autoplay::KeptControls {
     unsigned long version = 0;
 };
 
+// What a layer's cell holds, as a look at its banks needs it.
+enum EdgeCell : uint8_t { kTile = 1, kLeftEdge = 2, kRightEdge = 4 };
+
+// A layer's tiles never change: the cells of each row looked at are read once, for as long as the layer is the
+// one drawn there and has the same map (a layer made anew, though at the same place in memory, shows another
+// placement stamp; so does one moved, which is only read again).
+struct Autoplay::KeptEdges {
+    const eng::TileMapLayer* layer;
+    uint64_t stamp;
+    const eng::Node* map;
+    std::vector<bool> rowsRead;
+    std::vector<uint8_t> cells; // `EdgeCell`s, rows from the top
+};
+
 Autoplay::Autoplay(uint64_t seed, int w, int h, long n)
     : random(seed), width(static_cast<float>(w)), height(static_cast<float>(h)), noise(n),
       kept(std::make_unique<KeptControls>()) {}
@@ -231,7 +243,19 @@ Autoplay::~Autoplay() = default;
 
 Autoplay::Box Autoplay::onScreen(const eng::Node* node, const eng::Transform& world) const {
     const eng::Size s = node->getContentSize();
-    return boxOnScreen(s.width, s.height, [&](const eng::Point& p) { return world.apply(p); });
+    return boxOnScreen(s.width, s.height, pointScale, pointTop, [&](const eng::Point& p) { return world.apply(p); });
+}
+
+// A picture's corners lie no farther from its origin than its sides' lengths across and down: one beyond the screen
+// by more than those and a pixel is off the screen. Inline: asked of every picture the look meets.
+inline bool Autoplay::farOff(const eng::Node* node, const eng::Transform& world) const {
+    const eng::Size& s = node->getContentSize();
+    const float y = (pointTop - world.ty) * pointScale;
+    const float down = (std::fabs(world.b) * s.width + std::fabs(world.d) * s.height) * pointScale + 1.f;
+    if (y + down < 0 || y - down > height) return true;
+    const float x = world.tx * pointScale;
+    const float across = (std::fabs(world.a) * s.width + std::fabs(world.c) * s.height) * pointScale + 1.f;
+    return x + across < 0 || x - across > width;
 }
 
 void Autoplay::findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const {
@@ -266,7 +290,7 @@ void Autoplay::collectButtons(GUIControl* root, const Atlases& atlases, Sight* s
         for (int b = 0; b < Buttons; ++b) {
             if (!(c.buttons & 1u << b)) continue;
             const Vector2 size = c.control->Size.Get();
-            const Box box = boxOnScreen(size.x, size.y, [&](const eng::Point& p) {
+            const Box box = boxOnScreen(size.x, size.y, pointScale, pointTop, [&](const eng::Point& p) {
                 const Vector2 v = c.control->LocalToWorld(Vector2(p.x, p.y));
                 return eng::Point(v.x, v.y);
             });
@@ -311,20 +335,26 @@ Autoplay::Kind Autoplay::kindOf(const eng::Sprite* sprite, bool hd) const {
 void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                        const Atlases& atlases, Sight* sight) const {
     if (!node->isVisible()) return;
+    const eng::NodeKind kind = node->getNodeKind();
     // The menus' controls compute their places lazily.
-    const NodeClass cls = classOf(node);
-    if (cls.gui) collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
-    const auto* sprite = cls.sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
+    if (kind == eng::NodeKind::Plain && drawsGui(node))
+        collectButtons(const_cast<GUISystem*>(static_cast<const GUISystem*>(node))->Root(), atlases, sight);
+    const auto* sprite = kind == eng::NodeKind::Sprite ? static_cast<const eng::Sprite*>(node) : nullptr;
     const eng::Texture* t = sprite && sprite->getOpacity() > 0 ? sprite->getTexture() : nullptr;
     // Most of a scene's nodes are pictures of no interest with nothing under them: their places are not needed.
     const bool seen = t && (t == atlases.quitCancel || t == atlases.fish || t == atlases.river);
-    if (!seen && !cls.tiles && node->getChildren().empty()) return;
+    const bool tiles = kind == eng::NodeKind::TileMapLayer;
+    if (!seen && !tiles && node->getChildren().empty()) return;
     const eng::Transform world = parent * node->nodeToParentTransform();
     if (t && t == atlases.quitCancel) {
         sight->quitAsked = true;
         sight->quitCancel = onScreen(node, world);
     }
-    if (t && (t == atlases.fish || t == atlases.river)) {
+    const bool picture = t && (t == atlases.fish || t == atlases.river);
+    // Most of the river's pictures lie beyond the screen's top, not yet shown.
+    if (picture && farOff(node, world)) {
+        if (t == atlases.fish) sight->fishAway = true;
+    } else if (picture) {
         const Box box = onScreen(node, world);
         const bool shown = box.right > 0 && box.left < width && box.bottom > 0 && box.top < height;
         const float area = (box.right - box.left) * (box.bottom - box.top);
@@ -348,87 +378,130 @@ void Autoplay::collect(const eng::Node* node, const eng::Transform& parent, cons
             const eng::Point step = toBatch.apply(eng::Point(at.x + 1.f, at.y));
             sight->riverX = c.x;
             sight->riverY = c.y;
-            sight->riverPerPixel = std::fabs(step.x - c.x) / eng::Director::get()->getContentScaleFactor();
+            sight->riverPerPixel = std::fabs(step.x - c.x) / pointScale;
         } else if (shown && t == atlases.river) {
             const Kind kind = kindOf(sprite, atlases.riverHd);
             if (kind != Harmless) sight->objects.push_back({box, kind});
         }
     }
-    if (cls.tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
-    const eng::Transform& inner = cls.batch ? world : batch;
+    if (tiles) sight->banks.emplace_back(static_cast<const eng::TileMapLayer*>(node), world);
+    const eng::Transform& inner = kind == eng::NodeKind::SpriteBatch ? world : batch;
     for (const eng::Node* child : node->getChildren()) collect(child, world, inner, atlases, sight);
 }
 
+const uint8_t* Autoplay::edgeCells(const eng::TileMapLayer* layer, const eng::TileMapNode* map, int row) const {
+    auto kept = std::find_if(keptEdges.begin(), keptEdges.end(), [&](const KeptEdges& k) {
+        return k.layer == layer && k.stamp == layer->getPlacementStamp() && k.map == map;
+    });
+    const eng::Size tiles = layer->getLayerSize();
+    const int width = static_cast<int>(tiles.width), height = static_cast<int>(tiles.height);
+    if (kept == keptEdges.end()) {
+        keptEdges.push_back({layer, layer->getPlacementStamp(), map,
+                             std::vector<bool>(static_cast<size_t>(height)),
+                             std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height))});
+        kept = keptEdges.end() - 1;
+    }
+    uint8_t* cells = &kept->cells[static_cast<size_t>(row) * static_cast<size_t>(width)];
+    if (kept->rowsRead[static_cast<size_t>(row)]) return cells;
+    kept->rowsRead[static_cast<size_t>(row)] = true;
+    // The water between the banks is mostly one tile over and over: its properties are looked up once.
+    static const std::string sideNames[] = {"border_left", "border_right"};
+    uint32_t lastGid = 0;
+    uint8_t lastEdges = 0;
+    for (int c = 0; c < width; ++c) {
+        const uint32_t gid = layer->getTileGid(c, row);
+        if (!gid || gid != lastGid) {
+            const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
+            lastGid = gid;
+            lastEdges = properties ? (properties->count(sideNames[0]) ? kLeftEdge : 0) |
+                                         (properties->count(sideNames[1]) ? kRightEdge : 0)
+                                   : 0;
+        }
+        cells[c] = static_cast<uint8_t>((gid ? kTile : 0) | lastEdges);
+    }
+    return cells;
+}
+
 // The bank's edge tiles say which side the water lies on.
-bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
-                       float* right) const {
-    const auto* map = dynamic_cast<const eng::TileMapNode*>(layer->getParent());
-    if (!map) return false;
-    const float scale = eng::Director::get()->getContentScaleFactor(), top = eng::Director::get()->getWinSize().height;
-    const eng::Transform toLayer = world.inverse();
+bool Autoplay::edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, const eng::Transform& toLayer,
+                       float x, float y, float* left, float* right) const {
+    const eng::Node* parent = layer->getParent();
+    if (!parent || parent->getNodeKind() != eng::NodeKind::TileMapNode) return false;
+    const auto* map = static_cast<const eng::TileMapNode*>(parent);
+    const float scale = pointScale, top = pointTop;
     const eng::Point p = toLayer.apply(eng::Point(x / scale, top - y / scale));
     const eng::Size tile = map->getTileSize(), tiles = layer->getLayerSize();
     const int column = static_cast<int>(std::floor(p.x / tile.width));
     const int row = static_cast<int>(std::floor(tiles.height - p.y / tile.height));
-    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width || !layer->getTileGid(column, row))
-        return false;
-    // The water between the banks is mostly one tile over and over: its properties are looked up once.
-    enum Side { Left, Right };
-    static const std::string sideNames[] = {"border_left", "border_right"};
-    struct Last {
-        uint32_t gid;
-        bool edge;
-    } last[2] = {{0, false}, {0, false}};
-    const auto edge = [&](int c, Side side) {
-        const uint32_t gid = layer->getTileGid(c, row);
-        Last& known = last[side];
-        if (gid && gid == known.gid) return known.edge;
-        const eng::TextProperties* properties = map->getPropertiesOfGid(gid);
-        known = {gid, properties && properties->count(sideNames[side]) > 0};
-        return known.edge;
-    };
+    if (row < 0 || row >= tiles.height || column < 0 || column >= tiles.width) return false;
+    const uint8_t* cells = edgeCells(layer, map, row);
+    if (!(cells[column] & kTile)) return false;
     const auto toScreen = [&](float c) { return world.apply(eng::Point(c * tile.width, p.y)).x * scale; };
     const int width = static_cast<int>(tiles.width);
     int l = column, r = column;
-    while (l >= 0 && !edge(l, Left)) --l;
-    while (r < width && !edge(r, Right)) ++r;
+    while (l >= 0 && !(cells[l] & kLeftEdge)) --l;
+    while (r < width && !(cells[r] & kRightEdge)) ++r;
     *left = l >= 0 ? toScreen(static_cast<float>(l + 1)) : -1e9f;
     *right = r < width ? toScreen(static_cast<float>(r)) : 1e9f;
     return true;
 }
 
 void Autoplay::seeBanks(Sight* sight) const {
+    bankInverses.clear();
+    for (const auto& bank : sight->banks) bankInverses.push_back(bank.second.inverse());
     const float x = sight->fish.centreX();
     for (float rows : kBankRows) {
         Sight::Water water{sight->fish.centreY() - rows * height, -1e9f, 1e9f};
-        for (const auto& [layer, world] : sight->banks)
-            if (edgesAt(layer, world, x, water.y, &water.left, &water.right)) break;
+        for (size_t i = 0; i < sight->banks.size(); ++i)
+            if (edgesAt(sight->banks[i].first, sight->banks[i].second, bankInverses[i], x, water.y, &water.left,
+                        &water.right))
+                break;
         sight->water.push_back(water);
     }
+    // The layers no longer drawn are let go.
+    keptEdges.erase(std::remove_if(keptEdges.begin(), keptEdges.end(),
+                                   [&](const KeptEdges& k) {
+                                       return std::none_of(sight->banks.begin(), sight->banks.end(), [&](const auto& b) {
+                                           return b.first == k.layer && b.first->getPlacementStamp() == k.stamp;
+                                       });
+                                   }),
+                    keptEdges.end());
 }
 
-// A scene holds nodes of a few dozen classes: a look at their type is far cheaper than a cast per node.
-Autoplay::NodeClass Autoplay::classOf(const eng::Node* node) const {
+// A scene holds nodes of a few classes besides the engine's: a look at their type is far cheaper than a cast.
+bool Autoplay::drawsGui(const eng::Node* node) const {
     const std::type_info* type = &typeid(*node);
-    // Nodes of one class mostly come in runs (a batch's pictures).
+    // Nodes of one class mostly come in runs.
     if (!nodeClasses.empty() && nodeClasses[lastClass].first == type) return nodeClasses[lastClass].second;
     for (size_t i = 0; i < nodeClasses.size(); ++i)
         if (nodeClasses[i].first == type) {
             lastClass = i;
             return nodeClasses[i].second;
         }
-    const NodeClass cls{dynamic_cast<const GUISystem*>(node) != nullptr, dynamic_cast<const eng::Sprite*>(node) != nullptr,
-                        dynamic_cast<const eng::SpriteBatch*>(node) != nullptr,
-                        dynamic_cast<const eng::TileMapLayer*>(node) != nullptr};
+    const bool gui = dynamic_cast<const GUISystem*>(node) != nullptr;
     lastClass = nodeClasses.size();
-    nodeClasses.emplace_back(type, cls);
-    return cls;
+    nodeClasses.emplace_back(type, gui);
+    return gui;
 }
 
-Autoplay::Sight Autoplay::look() const {
-    Sight sight;
-    const eng::Scene* scene = eng::Director::get()->getRunningScene();
+void Autoplay::Sight::reset() {
+    std::vector<Object> o = std::move(objects);
+    std::vector<Water> w = std::move(water);
+    std::vector<std::pair<const eng::TileMapLayer*, eng::Transform>> b = std::move(banks);
+    std::vector<float> p = std::move(places);
+    *this = Sight();
+    o.clear(), w.clear(), b.clear(), p.clear();
+    objects = std::move(o), water = std::move(w), banks = std::move(b), places = std::move(p);
+}
+
+const Autoplay::Sight& Autoplay::look() {
+    Sight& sight = frameSight;
+    sight.reset();
+    const eng::Director* director = eng::Director::get();
+    const eng::Scene* scene = director->getRunningScene();
     if (!scene) return sight;
+    pointScale = director->getContentScaleFactor();
+    pointTop = director->getWinSize().height;
     size_t river = 0;
     // Asked for a sprite it lacks, the atlas warns.
     const GUIAtlas* menus = GUISkin::Skin()->Atlas();
@@ -455,12 +528,8 @@ Autoplay::Sight Autoplay::look() const {
                     known(Buttons),
                     known(Buttons + 1)};
     for (int b = 0; b < Buttons; ++b) atlases.buttons[b] = known(b);
-    // As many as the frame before, most likely.
-    sight.objects.reserve(seenObjects);
-    sight.places.reserve(seenPlaces);
     const eng::Transform none = eng::Transform::identity();
     collect(scene, none, none, atlases, &sight);
-    seenObjects = sight.objects.size();
     // Lanes are judged many times a frame, each against only the pictures across from it: in order of their
     // left edges, with how far right of that the widest one's danger reaches and how far left a reed bed's does.
     std::sort(sight.objects.begin(), sight.objects.end(),
@@ -470,7 +539,6 @@ Autoplay::Sight Autoplay::look() const {
         sight.reachRight = std::max(sight.reachRight, o.box.right - o.box.left + spread);
         sight.reachLeft = std::max(sight.reachLeft, spread);
     }
-    seenPlaces = sight.places.size();
     sight.fishAway = sight.fishAway && !sight.fishSeen;
     if (sight.fishSeen) seeBanks(&sight);
     return sight;
@@ -1013,7 +1081,7 @@ void Autoplay::answerDialog(long frame, float x, float y) {
 
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
-    const Sight sight = look();
+    const Sight& sight = look();
     lastDecided = frame;
     if (!sight.fishAway) awaySince = -1;
     else if (awaySince < 0) awaySince = frame;

@@ -109,6 +109,9 @@ private:
         // The buttons that show and take taps, the highest on the screen of each picture.
         bool shown[Buttons] = {};
         Box button[Buttons] = {};
+
+        // As a new sight, with the room its lists have: a look a frame makes no allocations.
+        void reset();
     };
 
     // The textures of the pictures told apart; null while not loaded.
@@ -122,13 +125,11 @@ private:
         const ::Box* offer;
         const ::Box* arrow;
     };
-    // What a node is to the player, told once per class of node.
-    struct NodeClass {
-        bool gui, sprite, batch, tiles;
-    };
-    NodeClass classOf(const eng::Node* node) const;
+    // Whether a node of none of the engine's own kinds draws a GUI, told once per class of node.
+    bool drawsGui(const eng::Node* node) const;
 
-    Sight look() const;
+    // This frame's sight, kept till the next look.
+    const Sight& look();
     void collect(const eng::Node* node, const eng::Transform& parent, const eng::Transform& batch,
                  const Atlases& atlases, Sight* sight) const;
     // The controls of a GUI tree the player looks for, as a walk of the tree found them. What a tree shows
@@ -139,10 +140,16 @@ private:
     void collectButtons(GUIControl* root, const Atlases& atlases, Sight* sight) const;
     void findControls(GUIControl* control, const Atlases& atlases, Controls* controls) const;
     Box onScreen(const eng::Node* node, const eng::Transform& world) const;
+    // Whether a picture lies wholly beyond the screen, by more than a pixel.
+    bool farOff(const eng::Node* node, const eng::Transform& world) const;
     // The banks' edges left and right of `x` on the screen row `y`, from the tiles drawn there.
     void seeBanks(Sight* sight) const;
-    bool edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, float x, float y, float* left,
-                 float* right) const;
+    // `toLayer`: the inverse of `world`.
+    bool edgesAt(const eng::TileMapLayer* layer, const eng::Transform& world, const eng::Transform& toLayer, float x,
+                 float y, float* left, float* right) const;
+    // The cells of the layer's row, read once while the layer stays.
+    struct KeptEdges;
+    const uint8_t* edgeCells(const eng::TileMapLayer* layer, const eng::TileMapNode* map, int row) const;
     Kind kindOf(const eng::Sprite* sprite, bool hd) const;
 
     void steer(long frame, const Sight& sight, std::vector<InputScript::Event>* out);
@@ -242,10 +249,14 @@ private:
     // Pictures already told apart, by their place in the atlas.
     mutable std::unordered_map<uint64_t, Kind> kinds;
     mutable std::pair<uint64_t, Kind> lastKind{0, Harmless};
-    mutable size_t seenObjects = 0, seenPlaces = 0;
-    mutable std::vector<std::pair<const std::type_info*, NodeClass>> nodeClasses;
+    Sight frameSight;
+    mutable std::vector<std::pair<const std::type_info*, bool>> nodeClasses;
     mutable size_t lastClass = 0;
     std::unique_ptr<KeptControls> kept;
+    // The screen's pixels a point and its height in points, read once a look.
+    mutable float pointScale = 1.f, pointTop = 0.f;
+    mutable std::vector<KeptEdges> keptEdges;
+    mutable std::vector<eng::Transform> bankInverses;
     // Kept from frame to frame for the lanes' spans, judged many times a frame.
     mutable std::vector<Span> laneSpans, laterSpans;
     long arrowSince = -1;

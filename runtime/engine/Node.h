@@ -9,16 +9,21 @@
 
 namespace eng {
 
-// A node of the scene tree. A parent retains its children; children are drawn by z order,
-// equal z in the order they were added.
 class Action;
 
+// The engine's classes of node that a walk of the tree tells apart; a class derived from one of them is of its
+// kind. A byte read in place of a cast per node.
+enum class NodeKind : uint8_t { Plain, Sprite, SpriteBatch, TileMapLayer, TileMapNode };
+
+// A node of the scene tree. A parent retains its children; children are drawn by z order,
+// equal z in the order they were added.
 class Node : public Ref {
 public:
     static Node* create();
     Node() = default;
     // Deleting a node directly detaches it from its parent first.
     ~Node() override;
+    NodeKind getNodeKind() const { return kind; }
 
     // Refused with a warning when the child already has a parent.
     void addChild(Node* child);
@@ -90,6 +95,8 @@ public:
     virtual void draw();
 
 protected:
+    explicit Node(NodeKind k) : kind(k) {}
+
     // Layers and scenes are placed by their corner whatever the anchor.
     bool ignoreAnchorForPosition = false;
 
@@ -115,6 +122,7 @@ private:
     float rotation = 0.f;
     bool visible = true;
     bool running = false;
+    NodeKind kind = NodeKind::Plain;
     uint64_t stamp = ++lastStamp;
     mutable Transform kept;
     int z = 0;

@@ -25,7 +25,7 @@ Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rectInPoints) {
     return sprite;
 }
 
-Sprite::Sprite(Texture* t, const Rect& r) {
+Sprite::Sprite(Texture* t, const Rect& r) : Node(NodeKind::Sprite) {
     setAnchorPoint(Point(0.5f, 0.5f));
     setTexture(t);
     setTextureRect(r);

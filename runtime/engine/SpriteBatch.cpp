@@ -21,7 +21,7 @@ SpriteBatch* SpriteBatch::create(const std::string& file, size_t capacity) {
     return batch;
 }
 
-SpriteBatch::SpriteBatch(Texture* t, size_t capacity) : texture(t) {
+SpriteBatch::SpriteBatch(Texture* t, size_t capacity) : Node(NodeKind::SpriteBatch), texture(t) {
     texture->retain();
     vertices.reserve(capacity * 12);
     coords.reserve(capacity * 12);

@@ -48,7 +48,7 @@ bool seenArea(float* minX, float* minY, float* maxX, float* maxY, bool* upright)
 } // namespace
 
 TileMapLayer::TileMapLayer(const std::string& layerName, int w, int h, std::vector<uint32_t> ids)
-    : name(layerName), width(w), height(h), gids(std::move(ids)) {}
+    : Node(NodeKind::TileMapLayer), name(layerName), width(w), height(h), gids(std::move(ids)) {}
 
 TileMapLayer::~TileMapLayer() {
     for (Batch& batch : batches) batch.texture->release();

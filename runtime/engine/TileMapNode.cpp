@@ -60,7 +60,7 @@ std::string listed(const std::set<uint32_t>& ids) {
 } // namespace
 
 TileMapNode::TileMapNode(const Size& mapSizeInTiles, const Size& tileSizeInPoints)
-    : mapSize(mapSizeInTiles), tileSize(tileSizeInPoints) {
+    : Node(NodeKind::TileMapNode), mapSize(mapSizeInTiles), tileSize(tileSizeInPoints) {
     setContentSize(Size(mapSize.width * tileSize.width, mapSize.height * tileSize.height));
 }
 

@@ -14,6 +14,8 @@
 #include "runtime/engine/Scene.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
+#include "runtime/engine/TileMapLayer.h"
+#include "runtime/engine/TileMapNode.h"
 #include "tests/host/InGameGui.h"
 #include "tests/support/EngineFixture.h"
 
@@ -164,6 +166,50 @@ TEST_F(AutoplayWatchTest, AControlRepaintedBetweenTwoFramesIsSeenAtTheNext) {
     }
     EXPECT_EQ(swipes, (std::vector<long>{124, 148}));
     delete control;
+}
+
+// The player keeps what it read of a river layer's bank edges while the layer stays: a layer put in the place of
+// another (made anew in the block of memory the other one left) is read anew at the next frame. The fish stands on
+// a left bank's edge, water to its right; then, in the new layer, on a right bank's edge with water to its left.
+TEST_F(AutoplayWatchTest, ALayerPutInAnothersPlaceShowsItsOwnBanksAtTheNextFrame) {
+    eng::TileMapNode* map = eng::TileMapNode::load(TOVIK_FIXTURES_DIR "/tmx/bank_strip.tmx", false, "");
+    ASSERT_NE(map, nullptr);
+    // The fixture's tiles: 1 water, 2 grass, 3 a left bank's edge, 4 a right bank's edge, 32 points square.
+    const auto layerOf = [](int left, int right) {
+        const int columns = 20, rows = 30;
+        std::vector<uint32_t> row(columns, 2);
+        row[static_cast<size_t>(left)] = 3;
+        for (int c = left + 1; c < right; ++c) row[static_cast<size_t>(c)] = 1;
+        row[static_cast<size_t>(right)] = 4;
+        std::vector<uint32_t> gids;
+        for (int r = 0; r < rows; ++r) gids.insert(gids.end(), row.begin(), row.end());
+        return new eng::TileMapLayer("banks", columns, rows, std::move(gids));
+    };
+    // The map holds the only reference: the layer taken away is deleted at once.
+    const auto show = [&](int left, int right) {
+        map->removeAllChildren(true);
+        eng::TileMapLayer* layer = layerOf(left, right);
+        map->addChild(layer);
+        layer->release();
+    };
+    show(10, 18);
+    map->setPosition(-16, 0); // the fish's middle, x = 320, in the middle of column 10
+    scene->addChild(map);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    float lastTilt = 0.f;
+    for (long frame = 0; frame < 60; ++frame) {
+        fish->setPosition(eng::Point(320.f + static_cast<float>(frame % 2), 300.f));
+        if (frame == 30) {
+            SCOPED_TRACE("on the left bank's edge");
+            EXPECT_GT(lastTilt, 0.f);
+            show(2, 10);
+        }
+        for (const InputScript::Event& e : player.decide(frame))
+            if (e.kind == InputScript::Tilt) lastTilt = e.x;
+    }
+    SCOPED_TRACE("on the right bank's edge");
+    EXPECT_LT(lastTilt, 0.f);
+    map->removeFromParentAndCleanup(true);
 }
 
 // A message over the menus, one with a present in it (the advent day's, once its goals are met): the player taps
