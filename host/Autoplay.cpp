@@ -108,8 +108,9 @@ const float kStarPull = 2.f;
 // the first is made later where a move still holds the fish, the second is a last chance.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
-// Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
-// after: the game takes it from the move's landing on, and two rows close together leave little time.
+// Frames from a swipe's touch to the first on which the next swipe's lift is taken: a move begins as the finger
+// lifts and ends a few frames after these, and a lift before its end is lost. The next is swiped as soon as these
+// have passed: two rows close together may leave the fish no more than a frame at the surface between moves.
 const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 3;
 // Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
@@ -864,7 +865,7 @@ void Autoplay::jumpOrDive(long frame, bool jump) {
     if (frame < busyUntil) return;
     lastSwipe = frame;
     lastMoveJump = jump;
-    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
+    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames);
 }
 
 bool Autoplay::noteArrow(long frame, const Sight& sight) {

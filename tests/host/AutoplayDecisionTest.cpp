@@ -263,8 +263,9 @@ TEST_F(AutoplayDecisionTest, APromptsDiveDueInTheAirIsMadeOnceTheFishIsBack) {
         }
     }
     EXPECT_EQ(jumps, (std::vector<long>{4}));
-    // The jump swiped at frame 0 holds the fish till 72 frames on, and a few more; the prompt showed at 10.
-    EXPECT_EQ(dives, (std::vector<long>{58, 79}));
+    // The jump lifted at frame 4 comes down at 75: the dive lifts at 76, the first frame the game takes it. The
+    // prompt showed at 10.
+    EXPECT_EQ(dives, (std::vector<long>{58, 76}));
     delete arrow;
 }
 
