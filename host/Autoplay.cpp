@@ -563,6 +563,11 @@ float Autoplay::backIn(long frame) const {
     return static_cast<float>(lastSwipe - frame) + (lastMoveJump ? kJumpTo : kDiveTo);
 }
 
+float Autoplay::landsIn(long frame) const {
+    const long end = lastSwipe + (lastMoveJump ? kJumpFrames : kDiveFrames) + kMoveMargin;
+    return static_cast<float>(std::max(0L, end - frame));
+}
+
 // While a move lasts no other is begun: the fish meets at the surface whatever is there when it is back, and
 // what the move's height does not pass. The frames till the first of these, or a negative number for none.
 float Autoplay::metInMove(long frame, const std::vector<Span>& spans) const {
@@ -726,6 +731,7 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     const float edge = kLandingSide * w;
+    const float held = landsIn(lastDecided);
     const auto first = std::lower_bound(sight.objects.begin(), sight.objects.end(), body.left - edge - sight.reachRight,
                                         [](const Object& o, float x) { return o.box.left < x; });
     const float last = body.right + edge + sight.reachLeft;
@@ -742,8 +748,9 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
                                             : kPictureMargin * (o.box.bottom - o.box.top);
         Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
-        // swells the pictures): no move made now would pass it anyway.
-        if (span.from < 0.f && !passes(o.kind, Surface)) continue;
+        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
+        // is met where the move comes down, unless it has passed by then.
+        if (span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || span.to <= held)) continue;
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
@@ -794,13 +801,16 @@ void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std:
     // player makes the one whose landing it sees.
     // What lets the fish by at the surface but not at the move's height (a bridge over a jump) is met over the
     // move's whole time, `whole` frames, not only over its sure middle.
+    // Till the move under way comes down, the fish meets nothing at the surface.
+    const float held = landsIn(lastDecided);
     const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
         float worth = bestLanding(to, horizon, roams);
         for (const Span& s : spans) {
             if (s.from > horizon || s.edge) continue;
             const bool during = s.from < to && s.to > from;
             const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
-            if ((meets && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
+            const bool before = s.from < from && (held <= 0.f || s.to > held - later);
+            if ((meets && !passes(s.kind, height)) || (before && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
         if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;

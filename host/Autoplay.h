@@ -190,6 +190,8 @@ private:
     Move plan(long frame, const Sight& sight) const;
     // Frames till the move under way ends, the fish back at the surface: none or fewer once it is.
     float backIn(long frame) const;
+    // Frames till the game lets the fish down at the surface from the move under way: none once it is there.
+    float landsIn(long frame) const;
     float metInMove(long frame, const std::vector<Span>& spans) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);

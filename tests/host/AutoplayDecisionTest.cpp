@@ -173,6 +173,25 @@ TEST_F(AutoplayDecisionTest, InAJumpSteersForWhereItCanLand) {
     EXPECT_GT(tilt, 0.01f);
 }
 
+// The fish comes down from a jump onto a row of logs, already level with it as it lands: the player swipes the
+// next move so that its lift comes on the first frame the game takes it, the frame after the landing, which leaves
+// the fish no frame at the surface in the logs.
+TEST_F(AutoplayDecisionTest, MovesAgainAtOnceWhereAMoveComesDownOnARow) {
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    std::vector<long> touches;
+    for (long frame = 0; frame < 90; ++frame) {
+        // A star on the water far aside drifts a little: a still screen would be a paused one.
+        const Ahead drifting{112, 600.f + static_cast<float>(frame % 2), 250};
+        if (frame == 0) show({{56, -4}});
+        else if (frame < 72) show({drifting});
+        else show({{66, -60, -256}, {66, -60, 0}, {66, -60, 256}, drifting});
+        for (const InputScript::Event& e : player.decide(frame))
+            if (e.kind == InputScript::Down) touches.push_back(frame);
+    }
+    // The jump lifted at frame 4 comes down at 75.
+    EXPECT_EQ(touches, (std::vector<long>{0, 72}));
+}
+
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
 // judges the fish's own lane.
 TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
