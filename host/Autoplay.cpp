@@ -801,25 +801,32 @@ void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std:
     // player makes the one whose landing it sees.
     // What lets the fish by at the surface but not at the move's height (a bridge over a jump) is met over the
     // move's whole time, `whole` frames, not only over its sure middle.
-    // Till the move under way comes down, the fish meets nothing at the surface.
-    const float held = landsIn(lastDecided);
-    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
-        float worth = bestLanding(to, horizon, roams);
+    // Till the move under way comes down, the fish meets nothing at the surface; a move whose lift comes on the
+    // frame after takes it on from there, never at the surface between.
+    const float held = landsIn(lastDecided), back = held - later;
+    const bool seamless = held > 0.f && back + 1.f >= static_cast<float>(kSwipeFrames);
+    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams,
+                           bool* through) {
+        const float landed = bestLanding(to, horizon, roams);
+        float worth = landed;
         for (const Span& s : spans) {
             if (s.from > horizon || s.edge) continue;
             const bool during = s.from < to && s.to > from;
             const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
-            const bool before = s.from < from && (held <= 0.f || s.to > held - later);
+            const bool before = !seamless && s.from < from && (held <= 0.f || s.to > back);
             if ((meets && !passes(s.kind, height)) || (before && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
+        if (through) *through = worth - landed > -kDeath / 2;
         if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    if (swim) verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
-    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
-    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
+    if (swim) verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr, nullptr);
+    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams,
+                         &verdict.jumpThrough);
+    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams,
+                         &verdict.diveThrough);
 }
 
 // Two rows close together may leave no move made at the first one's last moment that passes both: one made
@@ -844,6 +851,10 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
     // and is made at the last moment when no frame has been better.
     const float move = std::max(v.jump, v.dive);
+    // Where everything dies, a move that lives till it comes down gives the next one, made at once, its chance.
+    const bool lost = std::max(v.swim, move) < -kDeath / 2 && v.firstDanger <= kJumpFrom + 1.f;
+    if (lost && (v.jumpThrough || v.diveThrough))
+        return v.jumpThrough && (!v.diveThrough || v.jump >= v.dive) ? Jump : Dive;
     if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
     if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
     // Where either would do, the move a prompt's arrow asks for: it knows what comes.

@@ -162,6 +162,8 @@ private:
         float firstDanger = 1e9f, firstStar = 1e9f;
         // Whether the move lands clear only in a lane aside.
         bool jumpRoams = false, diveRoams = false;
+        // Whether the move lives till it comes down, whatever it lands on.
+        bool jumpThrough = false, diveThrough = false;
         // Frames of river the screen shows ahead.
         float seen = 1e9f;
     };
