@@ -604,7 +604,6 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         Verdict lane;
         std::vector<Span>& spans = laneSpans;
         spansOf(sight, x - fishX, &lane, 0.f, &spans);
-        judgeSpans(sight, x - fishX, false, spans, 0.f, false, &lane);
         float* row = cost[i];
         if (moving) {
             const float met = metInMove(frame, spans);
@@ -625,6 +624,8 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                 }
                 met.seen -= later;
                 judgeSpans(sight, x - fishX, false, then, later, false, &met);
+            } else {
+                judgeSpans(sight, x - fishX, false, spans, 0.f, false, &met);
             }
             const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
             row[stepAt(lane.firstDanger)] += deadly ? kNoWayLane : kMoveLane;
