@@ -108,8 +108,9 @@ const float kStarPull = 2.f;
 // the first is made later where a move still holds the fish, the second is a last chance.
 const long kArrowSwipes[] = {20, 44};
 const long kArrowFrames = 72;
-// Frames a jump and a dive hold the fish: a swipe before they end is lost. The next one is begun a few frames
-// after: the game takes it from the move's landing on, and two rows close together leave little time.
+// Frames from a swipe's touch to the first on which the next swipe's lift is taken: a move begins as the finger
+// lifts and ends a few frames after these, and a lift before its end is lost. The next is swiped as soon as these
+// have passed: two rows close together may leave the fish no more than a frame at the surface between moves.
 const long kJumpFrames = 72, kDiveFrames = 52, kMoveMargin = 3;
 // Frames between taps while no fish is on the screen.
 const long kMenuPause = 75;
@@ -630,6 +631,11 @@ float Autoplay::backIn(long frame) const {
     return static_cast<float>(lastSwipe - frame) + (lastMoveJump ? kJumpTo : kDiveTo);
 }
 
+float Autoplay::landsIn(long frame) const {
+    const long end = lastSwipe + (lastMoveJump ? kJumpFrames : kDiveFrames) + kMoveMargin;
+    return static_cast<float>(std::max(0L, end - frame));
+}
+
 // While a move lasts no other is begun: the fish meets at the surface whatever is there when it is back, and
 // what the move's height does not pass. The frames till the first of these, or a negative number for none.
 float Autoplay::metInMove(long frame, const std::vector<Span>& spans) const {
@@ -666,7 +672,6 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         Verdict lane;
         std::vector<Span>& spans = laneSpans;
         spansOf(sight, x - fishX, &lane, 0.f, &spans);
-        judgeSpans(sight, x - fishX, false, spans, 0.f, false, &lane);
         float* row = cost[i];
         if (moving) {
             const float met = metInMove(frame, spans);
@@ -687,6 +692,8 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                 }
                 met.seen -= later;
                 judgeSpans(sight, x - fishX, false, then, later, false, &met);
+            } else {
+                judgeSpans(sight, x - fishX, false, spans, 0.f, false, &met);
             }
             const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
             row[stepAt(lane.firstDanger)] += deadly ? kNoWayLane : kMoveLane;
@@ -793,6 +800,7 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     const float edge = kLandingSide * w;
+    const float held = landsIn(lastDecided);
     const auto first = std::lower_bound(sight.objects.begin(), sight.objects.end(), body.left - edge - sight.reachRight,
                                         [](const Object& o, float x) { return o.box.left < x; });
     const float last = body.right + edge + sight.reachLeft;
@@ -809,8 +817,9 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
                                             : kPictureMargin * (o.box.bottom - o.box.top);
         Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
         // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
-        // swells the pictures): no move made now would pass it anyway.
-        if (span.from < 0.f && !passes(o.kind, Surface)) continue;
+        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
+        // is met where the move comes down, unless it has passed by then.
+        if (span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || span.to <= held)) continue;
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
@@ -861,22 +870,32 @@ void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std:
     // player makes the one whose landing it sees.
     // What lets the fish by at the surface but not at the move's height (a bridge over a jump) is met over the
     // move's whole time, `whole` frames, not only over its sure middle.
-    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams) {
-        float worth = bestLanding(to, horizon, roams);
+    // Till the move under way comes down, the fish meets nothing at the surface; a move whose lift comes on the
+    // frame after takes it on from there, never at the surface between.
+    const float held = landsIn(lastDecided), back = held - later;
+    const bool seamless = held > 0.f && back + 1.f >= static_cast<float>(kSwipeFrames);
+    const auto judge = [&](float from, float to, float whole, Height height, float horizon, bool* roams,
+                           bool* through) {
+        const float landed = bestLanding(to, horizon, roams);
+        float worth = landed;
         for (const Span& s : spans) {
             if (s.from > horizon || s.edge) continue;
             const bool during = s.from < to && s.to > from;
             const bool meets = passes(s.kind, Surface) ? s.from < whole && s.to > 0.f : during;
-            if ((meets && !passes(s.kind, height)) || (s.from < from && !passes(s.kind, Surface))) worth -= kDeath;
+            const bool before = !seamless && s.from < from && (held <= 0.f || s.to > back);
+            if ((meets && !passes(s.kind, height)) || (before && !passes(s.kind, Surface))) worth -= kDeath;
             if (during && takes(s.kind, height)) worth += 1.f;
         }
+        if (through) *through = worth - landed > -kDeath / 2;
         if (horizon > verdict.seen) worth -= kUnseenLanding * (horizon - verdict.seen) / horizon;
         return worth;
     };
     // Swimming on is judged up to the last moment a move could still be begun.
-    if (swim) verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr);
-    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams);
-    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams);
+    if (swim) verdict.swim = judge(0.f, 0.f, 0.f, Surface, kActWithin, nullptr, nullptr);
+    verdict.jump = judge(kJumpFrom, kJumpTo, kJumpFrames + kMoveMargin, Above, kJumpTo + kAfterMove, &verdict.jumpRoams,
+                         &verdict.jumpThrough);
+    verdict.dive = judge(kDiveFrom, kDiveTo, kDiveFrames + kMoveMargin, Under, kDiveTo + kAfterMove, &verdict.diveRoams,
+                         &verdict.diveThrough);
 }
 
 // Two rows close together may leave no move made at the first one's last moment that passes both: one made
@@ -901,6 +920,10 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     // A move that ends in a death now may not later: it waits while the danger still leaves time for one,
     // and is made at the last moment when no frame has been better.
     const float move = std::max(v.jump, v.dive);
+    // Where everything dies, a move that lives till it comes down gives the next one, made at once, its chance.
+    const bool lost = std::max(v.swim, move) < -kDeath / 2 && v.firstDanger <= kJumpFrom + 1.f;
+    if (lost && (v.jumpThrough || v.diveThrough))
+        return v.jumpThrough && (!v.diveThrough || v.jump >= v.dive) ? Jump : Dive;
     if (move < 0.f && v.firstDanger > kJumpFrom + 1.f) return Swim;
     if (v.swim > move || (v.swim == move && v.swim >= 0.f)) return Swim;
     // Where either would do, the move a prompt's arrow asks for: it knows what comes.
@@ -932,7 +955,7 @@ void Autoplay::jumpOrDive(long frame, bool jump) {
     if (frame < busyUntil) return;
     lastSwipe = frame;
     lastMoveJump = jump;
-    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames) + kMoveMargin;
+    busyUntil = frame + (jump ? kJumpFrames : kDiveFrames);
 }
 
 bool Autoplay::noteArrow(long frame, const Sight& sight) {

@@ -169,6 +169,8 @@ private:
         float firstDanger = 1e9f, firstStar = 1e9f;
         // Whether the move lands clear only in a lane aside.
         bool jumpRoams = false, diveRoams = false;
+        // Whether the move lives till it comes down, whatever it lands on.
+        bool jumpThrough = false, diveThrough = false;
         // Frames of river the screen shows ahead.
         float seen = 1e9f;
     };
@@ -197,6 +199,8 @@ private:
     Move plan(long frame, const Sight& sight) const;
     // Frames till the move under way ends, the fish back at the surface: none or fewer once it is.
     float backIn(long frame) const;
+    // Frames till the game lets the fish down at the surface from the move under way: none once it is there.
+    float landsIn(long frame) const;
     float metInMove(long frame, const std::vector<Span>& spans) const;
     // How fast the river streams past, in view pixels a frame, from the fish's way along it.
     void gauge(long frame, const Sight& sight);

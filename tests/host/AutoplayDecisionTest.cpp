@@ -173,6 +173,39 @@ TEST_F(AutoplayDecisionTest, InAJumpSteersForWhereItCanLand) {
     EXPECT_GT(tilt, 0.01f);
 }
 
+// The fish comes down from a jump onto a row of logs, already level with it as it lands: the player swipes the
+// next move so that its lift comes on the first frame the game takes it, the frame after the landing, which leaves
+// the fish no frame at the surface in the logs. Where whatever move it makes then comes down on rocks, and more of
+// them than the logs it would swim into, it still moves: a move that lives till it comes down gives the next one
+// its chance.
+TEST_F(AutoplayDecisionTest, MovesAgainAtOnceWhereAMoveComesDownOnARow) {
+    const std::vector<Ahead> logs = {{66, -60, -256}, {66, -60, 0}, {66, -60, 256}};
+    std::vector<Ahead> rocks = logs;
+    // Rows across the river, their rocks overlapping.
+    for (const float ahead : {370.f, 540.f})
+        for (float across = -320.f; across <= 320.f; across += 40.f) rocks.push_back({56, ahead, across});
+    const struct Case {
+        const char* what;
+        std::vector<Ahead> landing;
+    } cases[] = {{"logs", logs}, {"logs, then rocks where the dive and the jump come down", rocks}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        std::vector<long> touches;
+        for (long frame = 0; frame < 90; ++frame) {
+            // A star on the water far aside drifts a little: a still screen would be a paused one.
+            std::vector<Ahead> shown{{112, 600.f + static_cast<float>(frame % 2), 250}};
+            if (frame == 0) shown = {{56, -4}};
+            else if (frame >= 72) shown.insert(shown.end(), c.landing.begin(), c.landing.end());
+            show(shown);
+            for (const InputScript::Event& e : player.decide(frame))
+                if (e.kind == InputScript::Down) touches.push_back(frame);
+        }
+        // The jump lifted at frame 4 comes down at 75.
+        EXPECT_EQ(touches, (std::vector<long>{0, 72}));
+    }
+}
+
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
 // judges the fish's own lane.
 TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
@@ -263,8 +296,9 @@ TEST_F(AutoplayDecisionTest, APromptsDiveDueInTheAirIsMadeOnceTheFishIsBack) {
         }
     }
     EXPECT_EQ(jumps, (std::vector<long>{4}));
-    // The jump swiped at frame 0 holds the fish till 72 frames on, and a few more; the prompt showed at 10.
-    EXPECT_EQ(dives, (std::vector<long>{58, 79}));
+    // The jump lifted at frame 4 comes down at 75: the dive lifts at 76, the first frame the game takes it. The
+    // prompt showed at 10.
+    EXPECT_EQ(dives, (std::vector<long>{58, 76}));
     delete arrow;
 }
 
