@@ -53,6 +53,12 @@ protected:
         EXPECT_TRUE(image.savePng(data.file(name)));
         return eng::TextureCache::get()->load(data.file(name));
     }
+    // Clear on the left, opaque green on the right.
+    eng::Texture* halfClearTexture() {
+        return texture("half.png", 2, [](int x, int) {
+            return x == 0 ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 255, 0, 255};
+        });
+    }
     // A sprite of the scene drawn before the GUI layer (z below it) or after it, filling the box.
     void sceneQuad(Box rect, eng::Texture* texture, int z) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(texture, eng::Rect(0, 0, 2, 2));
@@ -190,10 +196,7 @@ TEST_F(GUISystemDrawTest, AnOpaqueControlHidesOnlyWhatLiesWhollyBeneathIt) {
     eng::Texture* blue = solidTexture("blue.png", {0, 0, 255, 255});
     eng::Texture* white = solidTexture("white.png", {255, 255, 255, 255});
     eng::Texture* yellow = solidTexture("yellow.png", {255, 255, 0, 255});
-    // Clear on the left, opaque green on the right.
-    eng::Texture* halfClear = texture("half.png", 2, [](int x, int) {
-        return x == 0 ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 255, 0, 255};
-    });
+    eng::Texture* halfClear = halfClearTexture();
     sceneQuad(Box(0, 0, 64, 32), blue, -1);
     sceneQuad(Box(0, 32, 64, 64), white, -1);
     sceneQuad(Box(14, 14, 18, 18), yellow, 1); // after the controls, over the opaque one
@@ -217,8 +220,8 @@ TEST_F(GUISystemDrawTest, AnOpaqueControlHidesOnlyWhatLiesWhollyBeneathIt) {
         {30, 16, dimBlue},
         {16, 28, dimBlue},
         {16, 4, dimBlue},
-        {41, 16, dimBlue},      // under the see-through half
-        {55, 16, {0, 255, 0}},  // its opaque half
+        {41, 16, dimBlue},       // under the see-through half
+        {55, 16, {0, 255, 0}},   // its opaque half
         {16, 48, {191, 63, 63}}, // faded red over the dimmed white
         {40, 48, dimWhite},
     };
@@ -233,9 +236,7 @@ TEST_F(GUISystemDrawTest, OnlyOpaqueUprightControlsCoverTheFrameAndOnlyThePixels
         const bool corner = (x < 4 || x >= 60) && (y < 4 || y >= 60);
         return corner ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 0, 255, 255};
     });
-    eng::Texture* halfClear = texture("half.png", 2, [](int x, int) {
-        return x == 0 ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 255, 0, 255};
-    });
+    eng::Texture* halfClear = halfClearTexture();
     struct Case {
         const char* what;
         Box rect;
