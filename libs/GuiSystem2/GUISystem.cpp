@@ -6,11 +6,13 @@
 
 #include "game/core/Globals.h"
 #include "game/core/UtilityController.h"
+#include "libs/GuiSystem2/GUICoverPass.h"
 #include "runtime/engine/Director.h"
 #include "runtime/engine/RenderStats.h"
+#include "runtime/engine/Scene.h"
 #include "runtime/engine/Texture.h"
 
-GUISystem::GUISystem() {
+GUISystem::GUISystem() : coverPass(new GUICoverPass()) {
     defaultResolution = Globals::I()->getDefaultResolution();
     setTouchEnabled(true);
     scheduleUpdate();
@@ -31,6 +33,37 @@ GUISystem::~GUISystem() {
     for (RenderCall* call : renderCalls) delete call;
     renderCalls.clear();
     unscheduleUpdate();
+    eng::FrameCover::get()->removeSource(this);
+    delete coverPass;
+}
+
+void GUISystem::onEnter() {
+    eng::Layer::onEnter();
+    eng::FrameCover::get()->addSource(this);
+}
+
+void GUISystem::onExit() {
+    eng::FrameCover::get()->removeSource(this);
+    eng::Layer::onExit();
+}
+
+bool GUISystem::IsShown() const {
+    const eng::Node* top = this;
+    for (const eng::Node* node = this; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        top = node;
+    }
+    return top == eng::Director::get()->getRunningScene();
+}
+
+void GUISystem::coverFrame(eng::FrameCover* cover) {
+    eng::Transform toPixels;
+    if (!IsShown() || !eng::FrameCover::toPixels(&toPixels)) return;
+    // The controls are drawn under the matrices of the nodes above them.
+    toPixels = toPixels * nodeToWorldTransform();
+    LayOut(&toPixels);
+    laidOutFrame = eng::Director::get()->getFrameCount();
+    for (const eng::FrameCover::Box& box : coverBoxes) cover->add(box.minX, box.minY, box.maxX, box.maxY);
 }
 
 bool GUISystem::IsUpdating(GUIControl* control) const {
@@ -82,13 +115,26 @@ void GUISystem::ntf_guicontrol_deleted(GUIControl* control) {
     }
 }
 
-void GUISystem::draw() { Render(screenBox); }
+void GUISystem::draw() {
+    // What is drawn after the controls lies over them, not beneath.
+    eng::FrameCover::get()->clear();
+    if (laidOutFrame != eng::Director::get()->getFrameCount()) {
+        eng::Transform toPixels;
+        LayOut(eng::FrameCover::toPixels(&toPixels) ? &toPixels : nullptr);
+    }
+    laidOutFrame = ~0ul;
+    Render(screenBox);
+}
 
-void GUISystem::Render(const Box&) {
+void GUISystem::LayOut(const eng::Transform* toPixels) {
     Box cull(0, 0, defaultResolution.x, defaultResolution.y);
     ResetRenderCalls();
     RenderSingle(&root, cull);
+    coverBoxes.clear();
+    if (toPixels) coverPass->Apply(renderCalls, usedRenderCalls, *toPixels, &coverBoxes);
+}
 
+void GUISystem::Render(const Box&) {
     glPushMatrix();
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -166,6 +212,7 @@ void GUISystem::AddNewRenderCall(eng::Texture* texture, GUIControl* ctl) {
     call->indexCount = 0;
     call->clipStart = false;
     call->clipEnd = false;
+    call->spans.clear();
     call->texture = texture;
     call->startControl = ctl;
     currentRenderCall = call;
@@ -183,6 +230,7 @@ void GUISystem::RenderCall::RenderControl(GUIControl* control, int v, int i) {
         colours.resize(vertexNeed);
     }
     if (indices.size() < indexNeed) indices.resize(indexNeed);
+    spans.push_back({vertexCount, v, indexCount, i});
     control->Visualize(indices.data(), vertices.data(), texCoords.data(), colours.data(), vertexCount, indexCount);
 }
 
@@ -190,12 +238,10 @@ void GUISystem::RenderCall::Render() {
     glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
     // Before the clip: a clear honours the scissor.
     eng::Director::get()->clearBeforeDrawing();
-    if (clipStart) {
+    int box[4];
+    if (ScissorBox(box)) {
         glEnable(GL_SCISSOR_TEST);
-        const Vector2 o = startControl->LocalToWorld(Vector2(0, 0));
-        const Vector2 e = startControl->LocalToWorld(startControl->Size.Get());
-        glScissor(static_cast<GLint>(o.x), static_cast<GLint>(o.y), static_cast<GLsizei>(e.x - o.x),
-                  static_cast<GLsizei>(e.y - o.y));
+        glScissor(box[0], box[1], box[2], box[3]);
     }
     glVertexPointer(2, GL_FLOAT, 0, vertices.data());
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours.data());
@@ -203,6 +249,17 @@ void GUISystem::RenderCall::Render() {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices.data());
     eng::RenderStats::get()->countDrawCall();
     if (clipEnd) glDisable(GL_SCISSOR_TEST);
+}
+
+bool GUISystem::RenderCall::ScissorBox(int box[4]) const {
+    if (!clipStart) return false;
+    const Vector2 o = startControl->LocalToWorld(Vector2(0, 0));
+    const Vector2 e = startControl->LocalToWorld(startControl->Size.Get());
+    box[0] = static_cast<int>(o.x);
+    box[1] = static_cast<int>(o.y);
+    box[2] = static_cast<int>(e.x - o.x);
+    box[3] = static_cast<int>(e.y - o.y);
+    return true;
 }
 
 void GUISystem::touchesBegan(const std::vector<eng::Touch*>& touches) { input.TouchesBegan(&root, touches); }

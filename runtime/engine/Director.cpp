@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 
 #include "runtime/engine/ActionRunner.h"
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/ReleasePool.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
@@ -126,7 +127,9 @@ void Director::drawScene() {
         clearPending = true;
     if (running) {
         glPushMatrix();
+        FrameCover::get()->gather();
         running->visit();
+        FrameCover::get()->clear();
         glPopMatrix();
     }
     clearBeforeDrawing();

@@ -7,6 +7,7 @@
 #include "runtime/engine/Director.h"
 #include "runtime/engine/EngineLog.h"
 #include "runtime/engine/Files.h"
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/View.h"
 
 namespace eng {
@@ -76,6 +77,7 @@ void RenderTexture::begin() {
     drawing = true;
     // The frame's own clear goes to the frame, before the drawing turns elsewhere.
     Director::get()->clearBeforeDrawing();
+    FrameCover::get()->setSuspended(true);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, previousViewport);
     calls().bind(GL_FRAMEBUFFER_OES, framebuffer);
@@ -95,6 +97,7 @@ void RenderTexture::end() {
     pixels.flipVertically(); // GL reads from the bottom row up
     calls().bind(GL_FRAMEBUFFER_OES, static_cast<GLuint>(previousFramebuffer));
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
+    FrameCover::get()->setSuspended(false);
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName) const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/engine/Director.h"
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Texture.h"
 #include "runtime/engine/TextureCache.h"
@@ -87,6 +88,9 @@ void Sprite::makeQuad(const Transform& t, SpriteQuad* q) const {
 void Sprite::draw() {
     SpriteQuad quad;
     makeQuad(Transform::identity(), &quad);
+    const FrameCover* cover = FrameCover::get();
+    Transform toPixels;
+    if (!cover->isEmpty() && FrameCover::toPixels(&toPixels) && cover->hidesShape(toPixels, quad.vertices, 4)) return;
     drawTriangles(texture, quad.vertices, quad.coords, quad.colours, GL_TRIANGLE_STRIP, 4);
 }
 

@@ -1,7 +1,9 @@
 #include "runtime/engine/SpriteBatch.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
 
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/Sprite.h"
 #include "runtime/engine/Texture.h"
 #include "runtime/engine/TextureCache.h"
@@ -41,9 +43,34 @@ void SpriteBatch::visit() {
     nodeToParentTransform().toGL(m);
     glPushMatrix();
     glMultMatrixf(m);
+    leaveOutHidden();
+    if (vertices.empty()) {
+        glPopMatrix();
+        return;
+    }
     drawTriangles(texture, vertices.data(), coords.data(), colours.data(), GL_TRIANGLES,
                   static_cast<int>(vertices.size() / 2));
     glPopMatrix();
+}
+
+void SpriteBatch::leaveOutHidden() {
+    const FrameCover* cover = FrameCover::get();
+    Transform toPixels;
+    if (cover->isEmpty() || !FrameCover::toPixels(&toPixels)) return;
+    const size_t quads = vertices.size() / 12;
+    size_t kept = 0;
+    for (size_t q = 0; q < quads; ++q) {
+        if (cover->hidesShape(toPixels, vertices.data() + q * 12, 6)) continue;
+        if (kept != q) {
+            std::copy_n(vertices.data() + q * 12, 12, vertices.data() + kept * 12);
+            std::copy_n(coords.data() + q * 12, 12, coords.data() + kept * 12);
+            std::copy_n(colours.data() + q * 24, 24, colours.data() + kept * 24);
+        }
+        ++kept;
+    }
+    vertices.resize(kept * 12);
+    coords.resize(kept * 12);
+    colours.resize(kept * 24);
 }
 
 // Same order as a plain visit: children below 0, the node, then the rest.

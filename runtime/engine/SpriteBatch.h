@@ -24,6 +24,8 @@ private:
     SpriteBatch(Texture* texture, size_t capacity);
     void collect(Node* node, const Transform& toBatch);
     void append(const Sprite* sprite, const Transform& toBatch);
+    // Drops the quads the frame's cover hides, under the GL matrices the batch is drawn with.
+    void leaveOutHidden();
 
     Texture* texture;
     std::vector<float> vertices;

@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <GLES/gl.h>
 #include <GLES/glext.h>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "runtime/engine/Director.h"
@@ -154,6 +156,7 @@ void Texture::upload(const Image& image) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    clampedToEdge = true;
     if (format == PixelFormat::RGBA4444) {
         const std::vector<uint16_t> packed = toRgba4444(image);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
@@ -169,6 +172,29 @@ void Texture::reload(const Image& image) {
     height = image.height();
     opaque = image.opaqueBlocks();
     upload(image); // the old name died with the old context
+}
+
+bool Texture::samplesOpaque(float minX, float minY, float maxX, float maxY, float texelsPerPixel) const {
+    // The level a minified picture reads, and one more: the renderer's level is an estimate, and a blend of two.
+    int level = 0;
+    if (mipmapped) {
+        level = static_cast<int>(std::ceil(std::log2(std::max(texelsPerPixel, 1.f)))) + 1;
+        while (level > 0 && (std::max(width, height) >> level) == 0) --level;
+    }
+    // A level's texel is the average of its square of the picture's; bilinear filtering reads the two nearest
+    // texels of the level on each axis. A sliver more for the interpolation's rounding.
+    const int step = 1 << level;
+    const float slack = 1.f / 16;
+    const auto first = [step, slack](float low) {
+        return static_cast<int>(std::floor((low - slack) / static_cast<float>(step) - 0.5f)) * step;
+    };
+    const auto end = [step, slack](float high) {
+        return (static_cast<int>(std::floor((high + slack) / static_cast<float>(step) - 0.5f)) + 2) * step;
+    };
+    const int left = first(minX), top = first(minY), right = end(maxX), bottom = end(maxY);
+    // Past the edges, repeated, the far side is read.
+    if (!clampedToEdge && (left < 0 || top < 0 || right > width || bottom > height)) return false;
+    return opaque.covers(left, top, right, bottom);
 }
 
 void Texture::generateMipmap() {
@@ -190,6 +216,7 @@ void Texture::setParameters(int minFilter, int magFilter, int wrapS, int wrapT) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapT);
+    clampedToEdge = wrapS == GL_CLAMP_TO_EDGE && wrapT == GL_CLAMP_TO_EDGE;
 }
 
 } // namespace eng

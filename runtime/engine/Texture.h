@@ -35,6 +35,9 @@ public:
 
     // Whether every texel of the box (texels, rows from the top) is fully opaque, as its image was.
     bool isOpaque(int minX, int minY, int maxX, int maxY) const { return opaque.covers(minX, minY, maxX, maxY); }
+    // Whether every sample filtered from the box (texels, rows from the top), drawn at the texels a pixel given,
+    // is fully opaque: what the filter reaches around it on every mipmap level it may read is.
+    bool samplesOpaque(float minX, float minY, float maxX, float maxY, float texelsPerPixel) const;
 
     void generateMipmap();
     void setParameters(int minFilter, int magFilter, int wrapS, int wrapT);
@@ -54,6 +57,8 @@ private:
 
     mutable unsigned name = 0;
     bool mipmapped = false;
+    // Sampled past its edges, the edge texels are read (rather than the far side's).
+    mutable bool clampedToEdge = true;
     mutable Image pending;
     int width = 0;
     int height = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/engine/Director.h"
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Texture.h"
 
@@ -171,11 +172,13 @@ void TileMapLayer::draw() {
     bool upright = false;
     // A matrix that folds the layer flat shows nothing; GL is then left to make of the whole layer what it makes.
     const bool culled = seenArea(&seen.minX, &seen.minY, &seen.maxX, &seen.maxY, &upright);
+    Transform toPixels;
+    const bool covered = culled && !FrameCover::get()->isEmpty() && FrameCover::toPixels(&toPixels);
     const bool blending = glIsEnabled(GL_BLEND);
     for (const Batch& batch : batches) {
         if (!batch.texture->glName()) continue;
         bool opaque = false;
-        if (culled && !gatherSeen(batch, seen, &opaque)) continue;
+        if (culled && !gatherSeen(batch, seen, covered ? &toPixels : nullptr, &opaque)) continue;
         if (!culled) opaque = std::find(batch.opaque.begin(), batch.opaque.end(), false) == batch.opaque.end();
         const std::vector<float>& vertices = culled ? seenVertices : batch.vertices;
         const std::vector<float>& coords = culled ? seenCoords : batch.coords;
@@ -224,13 +227,18 @@ bool TileMapLayer::coversFrame(const Bounds& seen) const {
     return fillsArea(seen);
 }
 
-bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque) {
+bool TileMapLayer::gatherSeen(const Batch& batch, const Bounds& seen, const Transform* toPixels, bool* opaque) {
+    const FrameCover* cover = FrameCover::get();
     seenVertices.clear();
     seenCoords.clear();
     *opaque = true;
     for (size_t i = 0; i < batch.tiles.size(); ++i) {
         const Bounds& t = batch.tiles[i];
         if (t.maxX < seen.minX || t.minX > seen.maxX || t.maxY < seen.minY || t.minY > seen.maxY) continue;
+        if (toPixels) {
+            const Point a = toPixels->apply(Point(t.minX, t.minY)), b = toPixels->apply(Point(t.maxX, t.maxY));
+            if (cover->hides(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))) continue;
+        }
         *opaque = *opaque && batch.opaque[i];
         const float* vertices = batch.vertices.data() + i * kTileFloats;
         const float* coords = batch.coords.data() + i * kTileFloats;

@@ -66,8 +66,9 @@ private:
     void layOut();
     void addQuad(Batch* batch, const TileMapTileset& tileset, uint32_t gid, float x, float y, float scale);
     // The tiles of the batch that reach the area seen, in the order laid out, into the frame's arrays; false when
-    // there are none. `opaque` tells whether all of them are.
-    bool gatherSeen(const Batch& batch, const Bounds& seen, bool* opaque);
+    // there are none. `opaque` tells whether all of them are. With `toPixels` (the layer's space to window
+    // pixels), those the frame's cover hides are left out.
+    bool gatherSeen(const Batch& batch, const Bounds& seen, const Transform* toPixels, bool* opaque);
     // Whether the filled cells cover the whole area seen, with a little to spare.
     bool fillsArea(const Bounds& seen) const;
     // Whether the one batch drawn unblended replaces every pixel of the frame, so that the frame needs no clear.

@@ -4,8 +4,10 @@
 
 #include "game/core/Globals.h"
 #include "runtime/engine/Director.h"
+#include "runtime/engine/FrameCover.h"
 #include "runtime/engine/RenderStats.h"
 #include "runtime/engine/Scene.h"
+#include "runtime/engine/Sprite.h"
 #include "runtime/engine/TextureCache.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Colours.h"
@@ -23,7 +25,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(startGL(64, 64));
-        eng::Scene* scene = eng::Scene::create();
+        scene = eng::Scene::create();
         gui = new GUISystem();
         scene->addChild(gui);
         eng::Director::get()->runWithScene(scene);
@@ -37,11 +39,34 @@ protected:
         delete Globals::I();
     }
     eng::Texture* solidTexture(const std::string& name, std::array<uint8_t, 4> rgba) {
-        eng::Image image(2, 2);
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x) std::copy(rgba.begin(), rgba.end(), image.pixel(x, y));
+        return texture(name, 2, [rgba](int, int) { return rgba; });
+    }
+    // A square picture of `side` texels, each as `texel(x, y)` says (rows from the top).
+    template <typename Texel>
+    eng::Texture* texture(const std::string& name, int side, Texel texel) {
+        eng::Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const std::array<uint8_t, 4> rgba = texel(x, y);
+                std::copy(rgba.begin(), rgba.end(), image.pixel(x, y));
+            }
         EXPECT_TRUE(image.savePng(data.file(name)));
         return eng::TextureCache::get()->load(data.file(name));
+    }
+    // Clear on the left, opaque green on the right.
+    eng::Texture* halfClearTexture() {
+        return texture("half.png", 2, [](int x, int) {
+            return x == 0 ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 255, 0, 255};
+        });
+    }
+    // A sprite of the scene drawn before the GUI layer (z below it) or after it, filling the box.
+    void sceneQuad(Box rect, eng::Texture* texture, int z) {
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(texture, eng::Rect(0, 0, 2, 2));
+        sprite->setAnchorPoint(eng::Point(0, 0));
+        sprite->setPosition(eng::Point(rect.left, rect.top));
+        sprite->setScaleX((rect.right - rect.left) / 2);
+        sprite->setScaleY((rect.bottom - rect.top) / 2);
+        scene->addChild(sprite, z);
     }
     GUIControl* quad(GUIControl* parent, Box rect, eng::Texture* texture) {
         auto* c = new GUIControl();
@@ -64,6 +89,7 @@ protected:
         EXPECT_NEAR(got.g, want.g, 3) << x << "," << yUp;
         EXPECT_NEAR(got.b, want.b, 3) << x << "," << yUp;
     }
+    eng::Scene* scene = nullptr;
     GUISystem* gui = nullptr;
     eng::Texture* red = nullptr;
     eng::Texture* green = nullptr;
@@ -162,6 +188,108 @@ TEST_F(GUISystemDrawTest, DeletingTheControlThatOpenedABatchDropsItFromThePool) 
     EXPECT_EQ(gui->GetRenderCallPoolSize(), 1);
     runFrames(1);
     EXPECT_EQ(gui->GetRenderCallPoolSize(), 2);
+}
+
+// Opaque controls drawn last leave out what lies wholly beneath them; everything else must show as before: what
+// is only partly beneath, what is beneath a see-through or faded control, and what is drawn after the controls.
+TEST_F(GUISystemDrawTest, AnOpaqueControlHidesOnlyWhatLiesWhollyBeneathIt) {
+    eng::Texture* blue = solidTexture("blue.png", {0, 0, 255, 255});
+    eng::Texture* white = solidTexture("white.png", {255, 255, 255, 255});
+    eng::Texture* yellow = solidTexture("yellow.png", {255, 255, 0, 255});
+    eng::Texture* halfClear = halfClearTexture();
+    sceneQuad(Box(0, 0, 64, 32), blue, -1);
+    sceneQuad(Box(0, 32, 64, 64), white, -1);
+    sceneQuad(Box(14, 14, 18, 18), yellow, 1); // after the controls, over the opaque one
+    GUIControl* overlay = quad(gui->Root(), Box(0, 0, 64, 64), nullptr);
+    overlay->Colour = bytes(0, 0, 0, 128);
+    overlay->MakeVisualizeDirty();
+    quad(gui->Root(), Box(8, 8, 24, 24), red);
+    quad(gui->Root(), Box(40, 8, 56, 24), halfClear);
+    GUIControl* faded = quad(gui->Root(), Box(8, 40, 24, 56), red);
+    faded->Colour = bytes(128, 128, 128, 128);
+    faded->MakeVisualizeDirty();
+    runFrames(1);
+    const Rgb dimBlue{0, 0, 127}, dimWhite{127, 127, 127};
+    const struct {
+        int x, y;
+        Rgb want;
+    } points[] = {
+        {20, 20, {255, 0, 0}},   // the opaque control
+        {15, 15, {255, 255, 0}}, // drawn after it
+        {4, 16, dimBlue},        // the sprite partly beneath it, and the overlay, beside it
+        {30, 16, dimBlue},
+        {16, 28, dimBlue},
+        {16, 4, dimBlue},
+        {41, 16, dimBlue},       // under the see-through half
+        {55, 16, {0, 255, 0}},   // its opaque half
+        {16, 48, {191, 63, 63}}, // faded red over the dimmed white
+        {40, 48, dimWhite},
+    };
+    for (const auto& p : points) expectColour(p.x, p.y, p.want);
+}
+
+// The boxes a frame's opaque controls fill, given before the scene is drawn: only a control that replaces every
+// pixel of the box with an opaque one gives one, and only the pixels whose centres it covers.
+TEST_F(GUISystemDrawTest, OnlyOpaqueUprightControlsCoverTheFrameAndOnlyThePixelsTheyFill) {
+    // Opaque blue but for clear corners of 4 x 4 texels, as a panel with rounded corners.
+    eng::Texture* rounded = texture("rounded.png", 64, [](int x, int y) {
+        const bool corner = (x < 4 || x >= 60) && (y < 4 || y >= 60);
+        return corner ? std::array<uint8_t, 4>{0, 0, 0, 0} : std::array<uint8_t, 4>{0, 0, 255, 255};
+    });
+    eng::Texture* halfClear = halfClearTexture();
+    struct Case {
+        const char* what;
+        Box rect;
+        eng::Texture* texture;
+        int alpha;
+        float rotation;
+        bool clipped; // inside a clipping container of (16, 16) to (48, 48); the rectangle is then the container's
+        bool covers;
+        Box within;   // the box given lies inside this one
+        Box contains; // and holds this one
+    };
+    const Case cases[] = {
+        {"plain colour", Box(8, 8, 24, 24), nullptr, 255, 0, false, true, Box(8, 8, 24, 24), Box(8, 8, 24, 24)},
+        {"opaque picture", Box(8, 8, 24, 24), red, 255, 0, false, true, Box(8, 8, 24, 24), Box(8, 8, 24, 24)},
+        {"between pixels", Box(8.3f, 8.7f, 23.6f, 24.4f), nullptr, 255, 0, false, true, Box(8, 9, 24, 24),
+         Box(8, 9, 24, 24)},
+        {"a clear texel", Box(8, 8, 24, 24), halfClear, 255, 0, false, false, Box(), Box()},
+        {"faded", Box(8, 8, 24, 24), nullptr, 254, 0, false, false, Box(), Box()},
+        {"turned", Box(8, 8, 24, 24), nullptr, 255, 30, false, false, Box(), Box()},
+        {"clipped", Box(-16, -16, 48, 48), nullptr, 255, 0, true, true, Box(16, 16, 48, 48), Box(16, 16, 48, 48)},
+        {"rounded corners", Box(0, 0, 64, 64), rounded, 255, 0, false, true, Box(4, 4, 60, 60), Box(16, 16, 48, 48)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GUIControl* old : owned) delete old;
+        owned.clear();
+        GUIControl* parent = gui->Root();
+        if (c.clipped) {
+            parent = quad(gui->Root(), Box(16, 16, 48, 48), nullptr);
+            parent->clipChildren = true;
+            parent->Colour = bytes(0, 0, 0, 0);
+            parent->MakeVisualizeDirty();
+        }
+        GUIControl* control = quad(parent, c.rect, c.texture);
+        control->Colour = bytes(c.alpha, c.alpha, c.alpha, c.alpha);
+        control->Rotation = c.rotation;
+        control->MakeVisualizeDirty();
+        runFrames(1);
+        eng::FrameCover cover;
+        gui->coverFrame(&cover);
+        const std::vector<eng::FrameCover::Box>& boxes = cover.getBoxes();
+        ASSERT_EQ(boxes.size(), c.covers ? 1u : 0u);
+        if (!c.covers) continue;
+        const eng::FrameCover::Box& b = boxes[0];
+        EXPECT_GE(b.minX, c.within.left);
+        EXPECT_GE(b.minY, c.within.top);
+        EXPECT_LE(b.maxX, c.within.right);
+        EXPECT_LE(b.maxY, c.within.bottom);
+        EXPECT_LE(b.minX, c.contains.left);
+        EXPECT_LE(b.minY, c.contains.top);
+        EXPECT_GE(b.maxX, c.contains.right);
+        EXPECT_GE(b.maxY, c.contains.bottom);
+    }
 }
 
 } // namespace
