@@ -80,6 +80,13 @@ const float kLandingSide = 0.05f;
 // The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
 // reed bed reaches this part of a plant's size beyond its picture, every way.
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
+// A bridge's ends hang out over the water beyond their planks' picture, by this part of a plank's width: a jump
+// beside a bridge's end still meets it.
+const float kBridgeReach = 0.4f;
+// How far beside its picture, across the river, a picture of `width` touches.
+float reachBeside(Autoplay::Kind k, float width) {
+    return k == Autoplay::Reed ? kReedReach * width : k == Autoplay::Overhead ? kBridgeReach * width : 0.f;
+}
 // The rows on which the banks are looked at, in screen heights above the fish's middle (up to about where the way
 // planned ahead reaches), and how much of the fish's width it keeps off them.
 const float kBankRows[] = {0.f, 0.12f, 0.25f, 0.4f, 0.55f};
@@ -466,7 +473,7 @@ Autoplay::Sight Autoplay::look() const {
     std::sort(sight.objects.begin(), sight.objects.end(),
               [](const Object& a, const Object& b) { return a.box.left < b.box.left; });
     for (const Object& o : sight.objects) {
-        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
         sight.reachRight = std::max(sight.reachRight, o.box.right - o.box.left + spread);
         sight.reachLeft = std::max(sight.reachLeft, spread);
     }
@@ -730,7 +737,7 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const float last = body.right + edge + sight.reachLeft;
     for (auto it = first; it != sight.objects.end() && it->box.left < last; ++it) {
         const Object& o = *it;
-        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
         const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
         const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
         if (!near || o.box.top - spread > body.bottom) continue;
