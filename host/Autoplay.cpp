@@ -607,17 +607,25 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         spansOf(sight, x - fishX, &lane, 0.f, &spans);
         judgeSpans(sight, x - fishX, false, spans, 0.f, false, &lane);
         float* row = cost[i];
+        // In a move, what comes once the fish is back is the next move's to pass: a lane no move passes then is
+        // no way either, however many stars the move under way leads along.
+        float danger = lane.firstDanger, back = 0.f;
         if (moving) {
             const float met = metInMove(frame, spans);
             if (met >= 0.f) row[stepAt(met)] += kBoundLane;
-        } else if (lane.firstDanger < kJumpTo + kAfterMove) {
+            back = backIn(frame) + kAfterMove;
+            danger = 1e9f;
+            for (const Span& s : spans)
+                if (!s.edge && !passes(s.kind, Surface) && s.from > back) danger = std::min(danger, s.from);
+        }
+        if (danger < back + kJumpTo + kAfterMove) {
             // A prompt to dive may come before the chaser's net: a jump made then still holds the fish in the
             // air when the net comes down, so a lane that needs one is steered round where there is a way.
             // A danger still some way off is met by a move made at its last moment, not by one made now: the
             // same spans, counted from then.
             Verdict met = lane;
-            if (lane.firstDanger > kActWithin) {
-                const float later = lane.firstDanger - kJumpFrom - 1.f;
+            if (danger > kActWithin) {
+                const float later = danger - kJumpFrom - 1.f;
                 std::vector<Span>& then = laterSpans;
                 then.assign(spans.begin(), spans.end());
                 for (Span& s : then) {
@@ -628,7 +636,7 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                 judgeSpans(sight, x - fishX, false, then, later, false, &met);
             }
             const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
-            row[stepAt(lane.firstDanger)] += deadly ? kNoWayLane : kMoveLane;
+            row[stepAt(danger)] += deadly ? kNoWayLane : kMoveLane;
         }
         for (const Span& s : spans) {
             if (s.edge) continue;

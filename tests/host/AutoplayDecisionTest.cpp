@@ -176,6 +176,32 @@ TEST_F(AutoplayDecisionTest, InAJumpSteersForWhereItCanLand) {
     EXPECT_GT(tilt, 0.01f);
 }
 
+// Late in a jump the player sees a line of stars leading into rocks under a bridge, which the fish meets once
+// it is back: no move passes them there, so it steers for the gap while still in the air.
+TEST_F(AutoplayDecisionTest, InAJumpSteersRoundARowNoMoveAfterItPasses) {
+    const struct Case {
+        const char* what;
+        float side; // of the rocks' and the bridge's second half: the gap is on the other side
+        int tilt;
+    } cases[] = {{"the gap on the right", -1.f, 1}, {"the gap on the left", 1.f, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        float tilt = 0.f;
+        for (long frame = 0; frame <= 50; ++frame) {
+            // A star on the water far ahead drifts a little: a still screen would be a paused one.
+            if (frame == 0) show({{56, -4}});
+            else if (frame < 50) show({{112, 600.f + static_cast<float>(frame % 2), 250}});
+            else
+                show({{112, 40}, {112, 100}, {112, 160}, {112, 220}, {56, 300, 0}, {56, 300, 120 * c.side},
+                      {18, 250, 0}, {18, 250, 170 * c.side}});
+            for (const InputScript::Event& e : player.decide(frame))
+                if (e.kind == InputScript::Tilt) tilt = e.x;
+        }
+        EXPECT_EQ(tilt < -0.01f ? -1 : tilt > 0.01f ? 1 : 0, c.tilt);
+    }
+}
+
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
 // judges the fish's own lane.
 TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
