@@ -269,6 +269,29 @@ TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirs
     delete arrow;
 }
 
+// The chaser's dive prompt has shown for a while, and a rock comes that only a jump passes: a jump made now would
+// still hold the fish in the air when her net comes down, so at the rock's last moment the player dives.
+TEST_F(AutoplayDecisionTest, UnderADivePromptARockMetLateIsDivedNotJumped) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    GUIControl* arrow = addSprite(gui, "tutorial/arrow");
+    arrow->Transform = Matrix3x3::CreateScale(1.f, -1.f);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    int first = 0;
+    float downY = 0;
+    // The rock comes 8 pixels a frame, the pace the player takes for still pictures, and reaches its last
+    // moment some 33 frames after the prompt first shows.
+    for (long frame = 0; frame < 45 && first == 0; ++frame) {
+        show({{56, 20.f + 8.f * static_cast<float>(30 - frame)}});
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (e.kind == InputScript::Down) downY = e.y;
+            if (e.kind == InputScript::Up && first == 0) first = e.y < downY ? -1 : 1;
+        }
+    }
+    EXPECT_EQ(first, 1);
+    delete arrow;
+}
+
 // The chaser's dive prompt shows while the fish is in the air over a rock: the dive swiped then would be lost, so
 // the player makes it as soon as the jump is over (its second, last-chance swipe comes at its time anyway).
 TEST_F(AutoplayDecisionTest, APromptsDiveDueInTheAirIsMadeOnceTheFishIsBack) {
