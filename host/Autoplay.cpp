@@ -605,7 +605,6 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         Verdict lane;
         std::vector<Span>& spans = laneSpans;
         spansOf(sight, x - fishX, &lane, 0.f, &spans);
-        judgeSpans(sight, x - fishX, false, spans, 0.f, false, &lane);
         float* row = cost[i];
         // In a move, what comes once the fish is back is the next move's to pass: a lane no move passes then is
         // no way either, however many stars the move under way leads along.
@@ -634,6 +633,8 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                 }
                 met.seen -= later;
                 judgeSpans(sight, x - fishX, false, then, later, false, &met);
+            } else {
+                judgeSpans(sight, x - fishX, false, spans, 0.f, false, &met);
             }
             const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
             row[stepAt(danger)] += deadly ? kNoWayLane : kMoveLane;
