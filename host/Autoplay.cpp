@@ -82,7 +82,7 @@ const float kLandingSide = 0.05f;
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
 // A bridge's ends hang out over the water beyond their planks' picture, by this part of a plank's width: a jump
 // beside a bridge's end still meets it.
-const float kBridgeReach = 0.4f;
+const float kBridgeReach = 0.7f;
 // How far beside its picture, across the river, a picture of `width` touches.
 float reachBeside(Autoplay::Kind k, float width) {
     return k == Autoplay::Reed ? kReedReach * width : k == Autoplay::Overhead ? kBridgeReach * width : 0.f;

@@ -114,7 +114,7 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         {"a star above the water, a bridge past the jump", {{105, 20}, {17, 600}}, -1},
         // A bridge's end reaches out beyond its planks: a jump just beside it still meets it.
         {"a star above the water, a bridge's end just aside of the jump", {{105, 20}, {17, 150, 118}}, 0},
-        {"the same, the bridge's end further aside", {{105, 20}, {17, 150, 158}}, -1},
+        {"the same, the bridge's end further aside", {{105, 20}, {17, 150, 190}}, -1},
         {"a star on the water", {{112, 20}}, 0},
         {"a star above the water", {{105, 20}}, -1},
         {"a star under the water", {{119, 20}}, 1},
