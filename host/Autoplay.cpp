@@ -80,6 +80,13 @@ const float kLandingSide = 0.05f;
 // The part of a river picture's height at its top and at its bottom that does not touch; what hides under a
 // reed bed reaches this part of a plant's size beyond its picture, every way.
 const float kPictureMargin = 0.15f, kReedReach = 0.3f;
+// A bridge's ends hang out over the water beyond their planks' picture, by this part of a plank's width: a jump
+// beside a bridge's end still meets it.
+const float kBridgeReach = 0.7f;
+// How far beside its picture, across the river, a picture of `width` touches.
+float reachBeside(Autoplay::Kind k, float width) {
+    return k == Autoplay::Reed ? kReedReach * width : k == Autoplay::Overhead ? kBridgeReach * width : 0.f;
+}
 // The rows on which the banks are looked at, in screen heights above the fish's middle (up to about where the way
 // planned ahead reaches), and how much of the fish's width it keeps off them.
 const float kBankRows[] = {0.f, 0.12f, 0.25f, 0.4f, 0.55f};
@@ -536,7 +543,7 @@ const Autoplay::Sight& Autoplay::look() {
     std::sort(sight.objects.begin(), sight.objects.end(),
               [](const Object& a, const Object& b) { return a.box.left < b.box.left; });
     for (const Object& o : sight.objects) {
-        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
         sight.reachRight = std::max(sight.reachRight, o.box.right - o.box.left + spread);
         sight.reachLeft = std::max(sight.reachLeft, spread);
     }
@@ -673,17 +680,25 @@ float Autoplay::aim(long frame, const Sight& sight) const {
         std::vector<Span>& spans = laneSpans;
         spansOf(sight, x - fishX, &lane, 0.f, &spans);
         float* row = cost[i];
+        // In a move, what comes once the fish is back is the next move's to pass: a lane no move passes then is
+        // no way either, however many stars the move under way leads along.
+        float danger = lane.firstDanger, back = 0.f;
         if (moving) {
             const float met = metInMove(frame, spans);
             if (met >= 0.f) row[stepAt(met)] += kBoundLane;
-        } else if (lane.firstDanger < kJumpTo + kAfterMove) {
+            back = backIn(frame) + kAfterMove;
+            danger = 1e9f;
+            for (const Span& s : spans)
+                if (!s.edge && !passes(s.kind, Surface) && s.from > back) danger = std::min(danger, s.from);
+        }
+        if (danger < back + kJumpTo + kAfterMove) {
             // A prompt to dive may come before the chaser's net: a jump made then still holds the fish in the
             // air when the net comes down, so a lane that needs one is steered round where there is a way.
             // A danger still some way off is met by a move made at its last moment, not by one made now: the
             // same spans, counted from then.
             Verdict met = lane;
-            if (lane.firstDanger > kActWithin) {
-                const float later = lane.firstDanger - kJumpFrom - 1.f;
+            if (danger > kActWithin) {
+                const float later = danger - kJumpFrom - 1.f;
                 std::vector<Span>& then = laterSpans;
                 then.assign(spans.begin(), spans.end());
                 for (Span& s : then) {
@@ -696,7 +711,7 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                 judgeSpans(sight, x - fishX, false, spans, 0.f, false, &met);
             }
             const bool deadly = std::max(diveAsked ? -kDeath : met.jump, met.dive) < -kDeath / 2;
-            row[stepAt(lane.firstDanger)] += deadly ? kNoWayLane : kMoveLane;
+            row[stepAt(danger)] += deadly ? kNoWayLane : kMoveLane;
         }
         for (const Span& s : spans) {
             if (s.edge) continue;
@@ -806,7 +821,7 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const float last = body.right + edge + sight.reachLeft;
     for (auto it = first; it != sight.objects.end() && it->box.left < last; ++it) {
         const Object& o = *it;
-        const float spread = o.kind == Reed ? kReedReach * (o.box.right - o.box.left) : 0.f;
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
         const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
         const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
         if (!near || o.box.top - spread > body.bottom) continue;
@@ -907,7 +922,10 @@ bool Autoplay::earlyMoveLives(const Sight& sight, const Verdict& now) const {
 }
 
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
-    const Verdict v = judgeLane(sight, 0.f, true);
+    Verdict v = judgeLane(sight, 0.f, true);
+    // Once a dive prompt's dive is due, a jump would still hold the fish in the air when the chaser's net comes
+    // down.
+    if (diveAsked && frame - arrowSince >= kArrowSwipes[0]) v.jump -= kDeath;
     // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
     // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
     if (earlyMoveLives(sight, v)) return v.jump >= v.dive && !(diveAsked && v.dive >= 0.f) ? Jump : Dive;

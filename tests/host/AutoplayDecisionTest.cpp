@@ -112,6 +112,9 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
         // The jump's last frames still hold the fish in the air, where a bridge's edge catches it.
         {"a star above the water, a bridge where the jump comes down", {{105, 20}, {17, 494}}, 0},
         {"a star above the water, a bridge past the jump", {{105, 20}, {17, 600}}, -1},
+        // A bridge's end reaches out beyond its planks: a jump just beside it still meets it.
+        {"a star above the water, a bridge's end just aside of the jump", {{105, 20}, {17, 150, 118}}, 0},
+        {"the same, the bridge's end further aside", {{105, 20}, {17, 150, 190}}, -1},
         {"a star on the water", {{112, 20}}, 0},
         {"a star above the water", {{105, 20}}, -1},
         {"a star under the water", {{119, 20}}, 1},
@@ -206,6 +209,32 @@ TEST_F(AutoplayDecisionTest, MovesAgainAtOnceWhereAMoveComesDownOnARow) {
     }
 }
 
+// Late in a jump the player sees a line of stars leading into rocks under a bridge, which the fish meets once
+// it is back: no move passes them there, so it steers for the gap while still in the air.
+TEST_F(AutoplayDecisionTest, InAJumpSteersRoundARowNoMoveAfterItPasses) {
+    const struct Case {
+        const char* what;
+        float side; // of the rocks' and the bridge's second half: the gap is on the other side
+        int tilt;
+    } cases[] = {{"the gap on the right", -1.f, 1}, {"the gap on the left", 1.f, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+        float tilt = 0.f;
+        for (long frame = 0; frame <= 50; ++frame) {
+            // A star on the water far ahead drifts a little: a still screen would be a paused one.
+            if (frame == 0) show({{56, -4}});
+            else if (frame < 50) show({{112, 600.f + static_cast<float>(frame % 2), 250}});
+            else
+                show({{112, 40}, {112, 100}, {112, 160}, {112, 220}, {56, 300, 0}, {56, 300, 120 * c.side},
+                      {18, 250, 0}, {18, 250, 170 * c.side}});
+            for (const InputScript::Event& e : player.decide(frame))
+                if (e.kind == InputScript::Tilt) tilt = e.x;
+        }
+        EXPECT_EQ(tilt < -0.01f ? -1 : tilt > 0.01f ? 1 : 0, c.tilt);
+    }
+}
+
 // A power-up's ring swells round the fish as it starts, for a while larger than the fish: the player still
 // judges the fish's own lane.
 TEST_F(AutoplayDecisionTest, ASwellingRingIsNotTakenForTheFish) {
@@ -270,6 +299,29 @@ TEST_F(AutoplayDecisionTest, APromptsArrowNeverMakesAMoveThatDiesOnWhatComesFirs
         show(c.ahead);
         EXPECT_EQ(swipe(), c.swipe);
     }
+    delete arrow;
+}
+
+// The chaser's dive prompt has shown for a while, and a rock comes that only a jump passes: a jump made now would
+// still hold the fish in the air when her net comes down, so at the rock's last moment the player dives.
+TEST_F(AutoplayDecisionTest, UnderADivePromptARockMetLateIsDivedNotJumped) {
+    GUISystem* gui = addInGameGui(scene);
+    ASSERT_NE(gui, nullptr);
+    GUIControl* arrow = addSprite(gui, "tutorial/arrow");
+    arrow->Transform = Matrix3x3::CreateScale(1.f, -1.f);
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(kHeight), 0);
+    int first = 0;
+    float downY = 0;
+    // The rock comes 8 pixels a frame, the pace the player takes for still pictures, and reaches its last
+    // moment some 33 frames after the prompt first shows.
+    for (long frame = 0; frame < 45 && first == 0; ++frame) {
+        show({{56, 20.f + 8.f * static_cast<float>(30 - frame)}});
+        for (const InputScript::Event& e : player.decide(frame)) {
+            if (e.kind == InputScript::Down) downY = e.y;
+            if (e.kind == InputScript::Up && first == 0) first = e.y < downY ? -1 : 1;
+        }
+    }
+    EXPECT_EQ(first, 1);
     delete arrow;
 }
 

@@ -60,9 +60,10 @@ TEST(KillTest, ProgressSurvivesKillsAndTheNextLaunchStartsCleanly) {
     for (int lane = 0; lane < kLanes; ++lane) {
         folders.push_back(dir.file("lane" + std::to_string(lane)));
         storeTutorialDone(folders.back());
-        firstPlays.push_back("--data " + folders.back() + " --frames 12000 --no-draw --autoplay");
+        firstPlays.push_back("--data " + folders.back() + " --frames 30000 --no-draw --autoplay");
     }
-    // Some progress first, played to the end, for the kills to threaten.
+    // Some progress first, played to the end, for the kills to threaten: long enough for a run to end, as the
+    // self-player may live through most of the test river.
     for (const Launch& played : launchTogether(firstPlays)) ASSERT_EQ(played.code, 0) << played.err;
     std::vector<std::map<std::string, int>> before;
     for (const std::string& folder : folders) {
