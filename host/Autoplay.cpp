@@ -924,8 +924,11 @@ bool Autoplay::earlyMoveLives(const Sight& sight, const Verdict& now) const {
 Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     Verdict v = judgeLane(sight, 0.f, true);
     // Once a dive prompt's dive is due, a jump would still hold the fish in the air when the chaser's net comes
-    // down.
-    if (diveAsked && frame - arrowSince >= kArrowSwipes[0]) v.jump -= kDeath;
+    // down: it does not live till it comes down either.
+    if (diveAsked && frame - arrowSince >= kArrowSwipes[0]) {
+        v.jump -= kDeath;
+        v.jumpThrough = false;
+    }
     // Only when a danger is close, or a star worth the move lies in reach; now and then, when nothing it would
     // meet comes as far as it sees, a jump or a dive for its own sake, as goals ask for them.
     if (earlyMoveLives(sight, v)) return v.jump >= v.dive && !(diveAsked && v.dive >= 0.f) ? Jump : Dive;
