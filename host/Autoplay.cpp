@@ -804,6 +804,32 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     return spans;
 }
 
+const std::vector<Autoplay::LaneObject>& Autoplay::laneObjects(const Sight& sight, float v, float held) const {
+    if (lanes.sight == &sight && lanes.look == looks && lanes.v == v && lanes.held == held) return lanes.objects;
+    lanes.sight = &sight, lanes.look = looks, lanes.v = v, lanes.held = held;
+    lanes.objects.clear();
+    lanes.objects.reserve(sight.objects.size());
+    const float h = sight.fish.bottom - sight.fish.top;
+    const float top = sight.fish.top + kBodyFront * h, bottom = sight.fish.top + kBodyBack * h;
+    for (const Object& o : sight.objects) {
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
+        LaneObject lane{o.box.right + spread, o.box.left - spread, false, {}};
+        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
+        // passed the body's back.
+        // Pictures hold a margin of foam and shadow round what touches.
+        const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
+                                            : kPictureMargin * (o.box.bottom - o.box.top);
+        lane.span = {(top - o.box.bottom + margin) / v, (bottom - o.box.top - margin) / v, o.kind, false};
+        // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
+        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
+        // is met where the move comes down, unless it has passed by then.
+        const bool level = lane.span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || lane.span.to <= held);
+        lane.met = !(o.box.top - spread > bottom) && !level;
+        lanes.objects.push_back(lane);
+    }
+    return lanes.objects;
+}
+
 void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later, std::vector<Span>* out) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span>& spans = *out;
@@ -815,32 +841,22 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     const float edge = kLandingSide * w;
-    const float held = landsIn(lastDecided);
+    const std::vector<LaneObject>& objects = laneObjects(sight, v, landsIn(lastDecided));
     const auto first = std::lower_bound(sight.objects.begin(), sight.objects.end(), body.left - edge - sight.reachRight,
                                         [](const Object& o, float x) { return o.box.left < x; });
     const float last = body.right + edge + sight.reachLeft;
     for (auto it = first; it != sight.objects.end() && it->box.left < last; ++it) {
-        const Object& o = *it;
-        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
-        const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
-        const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
-        if (!near || o.box.top - spread > body.bottom) continue;
-        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
-        // passed the body's back.
-        // Pictures hold a margin of foam and shadow round what touches.
-        const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
-                                            : kPictureMargin * (o.box.bottom - o.box.top);
-        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
-        // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
-        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
-        // is met where the move comes down, unless it has passed by then.
-        if (span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || span.to <= held)) continue;
+        const LaneObject& o = objects[static_cast<size_t>(it - sight.objects.begin())];
+        if (!o.met || !(o.right + edge > body.left && o.left - edge < body.right)) continue;
+        Span span = o.span;
+        span.edge = !(o.right > body.left && o.left < body.right);
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
         if (span.edge) continue;
-        if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
-        if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
+        if (!passes(span.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
+        if (span.kind == StarAir || span.kind == StarUnder)
+            verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
     // Frames of river the screen shows ahead of the fish.
     verdict->seen = body.top / v - later;
@@ -1123,6 +1139,7 @@ void Autoplay::answerDialog(long frame, float x, float y) {
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
     const Sight& sight = look();
+    ++looks;
     lastDecided = frame;
     if (!sight.fishAway) awaySince = -1;
     else if (awaySince < 0) awaySince = frame;
