@@ -891,7 +891,8 @@ void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std:
             if (best >= 0.f) break;
             if (ashore(sight, fishX + side)) continue;
             Verdict other;
-            best = std::max(best, landing(spansOf(sight, shift + side, &other, later), to, horizon));
+            spansOf(sight, shift + side, &other, later, &roamSpans);
+            best = std::max(best, landing(roamSpans, to, horizon));
         }
         if (roams) *roams = straightDies && best >= 0.f;
         return best;

@@ -271,7 +271,7 @@ private:
     mutable std::vector<KeptEdges> keptEdges;
     mutable std::vector<eng::Transform> bankInverses;
     // Kept from frame to frame for the lanes' spans, judged many times a frame.
-    mutable std::vector<Span> laneSpans, laterSpans;
+    mutable std::vector<Span> laneSpans, laterSpans, roamSpans;
     // The sights looked at so far, and the lanes' pictures of the last one planned on.
     unsigned long looks = 0;
     mutable struct {
