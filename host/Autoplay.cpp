@@ -618,17 +618,23 @@ bool Autoplay::blocked(long frame, float riverX) const {
 namespace {
 // Where the fish may meet a kind and live: at the surface, above it, under it.
 enum Height { Surface, Above, Under };
-bool passes(Autoplay::Kind k, Height h) {
-    switch (k) {
-    case Autoplay::Rock:
-    case Autoplay::Reed: return h == Above;
-    case Autoplay::Log: return h != Surface;
-    case Autoplay::Fire: return h == Under;
-    case Autoplay::Overhead: return h != Above;
-    case Autoplay::Wall: return false;
-    default: return true;
-    }
-}
+// The heights each kind lets the fish by at, one bit a height, in the order of the kinds: a lookup, as the lanes ask
+// it for every picture many times a frame.
+constexpr unsigned kAll = 1u << Surface | 1u << Above | 1u << Under;
+constexpr unsigned kPassing[] = {
+    kAll,                       // Harmless
+    kAll,                       // Pickup
+    kAll,                       // StarAir
+    kAll,                       // StarUnder
+    1u << Above,                // Rock
+    1u << Above,                // Reed
+    1u << Above | 1u << Under,  // Log
+    1u << Under,                // Fire
+    1u << Surface | 1u << Under, // Overhead
+    0u,                         // Wall
+};
+static_assert(std::size(kPassing) == Autoplay::Wall + 1, "a row for every kind");
+bool passes(Autoplay::Kind k, Height h) { return kPassing[k] >> h & 1u; }
 bool takes(Autoplay::Kind k, Height h) {
     return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
 }
