@@ -725,10 +725,10 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                                : blocks(s.kind)     ? kBlockStep
                                : isStar(s.kind)     ? -kStarPull
                                                     : 0.f;
-            for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); each != 0.f && k < kAimSteps; ++k) {
-                if (k * kAimStep > s.to) break;
-                row[k] += each * nearer[k];
-            }
+            if (each == 0.f || s.to < 0.f) continue;
+            // Up to the last step begun by its end, counted without a branch a step.
+            const int end = static_cast<int>(std::min(static_cast<float>(kAimSteps - 1), s.to / kAimStep)) + 1;
+            for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); k < end; ++k) row[k] += each * nearer[k];
         }
         const bool felt = blocked(frame, sight.riverX + (x - fishX) * sight.riverPerPixel);
         const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
