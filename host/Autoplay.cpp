@@ -563,11 +563,17 @@ bool Autoplay::ashore(const Sight& sight, float x) const {
 bool Autoplay::inTheWay(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f, fishX = sight.fish.centreX();
     const float from = std::min(x, fishX) - half, to = std::max(x, fishX) + half;
-    for (const Object& o : sight.objects) {
-        if (o.box.left >= to) break;
-        if (blocks(o.kind) && o.box.right > from && o.box.top < sight.fish.bottom &&
-            sight.fish.top - o.box.bottom < kBeside * height)
-            return true;
+    // What blocks level with the fish is the same for every way across: found once a sight.
+    if (level.sight != &sight || level.look != looks) {
+        level.sight = &sight, level.look = looks;
+        level.boxes.clear();
+        for (const Object& o : sight.objects)
+            if (blocks(o.kind) && o.box.top < sight.fish.bottom && sight.fish.top - o.box.bottom < kBeside * height)
+                level.boxes.push_back(o.box);
+    }
+    for (const Box& b : level.boxes) {
+        if (b.left >= to) break;
+        if (b.right > from) return true;
     }
     return false;
 }

@@ -280,6 +280,12 @@ private:
         float v = 0.f, held = 0.f;
         std::vector<LaneObject> objects;
     } lanes;
+    // What blocks level with the fish in the last sight asked, in order of left edges.
+    mutable struct {
+        const Sight* sight = nullptr;
+        unsigned long look = 0;
+        std::vector<Box> boxes;
+    } level;
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
     long lastGauged = -10;
