@@ -563,11 +563,17 @@ bool Autoplay::ashore(const Sight& sight, float x) const {
 bool Autoplay::inTheWay(const Sight& sight, float x) const {
     const float half = (sight.fish.right - sight.fish.left) * 0.5f, fishX = sight.fish.centreX();
     const float from = std::min(x, fishX) - half, to = std::max(x, fishX) + half;
-    for (const Object& o : sight.objects) {
-        if (o.box.left >= to) break;
-        if (blocks(o.kind) && o.box.right > from && o.box.top < sight.fish.bottom &&
-            sight.fish.top - o.box.bottom < kBeside * height)
-            return true;
+    // What blocks level with the fish is the same for every way across: found once a sight.
+    if (level.sight != &sight || level.look != looks) {
+        level.sight = &sight, level.look = looks;
+        level.boxes.clear();
+        for (const Object& o : sight.objects)
+            if (blocks(o.kind) && o.box.top < sight.fish.bottom && sight.fish.top - o.box.bottom < kBeside * height)
+                level.boxes.push_back(o.box);
+    }
+    for (const Box& b : level.boxes) {
+        if (b.left >= to) break;
+        if (b.right > from) return true;
     }
     return false;
 }
@@ -618,17 +624,23 @@ bool Autoplay::blocked(long frame, float riverX) const {
 namespace {
 // Where the fish may meet a kind and live: at the surface, above it, under it.
 enum Height { Surface, Above, Under };
-bool passes(Autoplay::Kind k, Height h) {
-    switch (k) {
-    case Autoplay::Rock:
-    case Autoplay::Reed: return h == Above;
-    case Autoplay::Log: return h != Surface;
-    case Autoplay::Fire: return h == Under;
-    case Autoplay::Overhead: return h != Above;
-    case Autoplay::Wall: return false;
-    default: return true;
-    }
-}
+// The heights each kind lets the fish by at, one bit a height, in the order of the kinds: a lookup, as the lanes ask
+// it for every picture many times a frame.
+constexpr unsigned kAll = 1u << Surface | 1u << Above | 1u << Under;
+constexpr unsigned kPassing[] = {
+    kAll,                       // Harmless
+    kAll,                       // Pickup
+    kAll,                       // StarAir
+    kAll,                       // StarUnder
+    1u << Above,                // Rock
+    1u << Above,                // Reed
+    1u << Above | 1u << Under,  // Log
+    1u << Under,                // Fire
+    1u << Surface | 1u << Under, // Overhead
+    0u,                         // Wall
+};
+static_assert(std::size(kPassing) == Autoplay::Wall + 1, "a row for every kind");
+bool passes(Autoplay::Kind k, Height h) { return kPassing[k] >> h & 1u; }
 bool takes(Autoplay::Kind k, Height h) {
     return (k == Autoplay::StarAir && h == Above) || (k == Autoplay::StarUnder && h == Under);
 }
@@ -719,10 +731,10 @@ float Autoplay::aim(long frame, const Sight& sight) const {
                                : blocks(s.kind)     ? kBlockStep
                                : isStar(s.kind)     ? -kStarPull
                                                     : 0.f;
-            for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); each != 0.f && k < kAimSteps; ++k) {
-                if (k * kAimStep > s.to) break;
-                row[k] += each * nearer[k];
-            }
+            if (each == 0.f || s.to < 0.f) continue;
+            // Up to the last step begun by its end, counted without a branch a step.
+            const int end = static_cast<int>(std::min(static_cast<float>(kAimSteps - 1), s.to / kAimStep)) + 1;
+            for (int k = std::max(0, static_cast<int>(s.from / kAimStep)); k < end; ++k) row[k] += each * nearer[k];
         }
         const bool felt = blocked(frame, sight.riverX + (x - fishX) * sight.riverPerPixel);
         const float half = (sight.fish.right - sight.fish.left) * kBankMargin;
@@ -804,6 +816,32 @@ std::vector<Autoplay::Span> Autoplay::spansOf(const Sight& sight, float shift, V
     return spans;
 }
 
+const std::vector<Autoplay::LaneObject>& Autoplay::laneObjects(const Sight& sight, float v, float held) const {
+    if (lanes.sight == &sight && lanes.look == looks && lanes.v == v && lanes.held == held) return lanes.objects;
+    lanes.sight = &sight, lanes.look = looks, lanes.v = v, lanes.held = held;
+    lanes.objects.clear();
+    lanes.objects.reserve(sight.objects.size());
+    const float h = sight.fish.bottom - sight.fish.top;
+    const float top = sight.fish.top + kBodyFront * h, bottom = sight.fish.top + kBodyBack * h;
+    for (const Object& o : sight.objects) {
+        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
+        LaneObject lane{o.box.right + spread, o.box.left - spread, false, {}};
+        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
+        // passed the body's back.
+        // Pictures hold a margin of foam and shadow round what touches.
+        const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
+                                            : kPictureMargin * (o.box.bottom - o.box.top);
+        lane.span = {(top - o.box.bottom + margin) / v, (bottom - o.box.top - margin) / v, o.kind, false};
+        // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
+        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
+        // is met where the move comes down, unless it has passed by then.
+        const bool level = lane.span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || lane.span.to <= held);
+        lane.met = !(o.box.top - spread > bottom) && !level;
+        lanes.objects.push_back(lane);
+    }
+    return lanes.objects;
+}
+
 void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float later, std::vector<Span>* out) const {
     const float v = pace > 0.5f ? pace : kPaceGuess;
     std::vector<Span>& spans = *out;
@@ -815,32 +853,22 @@ void Autoplay::spansOf(const Sight& sight, float shift, Verdict* verdict, float 
     const Box body{sight.fish.left + kBodySide * w + shift, sight.fish.top + kBodyFront * h,
                    sight.fish.right - kBodySide * w + shift, sight.fish.top + kBodyBack * h};
     const float edge = kLandingSide * w;
-    const float held = landsIn(lastDecided);
+    const std::vector<LaneObject>& objects = laneObjects(sight, v, landsIn(lastDecided));
     const auto first = std::lower_bound(sight.objects.begin(), sight.objects.end(), body.left - edge - sight.reachRight,
                                         [](const Object& o, float x) { return o.box.left < x; });
     const float last = body.right + edge + sight.reachLeft;
     for (auto it = first; it != sight.objects.end() && it->box.left < last; ++it) {
-        const Object& o = *it;
-        const float spread = reachBeside(o.kind, o.box.right - o.box.left);
-        const bool inLane = o.box.right + spread > body.left && o.box.left - spread < body.right;
-        const bool near = o.box.right + spread + edge > body.left && o.box.left - spread - edge < body.right;
-        if (!near || o.box.top - spread > body.bottom) continue;
-        // A picture meets the fish once its bottom reaches the body's front, and is past once its top has
-        // passed the body's back.
-        // Pictures hold a margin of foam and shadow round what touches.
-        const float margin = o.kind == Reed ? -kReedReach * (o.box.bottom - o.box.top)
-                                            : kPictureMargin * (o.box.bottom - o.box.top);
-        Span span{(body.top - o.box.bottom + margin) / v, (body.bottom - o.box.top - margin) / v, o.kind, !inLane};
-        // What is level with a fish still swimming lies beside it, however near its picture reaches (a zoom
-        // swells the pictures): no move made now would pass it anyway. Under a fish in the air or under water it
-        // is met where the move comes down, unless it has passed by then.
-        if (span.from < 0.f && !passes(o.kind, Surface) && (held <= 0.f || span.to <= held)) continue;
+        const LaneObject& o = objects[static_cast<size_t>(it - sight.objects.begin())];
+        if (!o.met || !(o.right + edge > body.left && o.left - edge < body.right)) continue;
+        Span span = o.span;
+        span.edge = !(o.right > body.left && o.left < body.right);
         span.from -= later;
         span.to -= later;
         spans.push_back(span);
         if (span.edge) continue;
-        if (!passes(o.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
-        if (o.kind == StarAir || o.kind == StarUnder) verdict->firstStar = std::min(verdict->firstStar, span.from);
+        if (!passes(span.kind, Surface)) verdict->firstDanger = std::min(verdict->firstDanger, span.from);
+        if (span.kind == StarAir || span.kind == StarUnder)
+            verdict->firstStar = std::min(verdict->firstStar, span.from);
     }
     // Frames of river the screen shows ahead of the fish.
     verdict->seen = body.top / v - later;
@@ -875,7 +903,8 @@ void Autoplay::judgeSpans(const Sight& sight, float shift, bool roam, const std:
             if (best >= 0.f) break;
             if (ashore(sight, fishX + side)) continue;
             Verdict other;
-            best = std::max(best, landing(spansOf(sight, shift + side, &other, later), to, horizon));
+            spansOf(sight, shift + side, &other, later, &roamSpans);
+            best = std::max(best, landing(roamSpans, to, horizon));
         }
         if (roams) *roams = straightDies && best >= 0.f;
         return best;
@@ -1126,6 +1155,7 @@ void Autoplay::answerDialog(long frame, float x, float y) {
 std::vector<InputScript::Event> Autoplay::decide(long frame) {
     std::vector<InputScript::Event> out;
     const Sight& sight = look();
+    ++looks;
     lastDecided = frame;
     if (!sight.fishAway) awaySince = -1;
     else if (awaySince < 0) awaySince = frame;

@@ -184,6 +184,15 @@ private:
     // `later`: the frames are counted from so many frames on, as for a move made then.
     std::vector<Span> spansOf(const Sight& sight, float shift, Verdict* verdict, float later = 0.f) const;
     void spansOf(const Sight& sight, float shift, Verdict* verdict, float later, std::vector<Span>* spans) const;
+    // What of each picture in the sight is the same for every lane, in the sight's order: its reach across, whether
+    // it is met at all, and the frames from and to which it is met. Made once for a sight, the river's pace and
+    // the move under way.
+    struct LaneObject {
+        float right, left;
+        bool met;
+        Span span;
+    };
+    const std::vector<LaneObject>& laneObjects(const Sight& sight, float v, float held) const;
     // `roam`: a move may land in another lane, one that the fish steers to meanwhile.
     // `seen`: what the lane holds, for the caller.
     Verdict judgeLane(const Sight& sight, float shift, bool roam, std::vector<Span>* seen = nullptr,
@@ -262,7 +271,21 @@ private:
     mutable std::vector<KeptEdges> keptEdges;
     mutable std::vector<eng::Transform> bankInverses;
     // Kept from frame to frame for the lanes' spans, judged many times a frame.
-    mutable std::vector<Span> laneSpans, laterSpans;
+    mutable std::vector<Span> laneSpans, laterSpans, roamSpans;
+    // The sights looked at so far, and the lanes' pictures of the last one planned on.
+    unsigned long looks = 0;
+    mutable struct {
+        const Sight* sight = nullptr;
+        unsigned long look = 0;
+        float v = 0.f, held = 0.f;
+        std::vector<LaneObject> objects;
+    } lanes;
+    // What blocks level with the fish in the last sight asked, in order of left edges.
+    mutable struct {
+        const Sight* sight = nullptr;
+        unsigned long look = 0;
+        std::vector<Box> boxes;
+    } level;
     long arrowSince = -1;
     float pace = 0.f, lastRiverY = 0.f;
     long lastGauged = -10;
