@@ -984,6 +984,8 @@ Autoplay::Move Autoplay::plan(long frame, const Sight& sight) const {
     // So does a jump while a prompt asks for a dive: the steering may yet find a way round.
     const bool roams = best == Jump ? v.jumpRoams || diveAsked : v.diveRoams;
     if (roams && v.firstDanger > kJumpFrom + 1.f) return Swim;
+    // So does a move not needed yet whose landing the screen does not show: stars may lead into what shows late.
+    if (v.firstDanger > kJumpFrom + 1.f && (best == Jump ? kJumpTo : kDiveTo) + kAfterMove > v.seen) return Swim;
     return best;
 }
 

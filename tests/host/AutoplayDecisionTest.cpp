@@ -136,6 +136,20 @@ TEST_F(AutoplayDecisionTest, JumpsOverRocksDivesUnderFlamesAndNeverJumpsIntoABri
     }, false);
 }
 
+// On a shorter screen less of the river ahead shows: a jump for a star alone, whose landing is not on the screen
+// yet, waits (stars may lead into what shows too late); on the full screen the same star is jumped for.
+TEST_F(AutoplayDecisionTest, AJumpForStarsWaitsWhileTheScreenDoesNotShowWhereItComesDown) {
+    const float shorter = 640;
+    setViewSize(kWidth, shorter);
+    runFrames(1);
+    show({{105, 20}});
+    Autoplay player(1, static_cast<int>(kWidth), static_cast<int>(shorter), 0);
+    bool jumped = false;
+    for (long frame = 0; frame < 10; ++frame)
+        for (const InputScript::Event& e : player.decide(frame)) jumped = jumped || e.kind == InputScript::Up;
+    EXPECT_FALSE(jumped);
+}
+
 // A row of logs across the way, and close behind it rocks with a gap aside. A jump made now passes the logs but
 // comes down on the rocks unless the fish steers to the gap meanwhile; made a few frames later, the same jump
 // clears both rows straight on: the player waits for it, and jumps at its last moment.
