@@ -29,10 +29,10 @@
 
 namespace {
 
-// The self-player goes back to the start screen after its third game over, near frame 25,600 from this folder
+// The self-player goes back to the start screen after its third game over, near frame 32,300 from this folder
 // (its games grow as it plays better); the next game starts a few hundred frames later, and the run plays some
-// ten thousand frames of it.
-const long kFrames = 36000;
+// seven thousand frames of it.
+const long kFrames = 40000;
 const long kOneMinute = 3600;
 
 struct Measured {
